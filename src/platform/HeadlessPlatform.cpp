@@ -1,0 +1,40 @@
+#include "platform/HeadlessPlatform.h"
+
+CHeadlessPlatform::CHeadlessPlatform(std::FILE* echoStream) : echo(echoStream) {}
+
+BoxAnswer CHeadlessPlatform::MessageBox(const CMessageBox& box)
+{
+    BoxAnswer answer;
+    if (!queued.empty()) {
+        answer = queued.front();
+        queued.pop_front();
+    } else {
+        answer = fallback.value_or(box.DefaultAnswer());
+    }
+    shown.push_back({box, answer});
+    if (echo != nullptr) {
+        std::fprintf(echo, "%s [%s -> %s]\n", DescribeBox(box).c_str(),
+                     BoxButtonsName(box.buttons), BoxAnswerName(answer));
+        std::fflush(echo);
+    }
+    return answer;
+}
+
+std::string CHeadlessPlatform::DescribeBox(const CMessageBox& box)
+{
+    std::string line = box.caption + ": ";
+    std::string text = box.text;
+    // Leading and trailing line breaks carry no content on one line.
+    const auto first = text.find_first_not_of("\r\n");
+    const auto last = text.find_last_not_of("\r\n");
+    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\n' || text[i] == '\r')
+            line += " / ";
+        else
+            line += text[i];
+    }
+    return line;
+}

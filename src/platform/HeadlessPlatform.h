@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <cstdio>
+#include <deque>
+#include <optional>
+#include <vector>
+
+// A platform without a screen, for the command-line tool and the tests. Each
+// box is recorded, optionally echoed to a stream, and answered: first from the
+// queue of scripted answers, otherwise by the fallback (the box's default
+// button unless a fixed answer is set).
+class CHeadlessPlatform : public CPlatform {
+public:
+    struct CShownBox {
+        CMessageBox box;
+        BoxAnswer answer;
+    };
+
+    explicit CHeadlessPlatform(std::FILE* echo = stderr);
+
+    BoxAnswer MessageBox(const CMessageBox& box) override;
+
+    // Where boxes are printed (null for nowhere).
+    void SetEcho(std::FILE* stream) { echo = stream; }
+
+    // The next box is answered with this (queued answers are used in order).
+    void QueueAnswer(BoxAnswer answer) { queued.push_back(answer); }
+
+    // Boxes that find no queued answer get this answer instead of their
+    // default button.
+    void SetFallbackAnswer(std::optional<BoxAnswer> answer) { fallback = answer; }
+
+    const std::vector<CShownBox>& Shown() const { return shown; }
+    void ClearShown() { shown.clear(); }
+
+    // The box as one line: caption, then text with line breaks shown as " / ".
+    static std::string DescribeBox(const CMessageBox& box);
+
+private:
+    std::FILE* echo;
+    std::deque<BoxAnswer> queued;
+    std::optional<BoxAnswer> fallback;
+    std::vector<CShownBox> shown;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+// The seam between the editor and the machine it runs on. Everything that
+// reaches the user outside the main window (message boxes, and later the file
+// requests and the event loop) goes through the one CPlatform installed here,
+// so that the command-line tool and the tests can answer boxes without a
+// screen. The Qt implementation lives beside the editor's shell.
+
+class CWindow; // a window of the editor; null means "the active window"
+
+enum class BoxButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class BoxIcon { None, Error, Question, Warning, Information };
+enum class BoxAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// One modal message box: what it says and which buttons it offers.
+struct CMessageBox {
+    CWindow* owner = nullptr;
+    std::string text;
+    std::string caption;
+    BoxButtons buttons = BoxButtons::Ok;
+    BoxIcon icon = BoxIcon::None;
+    int defaultButton = 0; // index of the default button, 0 for the first
+
+    // The answer the default button gives.
+    BoxAnswer DefaultAnswer() const;
+};
+
+const char* BoxAnswerName(BoxAnswer answer);
+const char* BoxButtonsName(BoxButtons buttons);
+
+class CPlatform {
+public:
+    virtual ~CPlatform() = default;
+
+    // Shows a modal box and answers the button the user chose.
+    virtual BoxAnswer MessageBox(const CMessageBox& box) = 0;
+
+    // Ends the program at once with the given exit code, flushing the
+    // standard streams first.
+    [[noreturn]] virtual void ExitProcess(int code);
+
+    // Breaks into an attached debugger; does nothing when none is attached.
+    virtual void DebugBreak();
+};
+
+// The installed platform. Until SetPlatform is called this is a headless one
+// that prints boxes to standard error and answers their default button.
+CPlatform& Platform();
+
+// Installs a platform (null restores the default one). The caller keeps
+// ownership and must keep it alive while it is installed.
+void SetPlatform(CPlatform* platform);
+
+// Installs a platform for the lifetime of a scope, then restores the previous.
+class CPlatformScope {
+public:
+    explicit CPlatformScope(CPlatform& platform);
+    ~CPlatformScope();
+    CPlatformScope(const CPlatformScope&) = delete;
+    CPlatformScope& operator=(const CPlatformScope&) = delete;
+
+private:
+    CPlatform* previous;
+};
+
+// The plain information box: caption "Information", an OK button.
+void InformationBox(const std::string& text, CWindow* owner = nullptr);

@@ -1,0 +1,337 @@
+#include "script/ScriptLexer.h"
+
+#include "platform/FixedText.h"
+#include "script/KeywordTable.h"
+
+#include <cstring>
+
+namespace {
+
+// Character classes of the first byte of a token. Codes 1-10 are the
+// punctuation token types; a bare word is anything else that is not blank.
+enum : unsigned char { kWord = 0, kSpace = 11 };
+
+struct CCharClasses {
+    unsigned char of[256];
+    constexpr CCharClasses() : of()
+    {
+        for (unsigned char& c : of)
+            c = kWord;
+        // isspace in the "C" locale; bytes 0x80-0xFF are never white space.
+        for (char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+            of[static_cast<unsigned char>(c)] = kSpace;
+        of[static_cast<unsigned char>('=')] = TOKEN_EQUALS;
+        of[static_cast<unsigned char>('"')] = TOKEN_QUOTE;
+        of[static_cast<unsigned char>('{')] = TOKEN_LBRACE;
+        of[static_cast<unsigned char>('}')] = TOKEN_RBRACE;
+        of[static_cast<unsigned char>('(')] = TOKEN_LPAREN;
+        of[static_cast<unsigned char>(')')] = TOKEN_RPAREN;
+        of[static_cast<unsigned char>(',')] = TOKEN_COMMA;
+        of[static_cast<unsigned char>('#')] = TOKEN_COMMENT;
+        of[static_cast<unsigned char>('!')] = TOKEN_COMMENT;
+        of[static_cast<unsigned char>(';')] = TOKEN_COMMENT;
+        of[kDirectiveMark] = TOKEN_DIRECTIVE;
+    }
+};
+
+constexpr CCharClasses kClasses;
+
+// What a byte inside a bare word tells about the word.
+enum : unsigned char { kEndsWord = 1, kNotNumber = 2, kHasNul = 4 };
+
+struct CWordTraits {
+    unsigned char of[256];
+    constexpr CWordTraits() : of()
+    {
+        for (int c = 0; c < 256; ++c) {
+            unsigned char bits = 0;
+            if (kClasses.of[c] != kWord)
+                bits |= kEndsWord;
+            if (!((c >= '0' && c <= '9') || c == '.' || c == '-'))
+                bits |= kNotNumber;
+            if (c == 0)
+                bits |= kHasNul;
+            of[c] = bits;
+        }
+    }
+};
+
+constexpr CWordTraits kWordTraits;
+
+constexpr int kMaxTokenLength = CToken::kTextSize - 1;
+
+} // namespace
+
+CScriptLexer::CScriptLexer() = default;
+
+CScriptLexer::~CScriptLexer()
+{
+    Close();
+}
+
+bool CScriptLexer::Open(const char* path, const char* mode)
+{
+    Close();
+    CopyBounded(fileName, path);
+    line = 0;
+    peeked = false;
+    lastResult = false;
+    skipping = false;
+    token = CToken();
+    pushback = -1;
+    position = available = 0;
+    writing = mode != nullptr && mode[0] == 'w';
+    // Both directions use binary mode: reading folds CR LF itself, and
+    // writing emits the CR LF of TOKEN_NEWLINE as it stands.
+    file = std::fopen(path, writing ? "wb" : "rb");
+    if (file != nullptr && !writing && !buffer)
+        buffer = std::make_unique<unsigned char[]>(kBufferSize);
+    return file != nullptr;
+}
+
+bool CScriptLexer::Close()
+{
+    if (file == nullptr)
+        return true;
+    const bool failed = std::ferror(file) != 0;
+    const bool closed = std::fclose(file) == 0;
+    file = nullptr;
+    return closed && !failed;
+}
+
+const char* CScriptLexer::TokenText(int type)
+{
+    switch (type) {
+    case TOKEN_EQUALS: return "=";
+    case TOKEN_QUOTE: return "\"";
+    case TOKEN_LBRACE: return "{";
+    case TOKEN_RBRACE: return "}";
+    case TOKEN_LPAREN: return "(";
+    case TOKEN_RPAREN: return ")";
+    case TOKEN_COMMA: return ",";
+    case TOKEN_COMMENT: return "#";
+    case TOKEN_DIRECTIVE: return "\xA4";
+    case TOKEN_NEWLINE: return "\r\n";
+    case TOKEN_INDENT: return "    ";
+    case TOKEN_SPACE: return " ";
+    default: return KeywordWord(type);
+    }
+}
+
+bool CScriptLexer::Refill()
+{
+    if (file == nullptr || writing)
+        return false;
+    available = std::fread(buffer.get(), 1, kBufferSize, file);
+    position = 0;
+    return available > 0;
+}
+
+int CScriptLexer::FoldCarriageReturn()
+{
+    if (position == available && !Refill())
+        return '\r';
+    if (buffer[position] == '\n') {
+        ++position;
+        return '\n';
+    }
+    return '\r';
+}
+
+bool CScriptLexer::ReadToken()
+{
+    for (;;) {
+        SkipBufferedBlanks();
+        int c;
+        do {
+            c = GetChar();
+            if (c == EOF)
+                return false;
+            if (c == '\n')
+                ++line;
+        } while (kClasses.of[c] == kSpace);
+
+        token.text[0] = static_cast<char>(c);
+        token.text[1] = '\0';
+        const int kind = kClasses.of[c];
+        switch (kind) {
+        case TOKEN_COMMENT:
+            if (!SkipComment())
+                return false;
+            continue;
+        case TOKEN_DIRECTIVE:
+            if (!ReadDirective())
+                return false;
+            continue;
+        case TOKEN_QUOTE:
+            return ReadQuotedString();
+        case kWord:
+            return ReadBareWord(c);
+        default:
+            token.type = kind;
+            return true;
+        }
+    }
+}
+
+void CScriptLexer::SkipBufferedBlanks()
+{
+    // White space straight over the buffer; a CR is blank here whether or
+    // not a line feed follows, and each line feed counts once.
+    if (pushback >= 0)
+        return;
+    const unsigned char* p = buffer.get() + position;
+    const unsigned char* end = buffer.get() + available;
+    while (p < end && kClasses.of[*p] == kSpace) {
+        if (*p == '\n')
+            ++line;
+        ++p;
+    }
+    position = static_cast<std::size_t>(p - buffer.get());
+}
+
+bool CScriptLexer::SkipComment()
+{
+    for (;;) {
+        const int c = GetChar();
+        if (c == EOF)
+            return false;
+        if (c == '\n') {
+            ++line;
+            return true;
+        }
+    }
+}
+
+bool CScriptLexer::ReadQuotedString()
+{
+    // No escapes; line feeds are kept in the text but not counted. A string
+    // cut short by the end of the file is still a token. Text beyond the
+    // field's room is read and dropped.
+    int length = 0;
+    for (;;) {
+        const int c = GetChar();
+        if (c == EOF || c == '"')
+            break;
+        if (length < kMaxTokenLength)
+            token.text[length++] = static_cast<char>(c);
+    }
+    token.text[length] = '\0';
+    token.type = TOKEN_STRING;
+    return true;
+}
+
+bool CScriptLexer::ReadBareWord(int first)
+{
+    int length = 1;
+    token.text[0] = static_cast<char>(first);
+    unsigned traits = kWordTraits.of[first];
+    for (;;) {
+        // The common case runs straight over the buffer.
+        if (pushback < 0) {
+            const unsigned char* start = buffer.get() + position;
+            const unsigned char* end = buffer.get() + available;
+            const unsigned char* p = start;
+            unsigned seen = 0;
+            for (; p < end; ++p) {
+                const unsigned bits = kWordTraits.of[*p];
+                if (bits & kEndsWord)
+                    break;
+                seen |= bits;
+            }
+            const int run = static_cast<int>(p - start);
+            const int room = kMaxTokenLength - length;
+            const int kept = run < room ? run : room;
+            if (kept < run) {
+                seen = 0; // only the stored characters classify the word
+                for (int i = 0; i < kept; ++i)
+                    seen |= kWordTraits.of[start[i]];
+            }
+            std::memcpy(token.text + length, start, static_cast<std::size_t>(kept));
+            length += kept;
+            traits |= seen;
+            position = static_cast<std::size_t>(p - buffer.get());
+        }
+        const int c = GetChar();
+        if (c == EOF)
+            break; // a word right at the end of the file is kept
+        const int kind = kClasses.of[c];
+        if (kind == kWord) {
+            if (length < kMaxTokenLength) {
+                token.text[length++] = static_cast<char>(c);
+                traits |= kWordTraits.of[c];
+            }
+            continue;
+        }
+        if (kind == kSpace) {
+            if (c == '\n')
+                ++line;
+        } else {
+            UngetChar(c);
+        }
+        break;
+    }
+    token.text[length] = '\0';
+    ClassifyWord(length, traits);
+    return true;
+}
+
+void CScriptLexer::ClassifyWord(int length, unsigned traits)
+{
+    // The word is the C string it forms: a NUL byte ends it.
+    if (traits & kHasNul) {
+        length = static_cast<int>(std::strlen(token.text));
+        traits = 0;
+        for (int i = 0; i < length; ++i)
+            traits |= kWordTraits.of[static_cast<unsigned char>(token.text[i])];
+    }
+    // No keyword is made only of digits, '.' and '-', so a number needs no
+    // keyword lookup (and the empty word is a number too).
+    if (!(traits & kNotNumber)) {
+        token.type = TOKEN_NUMBER;
+        return;
+    }
+    const int keyword = KeywordId(token.text, length);
+    token.type = keyword >= 0 ? keyword : TOKEN_STRING;
+}
+
+bool CScriptLexer::ReadDirective()
+{
+    // The directive's text runs to the end of its line. Only its first two
+    // characters matter: "I..." ends a skipped section, "E..." or "?L..."
+    // flips between reading and skipping. A skipped section runs to the next
+    // mark byte, and reading goes on right after it.
+    char head[2] = {0, 0};
+    int length = 0;
+    for (;;) {
+        const int c = GetChar();
+        if (c == EOF)
+            return false;
+        if (c == '\n')
+            break;
+        if (length < 2)
+            head[length] = static_cast<char>(c);
+        ++length;
+    }
+    if (length < 2)
+        return false;
+    ++line;
+
+    if (head[0] == 'I')
+        skipping = false;
+    else if (head[0] == 'E' || head[1] == 'L')
+        skipping = !skipping;
+
+    if (skipping) {
+        for (;;) {
+            const int c = GetChar();
+            if (c == EOF)
+                return false;
+            if (c == '\n')
+                ++line;
+            if (c == kDirectiveMark)
+                break;
+        }
+    }
+    return true;
+}

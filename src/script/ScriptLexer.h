@@ -1,0 +1,87 @@
+#pragma once
+
+#include "script/Token.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+
+// One open script file and its tokenizer. Reading follows the standard
+// library's getc/ungetc semantics over a buffer of the file, with a line end
+// of CR LF read as one line feed (as the text mode of the platform the files
+// come from did); a lone CR is white space.
+class CScriptLexer {
+public:
+    CScriptLexer();
+    virtual ~CScriptLexer(); // closes the file
+
+    CScriptLexer(const CScriptLexer&) = delete;
+    CScriptLexer& operator=(const CScriptLexer&) = delete;
+
+    // Opens path for reading ("r") or writing ("w"). The name is kept (cut at
+    // 255 characters) for messages. False when the file cannot be opened.
+    bool Open(const char* path, const char* mode);
+
+    // Closes the file; false when a write or the close itself failed.
+    bool Close();
+
+    // The text written for a token type: punctuation, keyword words, the line
+    // end (CR LF), the indent and the blank; null for any other type.
+    static const char* TokenText(int type);
+
+    // Reads the next physical token into token(). False at the end of the
+    // file (the token is then not meaningful).
+    bool ReadToken();
+
+    std::FILE* File() const { return file; }
+    bool HasFile() const { return file != nullptr; }
+    CToken& Token() { return token; }
+    const CToken& Token() const { return token; }
+    int Line() const { return line; }
+    const char* FileName() const { return fileName; }
+    bool Skipping() const { return skipping; }
+
+    // The look-ahead state that CTokenStream's Peek and Next keep here.
+    bool peeked = false;
+    bool lastResult = false;
+
+private:
+    static constexpr std::size_t kBufferSize = 1 << 16;
+
+    int GetChar()
+    {
+        if (pushback >= 0) {
+            const int c = pushback;
+            pushback = -1;
+            return c;
+        }
+        if (position == available && !Refill())
+            return EOF;
+        const int c = buffer[position++];
+        if (c == '\r')
+            return FoldCarriageReturn();
+        return c;
+    }
+    void UngetChar(int c) { pushback = c; }
+
+    bool Refill();
+    int FoldCarriageReturn();
+    bool ReadQuotedString();
+    bool ReadBareWord(int first);
+    bool ReadDirective();
+    void SkipBufferedBlanks();
+    bool SkipComment();
+    void ClassifyWord(int length, unsigned traits);
+
+    std::FILE* file = nullptr;
+    bool writing = false;
+    CToken token;
+    bool skipping = false;
+    int line = 0;
+    char fileName[256] = {};
+
+    std::unique_ptr<unsigned char[]> buffer;
+    std::size_t position = 0;
+    std::size_t available = 0;
+    int pushback = -1;
+};

@@ -1,0 +1,182 @@
+#include "script/TokenStream.h"
+
+#include "data/CountryTags.h"
+#include "platform/CriticalError.h"
+#include "platform/Numbers.h"
+
+#include <cstdio>
+#include <string>
+
+CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()) {}
+
+CTokenStream::~CTokenStream() = default;
+
+bool CTokenStream::Open(const char* fileName, const char* mode)
+{
+    lexer = std::make_unique<CScriptLexer>();
+    if (lexer->Open(fileName, mode))
+        return true;
+    CriticalError("Couldn't open file:%s\n", fileName);
+    return false;
+}
+
+bool CTokenStream::Close()
+{
+    const bool ok = lexer->Close();
+    lexer = std::make_unique<CScriptLexer>();
+    return ok;
+}
+
+bool CTokenStream::HasFile() const
+{
+    return lexer->HasFile();
+}
+
+const CToken& CTokenStream::Peek()
+{
+    if (!lexer->peeked) {
+        lexer->lastResult = lexer->ReadToken();
+        if (!lexer->lastResult)
+            lexer->Token().type = TOKEN_EOF;
+        lexer->peeked = true;
+    }
+    return lexer->Token();
+}
+
+bool CTokenStream::Next()
+{
+    if (lexer->peeked) {
+        lexer->peeked = false;
+        return lexer->lastResult;
+    }
+    lexer->lastResult = lexer->ReadToken();
+    return lexer->lastResult;
+}
+
+const CToken& CTokenStream::Current() const
+{
+    return lexer->Token();
+}
+
+int CTokenStream::ReadStatement()
+{
+    const CToken& next = Peek();
+    if (next.type == TOKEN_RBRACE)
+        return 0;
+    if (next.type == TOKEN_EOF || !Next())
+        return -1;
+    key = lexer->Token();
+    if (!Next())
+        return -1;
+    if (lexer->Token().type != TOKEN_EQUALS)
+        return -2;
+    equals = lexer->Token();
+    if (!Next())
+        return -1;
+    value = lexer->Token();
+    return 1;
+}
+
+void CTokenStream::ReportError(const char* message)
+{
+    // CriticalError cuts the line at its 1023-character message field.
+    const std::string line = std::string("ERROR : (") + message + ") '" + key.text + " " + equals.text + " " +
+                             value.text + "' Line = " + std::to_string(lexer->Line() + 1) +
+                             " file = " + lexer->FileName();
+    CriticalError("%s", line.c_str());
+}
+
+template <class Item, class Convert>
+int CTokenStream::ReadList(int itemType, CObjectList<Item>& list, Convert convert)
+{
+    for (;;) {
+        if (Peek().type == TOKEN_RBRACE) {
+            Next();
+            return 0;
+        }
+        bool consumed = false;
+        if (Peek().type == itemType) {
+            Next();
+            list.Add(convert(lexer->Token().text));
+            consumed = true;
+        }
+        if (Peek().type == TOKEN_COMMA) {
+            Next();
+            consumed = true;
+        }
+        if (!consumed)
+            return -2;
+    }
+}
+
+int CTokenStream::ReadIntList(CObjectList<int>& list)
+{
+    return ReadList(TOKEN_NUMBER, list, [](const char* text) { return SaturatingAtoi(text); });
+}
+
+int CTokenStream::ReadFloatList(CObjectList<float>& list)
+{
+    return ReadList(TOKEN_NUMBER, list,
+                    [](const char* text) { return SaturatingToFloat(LocaleFreeAtof(text)); });
+}
+
+int CTokenStream::ReadTagList(CObjectList<int>& list)
+{
+    return ReadList(TOKEN_STRING, list, [](const char* text) { return TagToCountryId(text); });
+}
+
+int CTokenStream::ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier>& set)
+{
+    while (Peek().type != TOKEN_RBRACE) {
+        if (Peek().type != TOKEN_NUMBER)
+            return -2;
+        Next();
+        const int id = SaturatingAtoi(lexer->Token().text);
+        if (id < 0)
+            return -2;
+        set.Add(CIdentifier{type, id});
+        if (Peek().type == TOKEN_COMMA)
+            Next();
+    }
+    Next();
+    return 0;
+}
+
+int CTokenStream::WriteToken(const CToken& token)
+{
+    std::FILE* file = lexer->File();
+    if (file == nullptr)
+        return -2;
+    switch (token.type) {
+    case TOKEN_QUOTE:
+    case TOKEN_STRING:
+    case TOKEN_NEWLINE:
+    case TOKEN_INDENT:
+    case TOKEN_SPACE:
+        return std::fputs(token.text, file) < 0 ? -2 : 0;
+    default:
+        if (std::fputs(token.text, file) < 0 || std::fputc(' ', file) == EOF)
+            return -2;
+        return 0;
+    }
+}
+
+int CTokenStream::WriteTokenRepeated(const CToken& token, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int result = WriteToken(token);
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
+int CTokenStream::Line() const
+{
+    return lexer->Line();
+}
+
+const char* CTokenStream::FileName() const
+{
+    return lexer->FileName();
+}

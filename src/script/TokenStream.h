@@ -1,0 +1,83 @@
+#pragma once
+
+#include "script/Identifier.h"
+#include "script/ObjectList.h"
+#include "script/ScriptLexer.h"
+#include "script/Token.h"
+
+#include <cstdint>
+#include <memory>
+
+// The handle through which every script file is read or written. Reading
+// gives classified tokens with one token of look-ahead and the statement head
+// "key = value" on which all object readers are built; writing puts tokens out
+// with the format's spacing.
+class CTokenStream {
+public:
+    CTokenStream();
+    ~CTokenStream();
+    CTokenStream(const CTokenStream&) = delete;
+    CTokenStream& operator=(const CTokenStream&) = delete;
+
+    // Opens a file: "r" to read, "w" to write. When it cannot be opened the
+    // box "Couldn't open file:<name>" is shown and the stream has no file: it
+    // reads as an empty file and every write fails. Answers whether it opened.
+    bool Open(const char* fileName, const char* mode);
+
+    // Closes the file. False when a write or the close failed (only writing
+    // can fail here).
+    bool Close();
+
+    bool HasFile() const;
+
+    // The current token, reading one ahead if none is held; TOKEN_EOF at the
+    // end of the file. Repeated calls answer the same token.
+    const CToken& Peek();
+
+    // Takes the held token or reads the next one. False at the end of file.
+    bool Next();
+
+    // The current token (after Next).
+    const CToken& Current() const;
+
+    // Reads "key = value": 1 when read (the value is the first token of the
+    // value), 0 at a closing brace (not consumed), -1 at the end of the file,
+    // -2 when the key is not followed by "=" (both tokens stay consumed).
+    int ReadStatement();
+
+    // The last statement head read.
+    const CToken& Key() const { return key; }
+    const CToken& Equals() const { return equals; }
+    const CToken& Value() const { return value; }
+
+    // Shows "ERROR : (<message>) '<key> <equals> <value>' Line = <n> file = <name>".
+    void ReportError(const char* message);
+
+    // Brace-list readers, called right after a head whose value is "{". They
+    // read up to and including the closing brace, accept commas anywhere
+    // between items, and answer 0, or -2 at the first token that is not an
+    // item, a comma or the brace (left unread; this includes the end of file).
+    int ReadIntList(CObjectList<int>& list);
+    int ReadFloatList(CObjectList<float>& list);
+    int ReadTagList(CObjectList<int>& list);
+    int ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier>& set);
+
+    // Writing: the text of string, quote, line-end, indent and blank tokens as
+    // they are, every other token's text followed by one blank. 0, or -2 when
+    // the stream has no file or the write failed.
+    int WriteToken(const CToken& token);
+    int WriteTokenRepeated(const CToken& token, int count);
+
+    // The line count of the lexer (line ends consumed so far).
+    int Line() const;
+    const char* FileName() const;
+
+private:
+    template <class Item, class Convert>
+    int ReadList(int itemType, CObjectList<Item>& list, Convert convert);
+
+    std::unique_ptr<CScriptLexer> lexer;
+    CToken key;
+    CToken equals;
+    CToken value;
+};

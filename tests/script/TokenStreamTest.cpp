@@ -1,0 +1,207 @@
+#include "script/TokenStream.h"
+
+#include "script/KeywordTable.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A stream open for reading on a temporary file holding the text.
+class StreamOn {
+public:
+    explicit StreamOn(const std::string& text)
+    {
+        path = dir.Write("s.txt", text);
+        stream.Open(path.c_str(), "r");
+    }
+    ~StreamOn() { stream.Close(); }
+
+    CTempDir dir;
+    std::string path;
+    CTokenStream stream;
+};
+
+template <class T>
+std::vector<T> Items(const CObjectList<T>& list)
+{
+    std::vector<T> items;
+    for (const T& item : list)
+        items.push_back(item);
+    return items;
+}
+
+TEST(TokenStream, StatementHeadsAnswerOneZeroMinusOneMinusTwo)
+{
+    StreamOn s("name = \"Big Map\" data = { } x y = 2");
+    CTokenStream& stream = s.stream;
+
+    ASSERT_EQ(stream.ReadStatement(), 1);
+    EXPECT_EQ(stream.Key().type, KW_name);
+    EXPECT_EQ(stream.Equals().type, TOKEN_EQUALS);
+    EXPECT_EQ(stream.Value().type, TOKEN_STRING);
+    EXPECT_STREQ(stream.Value().text, "Big Map");
+
+    ASSERT_EQ(stream.ReadStatement(), 1);
+    EXPECT_EQ(stream.Key().type, KW_data);
+    EXPECT_EQ(stream.Value().type, TOKEN_LBRACE);
+    EXPECT_EQ(stream.ReadStatement(), 0); // the closing brace is left unread
+    EXPECT_EQ(stream.ReadStatement(), 0);
+    EXPECT_EQ(stream.Peek().type, TOKEN_RBRACE);
+    ASSERT_TRUE(stream.Next());
+
+    // "x y": no "=" after the key; both tokens are consumed and the old
+    // equals and value stay.
+    EXPECT_EQ(stream.ReadStatement(), -2);
+    EXPECT_STREQ(stream.Key().text, "x");
+    EXPECT_EQ(stream.Value().type, TOKEN_LBRACE);
+    EXPECT_EQ(stream.Peek().type, TOKEN_EQUALS);
+    ASSERT_TRUE(stream.Next());
+    ASSERT_TRUE(stream.Next());
+    EXPECT_EQ(stream.ReadStatement(), -1);
+    EXPECT_EQ(stream.Peek().type, TOKEN_EOF);
+    EXPECT_EQ(stream.Peek().type, TOKEN_EOF);
+    EXPECT_FALSE(stream.Next());
+}
+
+TEST(TokenStream, StatementCutShortByTheEndOfFile)
+{
+    for (const char* text : {"", "key", "key =", "# only a comment"}) {
+        StreamOn s(text);
+        EXPECT_EQ(s.stream.ReadStatement(), -1) << text;
+    }
+}
+
+TEST(TokenStream, PeekHoldsOneTokenForNext)
+{
+    StreamOn s("a b");
+    CTokenStream& stream = s.stream;
+    EXPECT_STREQ(stream.Peek().text, "a");
+    EXPECT_STREQ(stream.Peek().text, "a");
+    ASSERT_TRUE(stream.Next());
+    EXPECT_STREQ(stream.Current().text, "a");
+    ASSERT_TRUE(stream.Next());
+    EXPECT_STREQ(stream.Current().text, "b");
+    EXPECT_FALSE(stream.Next());
+}
+
+TEST(TokenStream, IntListsAcceptCommasAnywhere)
+{
+    struct Case {
+        const char* text;
+        int result;
+        std::vector<int> items;
+        int nextType; // what is left to read
+    };
+    const Case cases[] = {
+        {"{ 1, 2 ,3 } z", 0, {1, 2, 3}, TOKEN_STRING},
+        {"{1 2 3} z", 0, {1, 2, 3}, TOKEN_STRING},
+        {"{ , } z", 0, {}, TOKEN_STRING},
+        {"{ ,1,, 2, } z", 0, {1, 2}, TOKEN_STRING},
+        {"{ -4 12abc } z", -2, {-4}, TOKEN_STRING},
+        {"{ 1 = 2 }", -2, {1}, TOKEN_EQUALS},
+        {"{ 1 2", -2, {1, 2}, TOKEN_EOF},
+        {"{ 99999999999 }", 0, {2147483647}, TOKEN_EOF},
+    };
+    for (const Case& c : cases) {
+        StreamOn s(c.text);
+        ASSERT_TRUE(s.stream.Next());
+        ASSERT_EQ(s.stream.Current().type, TOKEN_LBRACE);
+        CObjectList<int> list;
+        EXPECT_EQ(s.stream.ReadIntList(list), c.result) << c.text;
+        EXPECT_EQ(Items(list), c.items) << c.text;
+        EXPECT_EQ(s.stream.Peek().type, c.nextType) << c.text;
+    }
+}
+
+TEST(TokenStream, FloatAndTagLists)
+{
+    StreamOn s("{ 1.5, -2 0.125 } { ENG fra, Xxx REB } { ENG 5 }");
+    CTokenStream& stream = s.stream;
+
+    ASSERT_TRUE(stream.Next());
+    CObjectList<float> floats;
+    EXPECT_EQ(stream.ReadFloatList(floats), 0);
+    EXPECT_EQ(Items(floats), (std::vector<float>{1.5f, -2.0f, 0.125f}));
+
+    ASSERT_TRUE(stream.Next());
+    CObjectList<int> tags;
+    EXPECT_EQ(stream.ReadTagList(tags), 0);
+    EXPECT_EQ(Items(tags), (std::vector<int>{1, 2, 0, 339}));
+
+    ASSERT_TRUE(stream.Next());
+    CObjectList<int> mixed;
+    EXPECT_EQ(stream.ReadTagList(mixed), -2); // a number is no tag
+    EXPECT_EQ(Items(mixed), (std::vector<int>{1}));
+    EXPECT_STREQ(stream.Peek().text, "5");
+}
+
+TEST(TokenStream, IdentifierListsTakeNonNegativeNumbers)
+{
+    struct Case {
+        const char* text;
+        int result;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"{ 3, 5 ,7 }", 0, {3, 5, 7}},
+        {"{ }", 0, {}},
+        {"{ 3 -1 }", -2, {3}},
+        {"{ 3 x }", -2, {3}},
+        {"{ 3", -2, {3}},
+    };
+    for (const Case& c : cases) {
+        StreamOn s(c.text);
+        ASSERT_TRUE(s.stream.Next());
+        CObjectList<CIdentifier> set;
+        EXPECT_EQ(s.stream.ReadIdentifierList(4, set), c.result) << c.text;
+        std::vector<int> ids;
+        for (const CIdentifier& id : set) {
+            EXPECT_EQ(id.type, 4);
+            ids.push_back(id.id);
+        }
+        EXPECT_EQ(ids, c.ids) << c.text;
+    }
+}
+
+TEST(TokenStream, ReportErrorNamesTheHeadLineAndFile)
+{
+    CRecordingPlatform platform;
+    StreamOn s("a = 1\nfoo = bar\n");
+    CTokenStream& stream = s.stream;
+
+    // Before any statement the head is empty, never undefined.
+    stream.ReportError("early");
+    ASSERT_EQ(stream.ReadStatement(), 1);
+    ASSERT_EQ(stream.ReadStatement(), 1);
+    stream.ReportError("basevp: Unexpected field");
+
+    ASSERT_EQ(platform.Texts().size(), 2u);
+    EXPECT_EQ(platform.Texts()[0], "\n---  ERROR : (early) '  ' Line = 1 file = " + s.path +
+                                       "  ---\nDo you still want to continue?");
+    EXPECT_EQ(platform.Texts()[1], "\n---  ERROR : (basevp: Unexpected field) 'foo = bar' Line = 3 file = " +
+                                       s.path + "  ---\nDo you still want to continue?");
+}
+
+TEST(TokenStream, UnopenableFileShowsABoxAndReadsAsEmpty)
+{
+    CRecordingPlatform platform;
+    CTokenStream stream;
+    EXPECT_FALSE(stream.Open("/nonexistent/dir/file.scn", "r"));
+    ASSERT_EQ(platform.Texts().size(), 1u);
+    EXPECT_EQ(platform.Texts()[0],
+              "\n---  Couldn't open file:/nonexistent/dir/file.scn\n  ---\nDo you still want to continue?");
+    EXPECT_FALSE(stream.HasFile());
+    EXPECT_EQ(stream.Peek().type, TOKEN_EOF);
+    EXPECT_EQ(stream.ReadStatement(), -1);
+    EXPECT_EQ(stream.WriteToken(MakeNumberToken(1)), -2);
+    stream.Close();
+
+    CTokenStream writer;
+    EXPECT_FALSE(writer.Open("/nonexistent/dir/out.scn", "w"));
+    EXPECT_EQ(writer.WriteToken(MakeToken(TOKEN_LBRACE)), -2);
+}
+
+} // namespace

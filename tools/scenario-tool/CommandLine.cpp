@@ -1,0 +1,90 @@
+#include "CommandLine.h"
+
+#include "platform/DebugTrace.h"
+
+#include <cstdio>
+#include <cstring>
+
+const std::vector<CToolCommand>& ToolCommands()
+{
+    static const std::vector<CToolCommand> commands = {
+        {"tokens", "tokens FILE",
+         "Print every token the script reader cuts FILE into, one per line, as\n"
+         "LINE<TAB>TYPE<TAB>TEXT: LINE is the reader's line number after the token,\n"
+         "TYPE the numeric token type, TEXT the token's text with \\ written \\\\,\n"
+         "line feed \\n, carriage return \\r, tab \\t and other control or non-ASCII\n"
+         "bytes as \\xHH. The last line, LINE<TAB>564<TAB>, marks the end of the file.",
+         RunTokensCommand},
+    };
+    return commands;
+}
+
+void PrintHelp(std::FILE* stream)
+{
+    std::fputs("usage: scenario-tool [--trace] COMMAND [ARGUMENTS]\n"
+               "\n"
+               "Works on the game's script and data files from the command line.\n"
+               "Message boxes are printed to standard error and answered with their\n"
+               "default button.\n"
+               "\n"
+               "Options:\n"
+               "  --trace     send the diagnostic log to standard error\n"
+               "              (the environment variable TARNOWYN_TRACE=1 does the same)\n"
+               "  --help      show this text\n"
+               "\n"
+               "Commands:\n",
+               stream);
+    for (const CToolCommand& command : ToolCommands()) {
+        std::fprintf(stream, "  %s\n", command.synopsis);
+        const char* text = command.description;
+        while (*text != '\0') {
+            const char* end = std::strchr(text, '\n');
+            const int length = end != nullptr ? static_cast<int>(end - text) : static_cast<int>(std::strlen(text));
+            std::fprintf(stream, "      %.*s\n", length, text);
+            text += length + (end != nullptr ? 1 : 0);
+        }
+    }
+    std::fputs("\nExit status: 0 success, 1 failure, 2 wrong usage, 3 a box answered Abort.\n", stream);
+}
+
+int UsageError(std::FILE* stream, const CToolCommand* command, const std::string& problem)
+{
+    if (!problem.empty())
+        std::fprintf(stream, "scenario-tool: %s\n", problem.c_str());
+    if (command != nullptr)
+        std::fprintf(stream, "usage: scenario-tool %s\n", command->synopsis);
+    else
+        std::fputs("usage: scenario-tool [--trace] COMMAND [ARGUMENTS]  (see --help)\n", stream);
+    return kExitUsage;
+}
+
+int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)
+{
+    int index = 1;
+    for (; index < argc && argv[index][0] == '-' && argv[index][1] == '-'; ++index) {
+        const std::string option = argv[index];
+        if (option == "--help") {
+            PrintHelp(out);
+            return kExitOk;
+        }
+        if (option == "--trace") {
+            SetDebugTraceStream(err);
+            continue;
+        }
+        return UsageError(err, nullptr, "unknown option " + option);
+    }
+    if (index >= argc)
+        return UsageError(err, nullptr, "no command given");
+
+    const std::string name = argv[index];
+    for (const CToolCommand& command : ToolCommands()) {
+        if (name == command.name) {
+            CCommandContext context;
+            context.args.assign(argv + index + 1, argv + argc);
+            context.out = out;
+            context.err = err;
+            return command.run(context);
+        }
+    }
+    return UsageError(err, nullptr, "unknown command " + name);
+}
