@@ -35,9 +35,9 @@ struct CToken {
     static constexpr int kTextSize = 1024;
 
     std::int32_t type = TOKEN_NONE;
-    char text[kTextSize] = {};
+    char text[kTextSize]; // only up to the NUL is meaningful
 
-    CToken() = default;
+    CToken() { text[0] = '\0'; }
     CToken(const CToken& other) { *this = other; }
     CToken& operator=(const CToken& other); // copies the text up to its NUL only
 

@@ -3,7 +3,9 @@
 #include "data/CountryTags.h"
 #include "platform/CriticalError.h"
 #include "platform/Numbers.h"
+#include "script/Value.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -144,21 +146,37 @@ int CTokenStream::ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier
 
 int CTokenStream::WriteToken(const CToken& token)
 {
+    return WriteToken(token.type, token.text);
+}
+
+int CTokenStream::WriteToken(int type, const char* text)
+{
     std::FILE* file = lexer->File();
     if (file == nullptr)
         return -2;
-    switch (token.type) {
+    if (text == nullptr)
+        text = "";
+    // Single-threaded: the unlocked forms spare a lock per call.
+    if (fputs_unlocked(text, file) == EOF)
+        return -2;
+    switch (type) {
     case TOKEN_QUOTE:
     case TOKEN_STRING:
     case TOKEN_NEWLINE:
     case TOKEN_INDENT:
     case TOKEN_SPACE:
-        return std::fputs(token.text, file) < 0 ? -2 : 0;
-    default:
-        if (std::fputs(token.text, file) < 0 || std::fputc(' ', file) == EOF)
-            return -2;
         return 0;
+    default:
+        return fputc_unlocked(' ', file) == EOF ? -2 : 0;
     }
+}
+
+int CTokenStream::WriteNumber(int number)
+{
+    char text[16];
+    const auto result = std::to_chars(text, text + sizeof text - 1, number);
+    *result.ptr = '\0';
+    return WriteToken(TOKEN_NUMBER, text);
 }
 
 int CTokenStream::WriteTokenRepeated(const CToken& token, int count)
@@ -169,6 +187,11 @@ int CTokenStream::WriteTokenRepeated(const CToken& token, int count)
             return result;
     }
     return 0;
+}
+
+int CTokenStream::WriteValue(const CValue& tree)
+{
+    return tree.Print(*this, 0);
 }
 
 int CTokenStream::Line() const

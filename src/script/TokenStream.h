@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+class CValue;
+
 // The handle through which every script file is read or written. Reading
 // gives classified tokens with one token of look-ahead and the statement head
 // "key = value" on which all object readers are built; writing puts tokens out
@@ -66,7 +68,16 @@ public:
     // they are, every other token's text followed by one blank. 0, or -2 when
     // the stream has no file or the write failed.
     int WriteToken(const CToken& token);
+    // The same for a token given by its type and text, without building a
+    // CToken (the writers of value trees use it).
+    int WriteToken(int type, const char* text);
+    // A token of a type whose text is fixed (punctuation, keywords, layout).
+    int WriteToken(int type) { return WriteToken(type, CScriptLexer::TokenText(type)); }
+    int WriteNumber(int number);
     int WriteTokenRepeated(const CToken& token, int count);
+
+    // Prints a value tree at depth 0.
+    int WriteValue(const CValue& tree);
 
     // The line count of the lexer (line ends consumed so far).
     int Line() const;

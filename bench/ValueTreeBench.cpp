@@ -1,0 +1,84 @@
+#include "script/FloatValue.h"
+#include "script/IntValue.h"
+#include "script/KeywordTable.h"
+#include "script/ListValue.h"
+#include "script/PairValue.h"
+#include "script/StringValue.h"
+#include "script/TokenStream.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// 100,000 pairs shaped like saved records: 10,000 records of ten fields
+// each, one of them a nested date.
+CListValue* BuildTree()
+{
+    auto* root = new CListValue;
+    for (int record = 0; record < 10000; ++record) {
+        auto* fields = new CListValue;
+        fields->Add(MakePair(KW_name, new CStringValue("Record name")));
+        fields->Add(MakePair(KW_id, new CIntValue(record)));
+        fields->Add(MakePair(KW_gold, new CFloatValue(static_cast<float>(record) * 0.25f)));
+        fields->Add(MakePair(KW_stability, new CIntValue(record % 7 - 3)));
+        fields->Add(MakePair(KW_inflation, new CFloatValue(0.05f)));
+        fields->Add(MakePair(KW_capital, new CIntValue(record % 1614)));
+        fields->Add(MakePair(KW_colonists, new CIntValue(2)));
+        fields->Add(MakePair(KW_diplomats, new CIntValue(3)));
+        auto* date = new CListValue;
+        date->Add(MakePair(KW_year, new CIntValue(1419)));
+        date->Add(MakePair(KW_month, new CIntValue(3)));
+        fields->Add(MakePair(KW_date, date));
+        root->Add(MakePair(KW_country, fields));
+    }
+    return root; // 10,000 x 10 pairs
+}
+
+std::string BenchFile()
+{
+    return (std::filesystem::temp_directory_path() / ("tarnowyn-tree-" + std::to_string(getpid()) + ".txt")).string();
+}
+
+// Building the tree, printing it to a file and destroying it, as saving does.
+void BM_BuildAndPrintTree(benchmark::State& state)
+{
+    RegisterKeywords();
+    const std::string path = BenchFile();
+    long bytes = 0;
+    for (auto _ : state) {
+        CValueRef root(MakePair(KW_data, BuildTree()));
+        CTokenStream stream;
+        stream.Open(path.c_str(), "w");
+        stream.WriteValue(*root);
+        stream.Close();
+        bytes += static_cast<long>(std::filesystem::file_size(path));
+    }
+    std::remove(path.c_str());
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_BuildAndPrintTree)->Unit(benchmark::kMillisecond);
+
+// Printing alone, of one tree built beforehand.
+void BM_PrintTree(benchmark::State& state)
+{
+    RegisterKeywords();
+    const std::string path = BenchFile();
+    CValueRef root(MakePair(KW_data, BuildTree()));
+    long bytes = 0;
+    for (auto _ : state) {
+        CTokenStream stream;
+        stream.Open(path.c_str(), "w");
+        stream.WriteValue(*root);
+        stream.Close();
+        bytes += static_cast<long>(std::filesystem::file_size(path));
+    }
+    std::remove(path.c_str());
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_PrintTree)->Unit(benchmark::kMillisecond);
+
+} // namespace

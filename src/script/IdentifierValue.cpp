@@ -1,0 +1,28 @@
+#include "script/IdentifierValue.h"
+
+#include "data/CountryTags.h"
+#include "script/KeywordTable.h"
+#include "script/TokenStream.h"
+
+CIdentifierValue::CIdentifierValue(CIdentifier initial) : CKeywordValue(KW_id), identifier(initial) {}
+
+bool CIdentifierValue::AssignFrom(const CValue& other)
+{
+    identifier = other.GetIdentifier();
+    return true;
+}
+
+int CIdentifierValue::Print(CTokenStream& stream, int /*depth*/) const
+{
+    if (identifier.type == kCountryIdentifierType) {
+        const int result = stream.WriteToken(TOKEN_STRING, CountryIdToTag(identifier.id));
+        return result == 0 ? stream.WriteToken(TOKEN_SPACE) : result;
+    }
+    int result;
+    // Each write runs only while the ones before it succeeded.
+    (result = stream.WriteToken(TOKEN_LBRACE)) == 0 && (result = stream.WriteToken(KW_type)) == 0 &&
+        (result = stream.WriteToken(TOKEN_EQUALS)) == 0 && (result = stream.WriteNumber(identifier.type)) == 0 &&
+        (result = stream.WriteToken(KW_id)) == 0 && (result = stream.WriteToken(TOKEN_EQUALS)) == 0 &&
+        (result = stream.WriteNumber(identifier.id)) == 0 && (result = stream.WriteToken(TOKEN_RBRACE)) == 0;
+    return result;
+}

@@ -1,0 +1,20 @@
+#include "support/PrintValue.h"
+
+#include "script/TokenStream.h"
+#include "script/Value.h"
+#include "support/TestFiles.h"
+
+#include <stdexcept>
+
+std::string PrintValue(const CValue& value, int depth)
+{
+    CTempDir dir;
+    const std::string path = dir.Path() + "/printed.txt";
+    CTokenStream stream;
+    if (!stream.Open(path.c_str(), "w"))
+        throw std::runtime_error("cannot write " + path);
+    const int result = depth == 0 ? stream.WriteValue(value) : value.Print(stream, depth);
+    if (!stream.Close() || result != 0)
+        throw std::runtime_error("printing failed");
+    return ReadWholeFile(path);
+}
