@@ -17,12 +17,14 @@ CCsvFile::~CCsvFile()
         std::fclose(file);
 }
 
+// A reader is used by one thread only, so the reads skip the stream lock that
+// plain getc takes for every character.
 int CCsvFile::GetChar()
 {
-    const int c = std::getc(file);
+    const int c = getc_unlocked(file);
     if (c != '\r')
         return c;
-    const int next = std::getc(file);
+    const int next = getc_unlocked(file);
     if (next == '\n')
         return '\n';
     if (next != EOF)
