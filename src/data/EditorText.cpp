@@ -43,7 +43,7 @@ void LoadEditorTexts()
 const char* EditorText(const char* key)
 {
     const CStringTree* table = Table().get();
-    return table != nullptr ? table->FindText(key) : CStringTree::kUnknownString;
+    return table != nullptr && key != nullptr ? table->FindText(key) : CStringTree::kUnknownString;
 }
 
 const CStringTree* EditorTextTable()
