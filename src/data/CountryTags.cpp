@@ -1,5 +1,6 @@
 #include "data/CountryTags.h"
 
+#include "data/TextDatabase.h"
 #include "platform/AsciiCase.h"
 
 const char* const CountryTagTable[kCountryTagCount + 1] = {
@@ -49,4 +50,9 @@ const char* CountryIdToTag(int id)
     if (id < 1 || id > kMaxCountryId)
         return "MIN";
     return CountryTagTable[id];
+}
+
+const char* CountryName(int id)
+{
+    return Translate(CountryIdToTag(id));
 }

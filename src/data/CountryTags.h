@@ -14,3 +14,6 @@ int TagToCountryId(const char* tag);
 
 // The tag of an id; "MIN" for an id outside 1..339 (0 included).
 const char* CountryIdToTag(int id);
+
+// The translated name of a country: the text of its tag in the text database.
+const char* CountryName(int id);

@@ -1,5 +1,6 @@
 #include "data/CountryTags.h"
 
+#include "data/TextDatabase.h"
 #include "platform/AsciiCase.h"
 
 #include <cstring>
@@ -33,6 +34,19 @@ TEST(CountryTags, EveryIdHasItsOwnThreeLetterTag)
         EXPECT_EQ(std::strlen(tag), 3u) << id;
         EXPECT_EQ(TagToCountryId(tag), id) << tag;
     }
+}
+
+TEST(CountryTags, CountryNameTranslatesTheTag)
+{
+    CTextDatabase& texts = TextDatabase();
+    texts.Clear();
+    texts.Add("ENG", "England");
+    texts.Add("MIN", "Ming");
+    EXPECT_STREQ(CountryName(1), "England");
+    EXPECT_STREQ(CountryName(12), "Ming");
+    EXPECT_STREQ(CountryName(0), "Ming") << "no country takes the tag MIN";
+    EXPECT_STREQ(CountryName(2), "UNKNOWN STRING WANTED\n");
+    texts.Clear();
 }
 
 } // namespace

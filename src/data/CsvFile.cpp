@@ -1,0 +1,125 @@
+#include "data/CsvFile.h"
+
+#include "platform/CriticalError.h"
+#include "platform/Numbers.h"
+
+CCsvFile::CCsvFile(const char* path)
+{
+    // Binary mode: line ends are folded here, the same on every platform.
+    file = path != nullptr ? std::fopen(path, "rb") : nullptr;
+    if (file == nullptr)
+        CriticalError("excel file not found\n");
+}
+
+CCsvFile::~CCsvFile()
+{
+    if (file != nullptr)
+        std::fclose(file);
+}
+
+// A reader is used by one thread only, so the reads skip the stream lock that
+// plain getc takes for every character.
+int CCsvFile::GetChar()
+{
+    const int c = getc_unlocked(file);
+    if (c != '\r')
+        return c;
+    const int next = getc_unlocked(file);
+    if (next == '\n')
+        return '\n';
+    if (next != EOF)
+        std::ungetc(next, file);
+    return '\r';
+}
+
+CCsvFile::Stop CCsvFile::ReadUntil(char* buffer, std::size_t capacity, bool lineEndOnly)
+{
+    std::size_t length = 0;
+    Stop stop = Stop::EndOfFile;
+    if (file != nullptr) {
+        for (;;) {
+            const int c = GetChar();
+            if (c == EOF)
+                break;
+            if (c == '\n') {
+                stop = Stop::LineEnd;
+                break;
+            }
+            if (c == ';' && !lineEndOnly) {
+                stop = Stop::Separator;
+                break;
+            }
+            if (buffer != nullptr && length + 1 < capacity)
+                buffer[length++] = static_cast<char>(c);
+        }
+    }
+    if (buffer != nullptr && capacity > 0)
+        buffer[length] = '\0';
+    recordEnded = stop == Stop::LineEnd;
+    return stop;
+}
+
+bool CCsvFile::ReadField(char* buffer, std::size_t capacity)
+{
+    return ReadUntil(buffer, capacity, false) != Stop::EndOfFile;
+}
+
+bool CCsvFile::ReadInt(int& value)
+{
+    char text[kNumberFieldSize];
+    if (!ReadField(text))
+        return false;
+    value = SaturatingAtoi(text);
+    return true;
+}
+
+bool CCsvFile::ReadDouble(double& value)
+{
+    char text[kNumberFieldSize];
+    if (!ReadField(text))
+        return false;
+    value = LocaleFreeAtof(text);
+    return true;
+}
+
+bool CCsvFile::ReadFloat(float& value)
+{
+    char text[kNumberFieldSize];
+    if (!ReadField(text))
+        return false;
+    value = SaturatingToFloat(LocaleFreeAtof(text));
+    return true;
+}
+
+bool CCsvFile::SkipFields(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (ReadUntil(nullptr, 0, false) == Stop::EndOfFile)
+            return false;
+    }
+    return true;
+}
+
+bool CCsvFile::SkipLines(int n)
+{
+    if (n > 0 && recordEnded) {
+        recordEnded = false;
+        --n;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (ReadUntil(nullptr, 0, true) == Stop::EndOfFile)
+            return false;
+    }
+    // Now at the start of a record whose end nobody has read yet.
+    recordEnded = false;
+    return true;
+}
+
+bool CCsvFile::Rewind()
+{
+    recordEnded = false;
+    if (file == nullptr)
+        return false;
+    std::clearerr(file);
+    return std::fseek(file, 0, SEEK_SET) == 0;
+}

@@ -1,0 +1,16 @@
+#include "data/TechGroup.h"
+
+#include "platform/AsciiCase.h"
+
+const char* const TechGroupWordTable[kTechGroupCount] = {"latin", "orthodox", "muslim", "china", "exotic"};
+
+int TechGroupFromWord(const char* word)
+{
+    if (word == nullptr)
+        return -1;
+    for (int group = 0; group < kTechGroupCount; ++group) {
+        if (AsciiEqualNoCase(TechGroupWordTable[group], word))
+            return group;
+    }
+    return -1;
+}

@@ -1,0 +1,255 @@
+#include "data/CsvFile.h"
+
+#include "support/DataFixture.h"
+
+#include <climits>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CField {
+    std::string text;
+    bool result;
+    bool operator==(const CField& other) const = default;
+};
+
+void PrintTo(const CField& field, std::ostream* out)
+{
+    *out << '"' << field.text << "\" " << (field.result ? "true" : "false");
+}
+
+class CsvFileTest : public CDataDirectoryFixture {
+protected:
+    std::string Table(const std::string& text) { return WriteTable("table.csv", text); }
+
+    // Every field up to and including the first read that answers false.
+    static std::vector<CField> AllFields(CCsvFile& csv)
+    {
+        std::vector<CField> fields;
+        char buffer[64];
+        for (int guard = 0; guard < 100; ++guard) {
+            const bool result = csv.ReadField(buffer);
+            fields.push_back({buffer, result});
+            if (!result)
+                break;
+        }
+        return fields;
+    }
+
+    static std::string Next(CCsvFile& csv)
+    {
+        char buffer[64];
+        csv.ReadField(buffer);
+        return buffer;
+    }
+};
+
+TEST_P(CsvFileTest, CutsFieldsAtSemicolonsAndLineEnds)
+{
+    struct CCase {
+        const char* name;
+        std::string content;
+        std::vector<CField> fields;
+    };
+    const std::vector<CCase> cases = {
+        {"empty field in the middle", "a;b;;c\n", {{"a", true}, {"b", true}, {"", true}, {"c", true}, {"", false}}},
+        {"final line without line end", "x;y", {{"x", true}, {"y", false}}},
+        {"trailing semicolon", "a;\n", {{"a", true}, {"", true}, {"", false}}},
+        {"line end ends the field", "one\ntwo\n", {{"one", true}, {"two", true}, {"", false}}},
+        {"empty line", "\n\nz\n", {{"", true}, {"", true}, {"z", true}, {"", false}}},
+        {"empty file", "", {{"", false}}},
+        {"commas, quotes and blanks are text", " a,b \"q\" ;c\n", {{" a,b \"q\" ", true}, {"c", true}, {"", false}}},
+        {"a lone CR is text", "a\rb;c\n", {{"a\rb", true}, {"c", true}, {"", false}}},
+    };
+    for (const CCase& test : cases) {
+        CCsvFile csv(Table(test.content).c_str());
+        EXPECT_EQ(AllFields(csv), test.fields) << test.name;
+    }
+}
+
+TEST_P(CsvFileTest, CutsLongFieldsAtTheBufferAndConsumesTheRest)
+{
+    CCsvFile csv(Table("abcdefghijkl;z\n").c_str());
+    char small[8];
+    EXPECT_TRUE(csv.ReadField(small));
+    EXPECT_STREQ(small, "abcdefg");
+    EXPECT_EQ(Next(csv), "z");
+
+    char one[1];
+    CCsvFile again(Table("abc;d\n").c_str());
+    EXPECT_TRUE(again.ReadField(one));
+    EXPECT_STREQ(one, "");
+    EXPECT_EQ(Next(again), "d");
+}
+
+TEST_P(CsvFileTest, ReadsNumbersTheWayAtoiAndAtofDo)
+{
+    CCsvFile csv(Table("12abc;;  -7;99999999999;3.5e2;1,5;x\n").c_str());
+    int value = -1;
+    const std::vector<int> expected = {12, 0, -7, INT_MAX};
+    for (int want : expected) {
+        EXPECT_TRUE(csv.ReadInt(value));
+        EXPECT_EQ(value, want);
+    }
+    double d = -1;
+    EXPECT_TRUE(csv.ReadDouble(d));
+    EXPECT_DOUBLE_EQ(d, 350.0);
+    float f = -1;
+    EXPECT_TRUE(csv.ReadFloat(f));
+    EXPECT_FLOAT_EQ(f, 1.0f); // a decimal comma is not a decimal point
+    EXPECT_TRUE(csv.ReadInt(value));
+    EXPECT_EQ(value, 0);
+
+    // At the end of the file the value is left alone.
+    value = 42;
+    EXPECT_FALSE(csv.ReadInt(value));
+    EXPECT_EQ(value, 42);
+    d = 4.5;
+    EXPECT_FALSE(csv.ReadDouble(d));
+    EXPECT_EQ(d, 4.5);
+}
+
+TEST_P(CsvFileTest, ANumberEndedByTheEndOfTheFileIsNotTaken)
+{
+    CCsvFile csv(Table("7;8").c_str());
+    int value = 0;
+    EXPECT_TRUE(csv.ReadInt(value));
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(csv.ReadInt(value));
+    EXPECT_EQ(value, 7);
+}
+
+TEST_P(CsvFileTest, SkipFieldsPassesOverSeparatorsAndLineEnds)
+{
+    CCsvFile csv(Table("a;b;c\nd;e\n").c_str());
+    EXPECT_TRUE(csv.SkipFields(2));
+    EXPECT_EQ(Next(csv), "c");
+    EXPECT_TRUE(csv.SkipFields(1));
+    EXPECT_EQ(Next(csv), "e");
+    EXPECT_TRUE(csv.SkipFields(0));
+    EXPECT_FALSE(csv.SkipFields(1));
+}
+
+TEST_P(CsvFileTest, SkipLinesSkipsOnlyTheUnfinishedPartOfARecord)
+{
+    struct CCase {
+        const char* name;
+        std::string content;
+        int fieldsRead;
+        int lines;
+        std::string next;
+    };
+    const std::vector<CCase> cases = {
+        {"header at the start", "head;er\nfirst;\n", 0, 1, "first"},
+        {"stopped inside the record", "k;v;w\nnext;\n", 1, 1, "next"},
+        {"trailing semicolon left", "k;v;\nnext;\n", 2, 1, "next"},
+        {"record already ended", "k;v\nnext;\n", 2, 1, "next"},
+        {"record ended, two lines", "k;v\nskipped;\nnext;\n", 2, 2, "next"},
+        {"empty line read", "\nnext;\n", 1, 1, "next"},
+        {"two lines from inside", "k;v\nskipped;\nnext;\n", 1, 2, "next"},
+    };
+    for (const CCase& test : cases) {
+        CCsvFile csv(Table(test.content).c_str());
+        for (int i = 0; i < test.fieldsRead; ++i)
+            Next(csv);
+        EXPECT_TRUE(csv.SkipLines(test.lines)) << test.name;
+        EXPECT_EQ(Next(csv), test.next) << test.name;
+    }
+}
+
+TEST_P(CsvFileTest, SkipLinesTwiceSkipsTwoLines)
+{
+    CCsvFile csv(Table("one\ntwo\nthree\n").c_str());
+    EXPECT_TRUE(csv.SkipLines(1));
+    EXPECT_TRUE(csv.SkipLines(1));
+    EXPECT_EQ(Next(csv), "three");
+}
+
+TEST_P(CsvFileTest, SkipLinesReportsTheEndOfTheFile)
+{
+    CCsvFile csv(Table("only;line\n").c_str());
+    EXPECT_FALSE(csv.SkipLines(2));
+    CCsvFile unterminated(Table("no line end").c_str());
+    EXPECT_FALSE(unterminated.SkipLines(1));
+}
+
+TEST_P(CsvFileTest, RewindStartsOverInsideTheFirstRecord)
+{
+    CCsvFile csv(Table("a;b\nc\n").c_str());
+    EXPECT_EQ(Next(csv), "a");
+    EXPECT_EQ(Next(csv), "b");
+    EXPECT_TRUE(csv.Rewind());
+    EXPECT_EQ(Next(csv), "a");
+    EXPECT_EQ(Next(csv), "b");
+    // The line end read before rewinding must not count for the first line.
+    EXPECT_TRUE(csv.Rewind());
+    EXPECT_TRUE(csv.SkipLines(1));
+    EXPECT_EQ(Next(csv), "c");
+}
+
+TEST_P(CsvFileTest, BinaryBytesStayInTheirFieldAndNothingRunsOver)
+{
+    const std::string bytes = std::string("\x01\xfe\r\x7f;\x80", 6) + std::string(1, '\0') + "z\n";
+    CCsvFile csv(dir.Write("binary.csv", bytes).c_str());
+    char buffer[16];
+    EXPECT_TRUE(csv.ReadField(buffer));
+    EXPECT_EQ(std::string(buffer, 5), std::string("\x01\xfe\r\x7f\0", 5));
+    EXPECT_TRUE(csv.ReadField(buffer));
+    EXPECT_EQ(std::string(buffer, 4), std::string("\x80\0z\0", 4));
+
+    // A larger block of every byte value: every field fits its buffer and
+    // the reads come to an end.
+    std::string block;
+    for (int i = 0; i < 65536; ++i)
+        block += static_cast<char>((i * 7919) & 0xFF);
+    CCsvFile blob(dir.Write("blob.bin", block).c_str());
+    char field[4];
+    int reads = 0;
+    while (blob.ReadField(field)) {
+        EXPECT_LT(std::strlen(field), sizeof field);
+        ++reads;
+    }
+    EXPECT_GT(reads, 0);
+    EXPECT_LE(reads, 65536);
+}
+
+INSTANTIATE_FOR_BOTH_LINE_ENDS(CsvFileTest);
+
+TEST(CsvFile, AMissingFileShowsTheBoxAndReadsAsEmpty)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    CCsvFile csv((dir.Path() + "/missing.csv").c_str());
+    ASSERT_EQ(platform.Texts().size(), 1u);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_EQ(platform.Shown()[0].box.caption, "Critical error!");
+    EXPECT_FALSE(csv.IsOpen());
+
+    char buffer[8] = "junk";
+    EXPECT_FALSE(csv.ReadField(buffer));
+    EXPECT_STREQ(buffer, "");
+    int value = 5;
+    EXPECT_FALSE(csv.ReadInt(value));
+    EXPECT_EQ(value, 5);
+    float f = 2.5f;
+    EXPECT_FALSE(csv.ReadFloat(f));
+    EXPECT_EQ(f, 2.5f);
+    EXPECT_FALSE(csv.SkipFields(1));
+    EXPECT_FALSE(csv.SkipLines(1));
+    EXPECT_FALSE(csv.Rewind());
+    EXPECT_EQ(platform.Shown().size(), 1u);
+}
+
+TEST(CsvFile, AnOpenedFileShowsNoBox)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    CCsvFile csv(dir.Write("t.csv", "a;\n").c_str());
+    EXPECT_TRUE(csv.IsOpen());
+    EXPECT_TRUE(platform.Shown().empty());
+}
+
+} // namespace

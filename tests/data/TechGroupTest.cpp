@@ -1,0 +1,24 @@
+#include "data/TechGroup.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+TEST(TechGroup, WordsNameTheirGroups)
+{
+    struct CCase {
+        const char* word;
+        int group;
+    };
+    const std::vector<CCase> cases = {
+        {"latin", TECH_LATIN}, {"Latin", TECH_LATIN},  {"ORTHODOX", TECH_ORTHODOX}, {"muslim", TECH_MUSLIM},
+        {"China", TECH_CHINA}, {"exotic", TECH_EXOTIC}, {"celtic", -1},             {"", -1},
+        {"latins", -1},
+    };
+    for (const CCase& test : cases)
+        EXPECT_EQ(TechGroupFromWord(test.word), test.group) << test.word;
+    EXPECT_EQ(TechGroupFromWord(nullptr), -1);
+}
+
+} // namespace
