@@ -27,3 +27,7 @@ int ReadBlock(CTokenStream& stream, ReadField&& readField)
         }
     }
 }
+
+// Skips the rest of a block whose opening brace was just read, nested blocks
+// included: 0 once its closing brace is consumed, -1 at the end of the file.
+int SkipBlock(CTokenStream& stream);

@@ -97,6 +97,14 @@ void InitIdentifiers(const CIdentifier& start)
         state.generator.id = start.id;
 }
 
+void TearDownIdentifiers()
+{
+    CIdentifierState& state = State();
+    state.registryA.reset();
+    state.registryB.reset();
+    state.generator = CIdentifier{};
+}
+
 CIdentifier NewIdentifier()
 {
     CIdentifier& generator = State().generator;

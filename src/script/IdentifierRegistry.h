@@ -57,6 +57,10 @@ CIdentifierRegistry* RegistryB();
 // moves the generator to start's id when start has the generator's type.
 void InitIdentifiers(const CIdentifier& start);
 
+// Frees both registries and resets the generator to null; the registries are
+// absent until the next InitIdentifiers.
+void TearDownIdentifiers();
+
 // The next identifier of the generator's type: {4712, 1} first after a reset.
 CIdentifier NewIdentifier();
 

@@ -15,6 +15,20 @@ const std::vector<CToolCommand>& ToolCommands()
          "line feed \\n, carriage return \\r, tab \\t and other control or non-ASCII\n"
          "bytes as \\xHH. The last line, LINE<TAB>564<TAB>, marks the end of the file.",
          RunTokensCommand},
+        {"format", "format [--data DIR] [--strict] IN [-o OUT]",
+         "Open the scenario IN exactly as the editor's File > Open does, with the\n"
+         "databases of the data directory DIR (default: the current directory), and\n"
+         "save it exactly as Save does: to OUT, or to standard output when OUT is -\n"
+         "or not given. Saving is a fixed point: formatting the output again gives\n"
+         "the same bytes. Boxes go to standard error and are answered with their\n"
+         "default button; --strict answers Abort instead (exit status 3 at the\n"
+         "first box).",
+         RunFormatCommand},
+        {"check", "check [--data DIR] IN",
+         "Open the scenario IN as format does and print every box that shows, one\n"
+         "per line (caption, then text), to standard output. Exit status 0 when no\n"
+         "box was shown, 1 otherwise.",
+         RunCheckCommand},
     };
     return commands;
 }

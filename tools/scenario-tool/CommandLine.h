@@ -41,3 +41,5 @@ int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err);
 
 // The subcommands.
 int RunTokensCommand(CCommandContext& context);
+int RunFormatCommand(CCommandContext& context);
+int RunCheckCommand(CCommandContext& context);

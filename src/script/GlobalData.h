@@ -1,0 +1,46 @@
+#pragma once
+
+#include "script/Date.h"
+
+#include <memory>
+
+class CTokenStream;
+class CListValue;
+class CScenarioHeader;
+class CEventStore;
+
+// The scenario as a whole: start and end dates, the emperor, the leading
+// countries of five religions, the flags and progress values, and (once they
+// are part of the program) the alliances, wars, discoveries and
+// establishments. One instance for the program's life; it owns the scenario
+// header.
+class CGlobalData {
+public:
+    CGlobalData();
+    ~CGlobalData();
+    CGlobalData(const CGlobalData&) = delete;
+    CGlobalData& operator=(const CGlobalData&) = delete;
+
+    // Emperor 3, not dutch, and a new header with its defaults.
+    void Init();
+    // Destroys the header.
+    void Release();
+    // Back to the values Init gives, so nothing of one scenario leaks into
+    // the next: emperor, dutch, the dates and the religions' leaders.
+    void ResetSingleFields();
+
+    // Reads the block after "globaldata = {" into the current state: 0 at the
+    // closing brace, -1 at the end of the file, -2 after an unexpected key.
+    int Read(CTokenStream& stream);
+    CListValue* ToTree() const;
+
+    CDate startDate;
+    CDate endDate;
+    int emperor = 3;
+    bool dutch = false;
+    CEventStore* eventStore = nullptr; // owned by the open scenario
+    std::unique_ptr<CScenarioHeader> header;
+};
+
+// The one instance.
+CGlobalData& GlobalData();

@@ -1,0 +1,39 @@
+#pragma once
+
+class CTokenStream;
+
+// The top level of a scenario file: statements dispatched by key to the
+// reader of each kind of object (following "include" into further files),
+// and the writer that saves every section in a fixed order.
+
+// Reads the whole file; stops early after a fatal error. Answers 0.
+int ParseFile(CTokenStream& stream);
+
+// Reads one top-level statement: 0 to go on, -1 at the end of the file, -2 to
+// stop reading this file.
+int ReadTopLevelObject(CTokenStream& stream);
+
+// Writes header, global data, provinces, centres of trade, countries, the
+// history list and the events. 0, or -2 when a write failed (nothing more is
+// written then).
+int WriteScenario(CTokenStream& stream);
+
+// Includes nest at most this deep below the file being opened.
+inline constexpr int kMaxIncludeDepth = 16;
+
+// The files being read, so that an include of a file that is already open
+// (a cycle) or one nested too deep is refused. CGame enters the scenario
+// file; includes enter theirs. Enter answers false when the file may not be
+// read now.
+class CIncludeScope {
+public:
+    explicit CIncludeScope(const char* resolvedPath);
+    ~CIncludeScope();
+    CIncludeScope(const CIncludeScope&) = delete;
+    CIncludeScope& operator=(const CIncludeScope&) = delete;
+
+    bool Entered() const { return entered; }
+
+private:
+    bool entered;
+};

@@ -1,0 +1,147 @@
+#include "shell/Game.h"
+
+#include "data/ReligionDatabase.h"
+#include "platform/AtomicFile.h"
+#include "platform/CriticalError.h"
+#include "platform/DataPath.h"
+#include "script/EventStore.h"
+#include "script/GlobalData.h"
+#include "script/GlobalFlags.h"
+#include "script/IdentifierRegistry.h"
+#include "script/ScenarioFile.h"
+#include "script/ScenarioHeader.h"
+#include "script/TokenStream.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int kDefaultStartYear = 1419;
+constexpr int kDefaultEndYear = 1819;
+
+} // namespace
+
+CGame::CGame() = default;
+
+CGame::~CGame()
+{
+    Clear();
+}
+
+void CGame::SetFileName(const std::string& name)
+{
+    fileName = name;
+}
+
+CDate CGame::GetStartDate() const
+{
+    return GlobalData().startDate;
+}
+
+std::string CGame::ResolveScenarioPath(const std::string& name)
+{
+    // A file the user named (an absolute path, or one that exists from the
+    // current directory) is taken as it is; anything else is a data name.
+    std::error_code error;
+    if (!name.empty() && (name.front() == '/' || std::filesystem::exists(name, error)))
+        return name;
+    return ResolveDataPath(name);
+}
+
+bool CGame::Open()
+{
+    InitIdentifiers({});
+    LoadDefaultPalette();
+    ResetTradeAndCountries();
+    CreateGlobalFlags();
+    eventStore = std::make_unique<CEventStore>();
+    GlobalData().eventStore = eventStore.get();
+    LoadReligionDatabase();
+    LoadProvinceDatabase();
+
+    // A scenario without a header statement still has a header to save.
+    CGlobalData& global = GlobalData();
+    global.header = std::make_unique<CScenarioHeader>();
+
+    ReadFile(fileName);
+
+    if (!global.header->wasRead) {
+        const int startYear = global.startDate.year;
+        const int endYear = global.endDate.year;
+        global.header->startYear = startYear != 0 ? startYear : kDefaultStartYear;
+        global.header->endYear = endYear != 0 ? endYear : kDefaultEndYear;
+    }
+    DeriveWarRelations();
+    AssignProvincesToCentresOfTrade();
+    // Objects created from now on must not take an id the file already uses.
+    RaiseGeneratorAboveUsedIdentifiers();
+    return true;
+}
+
+void CGame::ReadFile(const std::string& name)
+{
+    const std::string path = ResolveScenarioPath(name);
+    CIncludeScope scope(path.c_str());
+    CTokenStream stream;
+    stream.Open(path.c_str(), "r");
+    ParseFile(stream);
+    RunPostLoadChecks();
+    stream.Close();
+}
+
+bool CGame::Clear()
+{
+    CGlobalData& global = GlobalData();
+    global.eventStore = nullptr;
+    eventStore.reset();
+    global.header.reset();
+    DestroyGlobalFlags();
+    DestroyScenarioLists();
+    global.ResetSingleFields();
+    TearDownIdentifiers();
+    return true;
+}
+
+bool CGame::Save(const std::string& name)
+{
+    SetFileName(name);
+    const std::string path = ResolveScenarioPath(name);
+    CAtomicFile file(path);
+    if (!file.IsReady()) {
+        CriticalError("Couldn't open file:%s\n", name.c_str());
+        return false;
+    }
+    CTokenStream stream;
+    if (!stream.Open(file.TemporaryPath().c_str(), "w"))
+        return false;
+    const int written = WriteScenario(stream);
+    const bool closed = stream.Close();
+    if (written != 0 || !closed || !file.Commit()) {
+        CriticalError("Couldn't write file:%s\n", name.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The palette arrives with the images and palettes.
+void CGame::LoadDefaultPalette() {}
+
+// Centres of trade, the country table and the provinces' trade fields arrive
+// with their objects.
+void CGame::ResetTradeAndCountries() {}
+
+// The province database arrives with the province records.
+void CGame::LoadProvinceDatabase() {}
+
+// The checks after loading arrive with scenario validation.
+void CGame::RunPostLoadChecks() {}
+
+// Wars and alliances arrive with diplomacy.
+void CGame::DeriveWarRelations() {}
+
+// Centres of trade arrive with the trade objects.
+void CGame::AssignProvincesToCentresOfTrade() {}
+
+// Alliances, wars and the created countries arrive with their objects.
+void CGame::DestroyScenarioLists() {}
