@@ -1,5 +1,7 @@
 #include "platform/HeadlessPlatform.h"
 
+#include "platform/Dialog.h"
+
 CHeadlessPlatform::CHeadlessPlatform(std::FILE* echoStream) : echo(echoStream) {}
 
 BoxAnswer CHeadlessPlatform::MessageBox(const CMessageBox& box)
@@ -18,6 +20,30 @@ BoxAnswer CHeadlessPlatform::MessageBox(const CMessageBox& box)
         std::fflush(echo);
     }
     return answer;
+}
+
+std::optional<std::string> CHeadlessPlatform::AskFileName(const CFileRequest& request)
+{
+    fileRequests.push_back(request);
+    if (fileAnswers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = std::move(fileAnswers.front());
+    fileAnswers.pop_front();
+    return answer;
+}
+
+int CHeadlessPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler)
+{
+    CDialog dialog(layout, handler);
+    dialog.Initialise();
+    dialog.Show(true);
+    if (!modalScripts.empty()) {
+        ModalScript script = std::move(modalScripts.front());
+        modalScripts.pop_front();
+        if (!dialog.HasEnded())
+            script(dialog);
+    }
+    return dialog.HasEnded() ? dialog.Result() : 0;
 }
 
 std::string CHeadlessPlatform::DescribeBox(const CMessageBox& box)

@@ -32,6 +32,18 @@ public:
     // default button.
     void SetFallbackAnswer(std::optional<BoxAnswer> answer) { fallback = answer; }
 
+    // File requests are answered from this queue (nothing: cancelled).
+    void QueueFileName(std::optional<std::string> answer) { fileAnswers.push_back(std::move(answer)); }
+    std::optional<std::string> AskFileName(const CFileRequest& request) override;
+    const std::vector<CFileRequest>& FileRequests() const { return fileRequests; }
+
+    // Modal dialogs are played by these scripts, one per dialog in order: a
+    // script acts as the user on the running dialog (and may end it). A
+    // dialog without a script, or not ended by it, answers 0.
+    using ModalScript = std::function<void(CDialog&)>;
+    void QueueModalScript(ModalScript script) { modalScripts.push_back(std::move(script)); }
+    int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler) override;
+
     const std::vector<CShownBox>& Shown() const { return shown; }
     void ClearShown() { shown.clear(); }
 
@@ -43,4 +55,7 @@ private:
     std::deque<BoxAnswer> queued;
     std::optional<BoxAnswer> fallback;
     std::vector<CShownBox> shown;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::vector<CFileRequest> fileRequests;
+    std::deque<ModalScript> modalScripts;
 };

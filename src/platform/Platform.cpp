@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/Dialog.h"
 #include "platform/HeadlessPlatform.h"
 
 #include <csignal>
@@ -79,6 +80,27 @@ const char* BoxButtonsName(BoxButtons buttons)
     case BoxButtons::RetryCancel: return "Retry/Cancel";
     }
     return "?";
+}
+
+std::optional<std::string> CPlatform::AskFileName(const CFileRequest& /*request*/)
+{
+    return std::nullopt;
+}
+
+std::unique_ptr<CDialog> CPlatform::CreateDialog(const CDialogTemplate& layout, CDialog* parent,
+                                                 IDialogHandler* handler)
+{
+    auto dialog = std::make_unique<CDialog>(layout, handler, parent);
+    dialog->Initialise();
+    return dialog;
+}
+
+int CPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler)
+{
+    // Without a screen nobody can answer a modal dialog: it is cancelled.
+    CDialog dialog(layout, handler);
+    dialog.Initialise();
+    return dialog.HasEnded() ? dialog.Result() : 0;
 }
 
 void CPlatform::ExitProcess(int code)

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+
+class CDialog;
+class IDialogHandler;
+struct CDialogTemplate;
 
 // The seam between the editor and the machine it runs on. Everything that
 // reaches the user outside the main window (message boxes, and later the file
@@ -30,12 +37,32 @@ struct CMessageBox {
 const char* BoxAnswerName(BoxAnswer answer);
 const char* BoxButtonsName(BoxButtons buttons);
 
+// A request for a file name: what the open and save dialogs show.
+struct CFileRequest {
+    bool save = false;
+    std::string filterName;       // "Scenario Files (*.scn)"
+    std::string pattern;          // "*.scn"
+    std::string initialDirectory; // a real path
+    std::string defaultExtension; // "scn", added when the name has none
+};
+
 class CPlatform {
 public:
     virtual ~CPlatform() = default;
 
     // Shows a modal box and answers the button the user chose.
     virtual BoxAnswer MessageBox(const CMessageBox& box) = 0;
+
+    // Asks for a file name; nothing when the user cancels.
+    virtual std::optional<std::string> AskFileName(const CFileRequest& request);
+
+    // Creates a modeless dialog (a side-panel page; a sub-page inside parent)
+    // and runs its initialisation before answering. The dialog starts hidden.
+    virtual std::unique_ptr<CDialog> CreateDialog(const CDialogTemplate& layout, CDialog* parent,
+                                                  IDialogHandler* handler);
+
+    // Runs a modal dialog until it ends; answers its result.
+    virtual int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler);
 
     // Ends the program at once with the given exit code, flushing the
     // standard streams first.
