@@ -48,6 +48,8 @@ CDialog::CDialog(const CDialogTemplate& dialogLayout, IDialogHandler* dialogHand
 
 CDialog::~CDialog()
 {
+    if (view != nullptr)
+        view->DialogDestroyed(*this);
     for (CDialog* child : children)
         child->parent = nullptr;
     if (parent != nullptr) {

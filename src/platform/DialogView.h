@@ -10,4 +10,6 @@ public:
     virtual void ControlChanged(const CDialog& dialog, int controlId) = 0;
     virtual void DialogChanged(const CDialog& dialog) = 0; // shown, hidden, enabled, title
     virtual void DialogEnded(const CDialog& dialog, int result) = 0;
+    // The model is going away: the view must not touch it again.
+    virtual void DialogDestroyed(const CDialog& dialog) = 0;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+class QWidget;
+
+// The platform on screen, with Qt Widgets: message boxes, file dialogs,
+// side-panel pages placed in a host widget, and modal dialogs.
+class CQtPlatform : public CPlatform {
+public:
+    BoxAnswer MessageBox(const CMessageBox& box) override;
+    std::optional<std::string> AskFileName(const CFileRequest& request) override;
+    std::unique_ptr<CDialog> CreateDialog(const CDialogTemplate& layout, CDialog* parent,
+                                          IDialogHandler* handler) override;
+    int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler) override;
+
+    // Where pages without a parent dialog go (the side panel), and the window
+    // that owns boxes and modal dialogs.
+    void SetPanelHost(QWidget* host) { panelHost = host; }
+    void SetMainWindow(QWidget* window) { mainWindow = window; }
+
+    // Where a sub-page sits inside its parent page.
+    static constexpr int kSubPageTop = 0;
+
+private:
+    QWidget* panelHost = nullptr;
+    QWidget* mainWindow = nullptr;
+};
