@@ -3,7 +3,9 @@
 #include "platform/Dialog.h"
 #include "platform/HeadlessPlatform.h"
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -101,6 +103,18 @@ int CPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* han
     CDialog dialog(layout, handler);
     dialog.Initialise();
     return dialog.HasEnded() ? dialog.Result() : 0;
+}
+
+void CPlatform::ShowMainWindow(CMainWindow& /*window*/) {}
+
+void CPlatform::Sleep(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool CPlatform::PumpEvents()
+{
+    return !quitPosted;
 }
 
 void CPlatform::ExitProcess(int code)

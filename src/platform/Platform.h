@@ -6,6 +6,7 @@
 #include <string>
 
 class CDialog;
+class CMainWindow;
 class IDialogHandler;
 struct CDialogTemplate;
 
@@ -64,12 +65,32 @@ public:
     // Runs a modal dialog until it ends; answers its result.
     virtual int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler);
 
+    // Shows the main window (its view is the platform's).
+    virtual void ShowMainWindow(CMainWindow& window);
+
+    // The event loop, one pass at a time: Sleep, then PumpEvents, which
+    // dispatches whatever is waiting and answers false once a quit was
+    // posted (the loop then ends with QuitCode).
+    virtual void Sleep(int milliseconds);
+    virtual bool PumpEvents();
+    void PostQuit(int code)
+    {
+        quitPosted = true;
+        quitCode = code;
+    }
+    bool QuitPosted() const { return quitPosted; }
+    int QuitCode() const { return quitCode; }
+
     // Ends the program at once with the given exit code, flushing the
     // standard streams first.
     [[noreturn]] virtual void ExitProcess(int code);
 
     // Breaks into an attached debugger; does nothing when none is attached.
     virtual void DebugBreak();
+
+private:
+    bool quitPosted = false;
+    int quitCode = 0;
 };
 
 // The installed platform. Until SetPlatform is called this is a headless one

@@ -2,12 +2,14 @@
 
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialogView.h"
+#include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -137,4 +139,25 @@ int CQtPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* h
         return dialog.Result();
     window.exec();
     return dialog.HasEnded() ? dialog.Result() : 0;
+}
+
+void CQtPlatform::ShowMainWindow(CMainWindow& window)
+{
+    auto view = std::make_unique<CQtMainWindow>(window);
+    panelHost = view->PanelHost();
+    mainWindow = view.get();
+    view->show();
+    view->FocusMap();
+    mainWindowView = std::move(view);
+}
+
+void CQtPlatform::Sleep(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+bool CQtPlatform::PumpEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return !QuitPosted();
 }

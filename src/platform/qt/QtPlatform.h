@@ -2,7 +2,9 @@
 
 #include "platform/Platform.h"
 
-class QWidget;
+#include <QWidget>
+#include <memory>
+
 
 // The platform on screen, with Qt Widgets: message boxes, file dialogs,
 // side-panel pages placed in a host widget, and modal dialogs.
@@ -13,6 +15,9 @@ public:
     std::unique_ptr<CDialog> CreateDialog(const CDialogTemplate& layout, CDialog* parent,
                                           IDialogHandler* handler) override;
     int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler) override;
+    void ShowMainWindow(CMainWindow& window) override;
+    void Sleep(int milliseconds) override;
+    bool PumpEvents() override;
 
     // Where pages without a parent dialog go (the side panel), and the window
     // that owns boxes and modal dialogs.
@@ -23,6 +28,7 @@ public:
     static constexpr int kSubPageTop = 0;
 
 private:
+    std::unique_ptr<QWidget> mainWindowView;
     QWidget* panelHost = nullptr;
     QWidget* mainWindow = nullptr;
 };

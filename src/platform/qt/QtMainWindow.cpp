@@ -1,0 +1,189 @@
+#include "platform/qt/QtMainWindow.h"
+
+#include "platform/qt/QtText.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTabBarHeight = 44; // two rows of tabs fit the panel's width
+
+} // namespace
+
+CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(CMainWindow::kPanelWidth + CMainWindow::kMapWidth, CMainWindow::kMapHeight);
+    layout->addWidget(client);
+
+    tabBar = new QTabBar(client);
+    tabBar->setGeometry(0, 0, CMainWindow::kPanelWidth, kTabBarHeight);
+    tabBar->setExpanding(false);
+    tabBar->setUsesScrollButtons(true);
+    connect(tabBar, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != model.CurrentTab())
+            model.UserSelectTab(index);
+    });
+
+    panelHost = new QWidget(client);
+    panelHost->setGeometry(0, kTabBarHeight, CMainWindow::kPanelWidth, CMainWindow::kMapHeight - kTabBarHeight);
+
+    map = new CQtMapWidget(model, client);
+    map->setGeometry(CMainWindow::kPanelWidth, 0, CMainWindow::kMapWidth, CMainWindow::kMapHeight);
+
+    model.SetView(this);
+    TitleChanged();
+    TabsChanged();
+    MenuChanged();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CQtMainWindow::TitleChanged()
+{
+    setWindowTitle(FromSingleByte(model.Title()));
+}
+
+void CQtMainWindow::TabsChanged()
+{
+    const QSignalBlocker blocker(tabBar);
+    while (tabBar->count() > static_cast<int>(model.Tabs().size()))
+        tabBar->removeTab(tabBar->count() - 1);
+    for (std::size_t i = 0; i < model.Tabs().size(); ++i) {
+        const QString text = FromSingleByte(model.Tabs()[i]);
+        if (static_cast<int>(i) < tabBar->count())
+            tabBar->setTabText(static_cast<int>(i), text);
+        else
+            tabBar->addTab(text);
+    }
+    tabBar->setCurrentIndex(model.CurrentTab());
+}
+
+void CQtMainWindow::MenuChanged()
+{
+    menuBar->clear();
+    for (const CMenuPopupTemplate& popup : model.Menu()) {
+        QMenu* menu = menuBar->addMenu(FromSingleByte(popup.text));
+        for (const CMenuItemTemplate& item : popup.items) {
+            QAction* action = menu->addAction(FromSingleByte(item.text));
+            const int command = item.commandId;
+            connect(action, &QAction::triggered, this, [this, command] { model.UserMenu(command); });
+        }
+    }
+}
+
+void CQtMainWindow::FrameChanged(const CFrame& frame)
+{
+    map->ShowFrame(frame);
+}
+
+void CQtMainWindow::FocusMap()
+{
+    map->setFocus();
+}
+
+void CQtMainWindow::closeEvent(QCloseEvent* event)
+{
+    // The handler decides; the window goes when the loop ends.
+    event->ignore();
+    model.UserClose();
+}
+
+void CQtMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        model.UserActivate(isActiveWindow());
+    QWidget::changeEvent(event);
+}
+
+CQtMapWidget::CQtMapWidget(CMainWindow& windowModel, QWidget* parent) : QWidget(parent), model(windowModel)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CQtMapWidget::ShowFrame(const CFrame& frame)
+{
+    if (frame.pixels == nullptr || frame.width <= 0 || frame.height <= 0)
+        return;
+    const QImage::Format format = frame.rgb565 ? QImage::Format_RGB16 : QImage::Format_RGB555;
+    // A copy: the screen image goes on changing after it was presented.
+    picture = QImage(reinterpret_cast<const uchar*>(frame.pixels), frame.width, frame.height,
+                     static_cast<qsizetype>(frame.pitch) * 2, format)
+                  .copy();
+    update();
+}
+
+void CQtMapWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (picture.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(0, 0, picture);
+}
+
+Key CQtMapWidget::KeyOf(int qtKey, bool keypad)
+{
+    if (keypad) {
+        switch (qtKey) {
+        case Qt::Key_1: case Qt::Key_End: return Key::Keypad1;
+        case Qt::Key_2: case Qt::Key_Down: return Key::Keypad2;
+        case Qt::Key_3: case Qt::Key_PageDown: return Key::Keypad3;
+        case Qt::Key_4: case Qt::Key_Left: return Key::Keypad4;
+        case Qt::Key_6: case Qt::Key_Right: return Key::Keypad6;
+        case Qt::Key_7: case Qt::Key_Home: return Key::Keypad7;
+        case Qt::Key_8: case Qt::Key_Up: return Key::Keypad8;
+        case Qt::Key_9: case Qt::Key_PageUp: return Key::Keypad9;
+        case Qt::Key_Plus: return Key::KeypadPlus;
+        case Qt::Key_Minus: return Key::KeypadMinus;
+        default: return Key::Other;
+        }
+    }
+    switch (qtKey) {
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_PageUp: return Key::PageUp;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_PageDown: return Key::PageDown;
+    default: return Key::Other;
+    }
+}
+
+void CQtMapWidget::keyPressEvent(QKeyEvent* event)
+{
+    model.UserKeyDown(KeyOf(event->key(), event->modifiers().testFlag(Qt::KeypadModifier)));
+}
+
+void CQtMapWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    // Held keys repeat as press and release pairs; only the real release
+    // stops the scrolling.
+    if (event->isAutoRepeat())
+        return;
+    model.UserKeyUp(KeyOf(event->key(), event->modifiers().testFlag(Qt::KeypadModifier)));
+}
+
+void CQtMapWidget::mousePressEvent(QMouseEvent* event)
+{
+    const MouseButton button = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    model.UserMouseDown(button, point.x() + CMainWindow::kPanelWidth, point.y(),
+                        event->modifiers().testFlag(Qt::ControlModifier));
+}

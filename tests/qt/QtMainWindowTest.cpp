@@ -1,0 +1,71 @@
+#include "platform/qt/QtMainWindow.h"
+
+#include "support/RecordingWindowHandler.h"
+
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class QtMainWindowTest : public testing::Test {
+protected:
+    QtMainWindowTest() : model(&handler, {{"T_FILE", {{40012, "T_NEW"}}}}), view(model)
+    {
+        for (const char* tab : {"Alliances", "Trade", "Countries", "Provinces"})
+            model.InsertTab(tab);
+        view.show();
+    }
+
+    CRecordingWindowHandler handler;
+    CMainWindow model;
+    CQtMainWindow view;
+};
+
+TEST_F(QtMainWindowTest, KeysOnTheMapBecomeTheEditorsKeys)
+{
+    CQtMapWidget* map = view.MapWidget();
+    QTest::keyPress(map, Qt::Key_Left);
+    QTest::keyPress(map, Qt::Key_Up);
+    QTest::keyRelease(map, Qt::Key_Up);
+    QTest::keyPress(map, Qt::Key_9, Qt::KeypadModifier);
+    QTest::keyPress(map, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyPress(map, Qt::Key_Plus); // not the keypad's
+    const auto key = [](Key k) { return std::to_string(static_cast<int>(k)); };
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"down " + key(Key::Left), "down " + key(Key::Up),
+                                                     "up " + key(Key::Up), "down " + key(Key::Keypad9),
+                                                     "down " + key(Key::KeypadPlus), "down " + key(Key::Other)}));
+}
+
+TEST_F(QtMainWindowTest, MapClicksArriveInWindowCoordinates)
+{
+    QTest::mouseClick(view.MapWidget(), Qt::LeftButton, {}, QPoint(0, 5));
+    QTest::mouseClick(view.MapWidget(), Qt::RightButton, Qt::ControlModifier, QPoint(100, 50));
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"left 182,5", "right 282,50 ctrl"}));
+}
+
+TEST_F(QtMainWindowTest, TabsAndFramesFollowTheModel)
+{
+    EXPECT_EQ(view.TabBar()->count(), 4);
+    model.SelectTab(3);
+    EXPECT_EQ(view.TabBar()->currentIndex(), 3);
+    EXPECT_TRUE(handler.log.empty());
+
+    std::vector<std::uint16_t> pixels(608 * 544, 0xF800); // red in 5-6-5
+    CFrame frame{pixels.data(), 608, 544, 608, true};
+    model.Present(frame);
+    const QImage& picture = view.MapWidget()->Picture();
+    ASSERT_EQ(picture.size(), QSize(608, 544));
+    EXPECT_EQ(QColor(picture.pixel(10, 10)), QColor(255, 0, 0));
+    pixels[0] = 0; // the window keeps its own copy
+    EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(255, 0, 0));
+
+    CFrame fifteen{pixels.data(), 608, 544, 608, false};
+    pixels.assign(pixels.size(), 0x7C00); // red in 5-5-5
+    model.Present(fifteen);
+    EXPECT_EQ(QColor(view.MapWidget()->Picture().pixel(3, 3)), QColor(255, 0, 0));
+}
+
+} // namespace
