@@ -1,5 +1,6 @@
 #include "provinces/City.h"
 
+#include "countries/CountryTable.h"
 #include "provinces/Province.h"
 #include "provinces/ProvinceTable.h"
 #include "script/ListValue.h"
@@ -213,10 +214,12 @@ TEST_F(CityTest, ControllerIsTheProvincesController)
     CCity city;
     EXPECT_EQ(city.Controller(), nullptr);
     city.SetLocation(48);
-    auto* someone = reinterpret_cast<CCountry*>(&city); // only compared, never used
-    GetProvince(48)->controller = someone;
-    EXPECT_EQ(city.Controller(), someone);
-    GetProvince(48)->controller = nullptr;
+    EXPECT_EQ(city.Controller(), nullptr);
+    CCountry* occupier = CreateCountry(5);
+    GetProvince(48)->SetController(occupier);
+    EXPECT_EQ(city.Controller(), occupier);
+    DestroyCountries();
+    EXPECT_EQ(city.Controller(), nullptr);
 }
 
 TEST_F(CityTest, SavedFieldsInOrder)
