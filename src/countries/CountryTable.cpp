@@ -1,11 +1,72 @@
 #include "countries/CountryTable.h"
 
-bool CountryExists(int /*countryId*/)
+#include "countries/Country.h"
+#include "data/Religion.h"
+#include "provinces/City.h"
+#include "provinces/TradingPost.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CCountry>* Slots()
 {
+    static std::unique_ptr<CCountry> slots[kCountrySlotCount];
+    return slots;
+}
+
+bool IsSlot(int countryId)
+{
+    return countryId >= 0 && countryId < kCountrySlotCount;
+}
+
+} // namespace
+
+CCountry* GetCountry(int countryId)
+{
+    return IsSlot(countryId) ? Slots()[countryId].get() : nullptr;
+}
+
+CCountry* CreateCountry(int countryId)
+{
+    if (!IsSlot(countryId) || Slots()[countryId])
+        return nullptr;
+    Slots()[countryId] = std::make_unique<CCountry>(countryId);
+    return Slots()[countryId].get();
+}
+
+void DestroyCountries()
+{
+    for (int id = 0; id < kCountrySlotCount; ++id)
+        Slots()[id].reset();
+}
+
+bool CountryExists(int countryId)
+{
+    return GetCountry(countryId) != nullptr;
+}
+
+int CountryStateReligion(int countryId)
+{
+    return CountryExists(countryId) ? RELIGION_PAGAN : -1;
+}
+
+bool DetachCity(CCity* city)
+{
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        CCountry* country = GetCountry(id);
+        if (country != nullptr && country->cities.Remove(city))
+            return true;
+    }
     return false;
 }
 
-int CountryStateReligion(int /*countryId*/)
+bool DetachTradingPost(CTradingPost* post)
 {
-    return -1;
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        CCountry* country = GetCountry(id);
+        if (country != nullptr && country->tradingPosts.Remove(post))
+            return true;
+    }
+    return false;
 }

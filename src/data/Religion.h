@@ -30,6 +30,14 @@ extern const char* const ReligionTextKeyTable[kReligionCount];
 // PAGAN.
 const char* ReligionName(int religion);
 
+// The keyword that names a religion in scenario files (protestant ...
+// hinduism); 0 outside 0..10.
+int ReligionKeyword(int religion);
+
+// The religion a keyword names; -1 for any other keyword, muslim included
+// (no religion value answers to it).
+int ReligionFromKeyword(int keywordId);
+
 // Counter-reformed catholics count as catholics here; everything else differs
 // unless equal.
 bool IsDifferentReligion(int a, int b);

@@ -3,6 +3,8 @@
 #include "platform/CriticalError.h"
 #include "platform/DataPath.h"
 #include "platform/DebugTrace.h"
+#include "provinces/Province.h"
+#include "provinces/ProvinceTable.h"
 #include "script/BlockReader.h"
 #include "script/EventStore.h"
 #include "script/GlobalData.h"
@@ -76,10 +78,19 @@ int WriteNewlines(CTokenStream& stream, int count)
     return stream.WriteTokenRepeated(MakeToken(TOKEN_NEWLINE), count);
 }
 
-// Province records are not part of the program yet, so none has changed
-// from its defaults and nothing is written here.
-int WriteModifiedProvinces(CTokenStream& /*stream*/)
+// Only provinces that differ from their database defaults are saved.
+int WriteModifiedProvinces(CTokenStream& stream)
 {
+    for (int id = 0; id < kProvinceCount; ++id) {
+        const CProvince& province = *GetProvince(id);
+        if (!province.IsModified())
+            continue;
+        int result = WriteNewlines(stream, 2);
+        if (result == 0)
+            result = WritePair(stream, KW_province, province.ToTree());
+        if (result != 0)
+            return result;
+    }
     return 0;
 }
 
@@ -141,8 +152,13 @@ int ReadTopLevelObject(CTokenStream& stream)
     const CToken& value = stream.Value();
     switch (stream.Key().type) {
     case KW_country:
-    case KW_province:
         return value.type == TOKEN_LBRACE ? PassOverBlock(stream) : 0;
+    case KW_province:
+        // The block reader's errors leave the rest of the block to be read
+        // here, statement by statement.
+        if (value.type == TOKEN_LBRACE)
+            ReadProvinceBlock(stream);
+        return 0;
     case KW_globaldata:
         return RequireBrace(stream) ? global.Read(stream) : 0;
     case KW_header:

@@ -1,9 +1,11 @@
 #include "shell/Game.h"
 
+#include "countries/CountryTable.h"
 #include "data/ReligionDatabase.h"
 #include "platform/AtomicFile.h"
 #include "platform/CriticalError.h"
 #include "platform/DataPath.h"
+#include "provinces/ProvinceTable.h"
 #include "script/EventStore.h"
 #include "script/GlobalData.h"
 #include "script/GlobalFlags.h"
@@ -127,12 +129,20 @@ bool CGame::Save(const std::string& name)
 // The palette arrives with the images and palettes.
 void CGame::LoadDefaultPalette() {}
 
-// Centres of trade, the country table and the provinces' trade fields arrive
-// with their objects.
-void CGame::ResetTradeAndCountries() {}
+// The centres of trade arrive with the trade objects; the provinces already
+// let go of the old ones.
+void CGame::ResetTradeAndCountries()
+{
+    DestroyCountries();
+    ClearProvinceTradeLinks();
+}
 
-// The province database arrives with the province records.
-void CGame::LoadProvinceDatabase() {}
+// Until the province database is read, every record starts each scenario
+// from its reset state and the values of an empty database row.
+void CGame::LoadProvinceDatabase()
+{
+    ResetAllProvinces();
+}
 
 // The checks after loading arrive with scenario validation.
 void CGame::RunPostLoadChecks() {}

@@ -4,6 +4,7 @@
 #include "data/EditorText.h"
 #include "data/TaxStabilityFile.h"
 #include "data/TextDatabase.h"
+#include "provinces/ProvinceTable.h"
 #include "script/GlobalData.h"
 #include "script/KeywordTable.h"
 
@@ -12,6 +13,9 @@ void LoadStartupData()
     TextDatabase().Load(0);
     LoadEditorTexts();
     RegisterKeywords();
+    // The map creates the province records once it is loaded; until then
+    // they are created here.
+    CreateProvinceRecords();
     GlobalData().Init();
     LoadCountryDatabase();
     OpenTaxStabilityFile();

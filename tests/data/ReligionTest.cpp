@@ -1,6 +1,7 @@
 #include "data/Religion.h"
 
 #include "data/TextDatabase.h"
+#include "script/KeywordTable.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -48,6 +49,22 @@ TEST(Religion, TextKeysStandInValueOrder)
     EXPECT_STREQ(ReligionTextKeyTable[RELIGION_PROTESTANT], "PROTESTANT");
     EXPECT_STREQ(ReligionTextKeyTable[RELIGION_CREFCATHOLIC], "CREFCATHOLIC");
     EXPECT_STREQ(ReligionTextKeyTable[RELIGION_HINDU], "HINDU");
+}
+
+TEST(Religion, KeywordsBothWays)
+{
+    const int keywords[kReligionCount] = {KW_protestant, KW_reformed, KW_counterreform, KW_catholic,
+                                          KW_orthodox,   KW_sunni,    KW_shiite,        KW_pagan,
+                                          KW_confucianism, KW_buddhism, KW_hinduism};
+    for (int religion = 0; religion < kReligionCount; ++religion) {
+        EXPECT_EQ(ReligionKeyword(religion), keywords[religion]) << religion;
+        EXPECT_EQ(ReligionFromKeyword(keywords[religion]), religion) << religion;
+    }
+    EXPECT_EQ(ReligionFromKeyword(KW_muslim), -1);
+    EXPECT_EQ(ReligionFromKeyword(KW_exotic), -1);
+    EXPECT_EQ(ReligionFromKeyword(0), -1);
+    EXPECT_EQ(ReligionKeyword(-1), 0);
+    EXPECT_EQ(ReligionKeyword(kReligionCount), 0);
 }
 
 } // namespace

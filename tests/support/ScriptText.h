@@ -1,0 +1,33 @@
+#pragma once
+
+#include "script/TokenStream.h"
+#include "support/TestFiles.h"
+
+#include <string>
+#include <vector>
+
+class CValue;
+
+// A script text in a temporary file, open for reading.
+class CScriptText {
+public:
+    explicit CScriptText(const std::string& text);
+    ~CScriptText();
+
+    // Reads the first statement head, as the reader of the enclosing block
+    // does before it hands a "key = {" block on.
+    void ReadHead();
+    // Nothing but the end of the file is left.
+    bool AtEnd();
+
+    CTempDir dir;
+    CTokenStream stream;
+};
+
+// The "ERROR : (message) 'key = value'" part of each box shown so far (line
+// and file left off); other boxes as their whole text.
+std::vector<std::string> ReportedErrors(const CRecordingPlatform& platform);
+
+// The saved text of a value with every run of white space (line ends and
+// indentation included) made one blank: "{ id = 3 winter = yes }".
+std::string CompactPrint(const CValue& value);
