@@ -49,8 +49,9 @@ public:
     static std::string ResolveScenarioPath(const std::string& name);
 
 private:
-    // Steps of Open and Clear that belong to objects the program does not
-    // hold yet; each is filled in when those objects arrive.
+    // Steps of Open and Clear, named after what they do. Those whose objects
+    // (palette, province database, centres of trade, wars, checks) are not
+    // part of the program yet do nothing until those objects arrive.
     void LoadDefaultPalette();
     void ResetTradeAndCountries();
     void LoadProvinceDatabase();
