@@ -3,6 +3,7 @@
 #include "data/CountryDatabase.h"
 #include "data/EditorText.h"
 #include "data/TaxStabilityFile.h"
+#include "data/TerrainTypes.h"
 #include "data/TextDatabase.h"
 #include "provinces/ProvinceTable.h"
 #include "script/GlobalData.h"
@@ -12,6 +13,7 @@ void LoadStartupData()
 {
     TextDatabase().Load(0);
     LoadEditorTexts();
+    LoadTerrainTypes();
     RegisterKeywords();
     // The map creates the province records once it is loaded; until then
     // they are created here.
