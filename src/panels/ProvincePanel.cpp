@@ -1,0 +1,397 @@
+#include "panels/ProvincePanel.h"
+
+#include "data/CultureTable.h"
+#include "data/EditorText.h"
+#include "data/GoodsTable.h"
+#include "data/Religion.h"
+#include "data/TerrainTypes.h"
+#include "panels/MapLink.h"
+#include "panels/PanelHelpers.h"
+#include "platform/Dialog.h"
+#include "platform/Numbers.h"
+#include "provinces/City.h"
+#include "provinces/Province.h"
+#include "provinces/ProvinceTable.h"
+#include "provinces/TradingPost.h"
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+using P = CProvincePanel;
+
+// The buttons of a city: improvements, then manufactories (with their codes).
+const int kImprovementButtons[] = {P::ID_SHIPYARD, P::ID_BARRACK, P::ID_BAILIFF, P::ID_COURTHOUSE, P::ID_CITYRIGHTS};
+struct CManufactoryButton {
+    int id;
+    int code;
+};
+const CManufactoryButton kManufactoryButtons[] = {
+    {P::ID_LUXURY, 1}, {P::ID_WEAPONS, 2}, {P::ID_NAVAL, 3}, {P::ID_BREWERY, 4}, {P::ID_TRADE_GOODS, 5},
+};
+
+constexpr int kMaxSettlementLevel = 6;
+constexpr int kMaxNativeAggression = 9;
+constexpr float kVillageLimit = 700.0f;
+
+bool& ImprovementFlag(CCity& city, int id)
+{
+    switch (id) {
+    case P::ID_SHIPYARD: return city.shipyard;
+    case P::ID_BARRACK: return city.barrack;
+    case P::ID_BAILIFF: return city.bailiff;
+    case P::ID_COURTHOUSE: return city.courthouse;
+    default: return city.cityrights;
+    }
+}
+
+std::string Label(const char* key, const char* suffix = "")
+{
+    return std::string(EditorText(key)) + suffix;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A number edit's value, cut to the limit; the edit then shows the limit.
+int LimitedValue(CDialog& dialog, int id, int limit)
+{
+    int value = SaturatingAtoi(dialog.GetItemText(id).c_str());
+    if (value > limit) {
+        value = limit;
+        dialog.SetItemText(id, std::to_string(limit));
+    }
+    return value;
+}
+
+std::string Truncated(float value)
+{
+    return std::to_string(SaturatingToInt(value));
+}
+
+} // namespace
+
+CDialogTemplate CProvincePanel::Layout()
+{
+    // 182 pixels wide: labels on the left, fields on the right.
+    CDialogTemplate layout;
+    layout.resourceId = kResourceId;
+    layout.width = 182;
+    layout.height = 500;
+    auto& c = layout.controls;
+    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
+                    ComboOrder order = ComboOrder::Unsorted, int group = 0) {
+        c.push_back({id, kind, x, y, w, h, label, order, group});
+    };
+    add(ID_PROVINCE_LABEL, ControlKind::Static, 4, 2, 174, 16, "PROVINCE");
+    add(ID_PROVINCE, ControlKind::ListCombo, 4, 18, 174, 22, "", ComboOrder::Sorted);
+    add(ID_WHITEMAN, ControlKind::CheckBox, 4, 42, 174, 20, "Discovered by Europeans");
+    struct Row {
+        int labelId;
+        const char* label;
+        int fieldId;
+        ControlKind kind;
+        ComboOrder order;
+    };
+    const Row rows[] = {
+        {1176, "Culture:", ID_CULTURE, ControlKind::ListCombo, ComboOrder::Sorted},
+        {1177, "Religion:", ID_RELIGION, ControlKind::ListCombo, ComboOrder::Unsorted},
+        {1178, "City Name:", ID_CITY_NAME, ControlKind::Edit, ComboOrder::Unsorted},
+        {1179, "Population:", ID_POPULATION, ControlKind::NumberEdit, ComboOrder::Unsorted},
+        {1180, "Fortress (0-6):", ID_FORTRESS, ControlKind::SignedEdit, ComboOrder::Unsorted},
+        {1181, "Trade Post (0-6):", ID_TRADE_POST, ControlKind::SignedEdit, ComboOrder::Unsorted},
+        {1182, "Goods Type:", ID_GOODS, ControlKind::ListCombo, ComboOrder::Sorted},
+        {1183, "Terrain Type:", ID_TERRAIN, ControlKind::ListCombo, ComboOrder::Sorted},
+        {1184, "Income:", ID_INCOME, ControlKind::SignedEdit, ComboOrder::Unsorted},
+        {1185, "Natives (100s):", ID_NATIVES, ControlKind::SignedEdit, ComboOrder::Unsorted},
+        {1186, "Native Agg. (0-9):", ID_NATIVE_AGGRESSION, ControlKind::SignedEdit, ComboOrder::Unsorted},
+    };
+    int y = 64;
+    for (const Row& row : rows) {
+        add(row.labelId, ControlKind::Static, 4, y + 3, 84, 18, row.label);
+        add(row.fieldId, row.kind, 90, y, 88, 22, "", row.order);
+        y += 24;
+    }
+    y += 2;
+    add(ID_IMPROVEMENTS, ControlKind::GroupBox, 2, y, 178, 82, "Improvements");
+    add(ID_CITYRIGHTS, ControlKind::CheckBox, 6, y + 18, 84, 20, "Governor");
+    add(ID_SHIPYARD, ControlKind::CheckBox, 92, y + 18, 86, 20, "Shipyard");
+    add(ID_BAILIFF, ControlKind::CheckBox, 6, y + 38, 84, 20, "Tax Collector");
+    add(ID_COURTHOUSE, ControlKind::CheckBox, 92, y + 38, 86, 20, "Chief Justice");
+    add(ID_BARRACK, ControlKind::CheckBox, 6, y + 58, 172, 20, "Conscription Centre");
+    y += 86;
+    add(ID_MANUFACTORIES, ControlKind::GroupBox, 2, y, 178, 82, "Manufactories");
+    add(ID_LUXURY, ControlKind::RadioButton, 6, y + 18, 84, 20, "Luxury", ComboOrder::Unsorted, 1);
+    add(ID_WEAPONS, ControlKind::RadioButton, 92, y + 18, 86, 20, "Weapons", ComboOrder::Unsorted, 1);
+    add(ID_NAVAL, ControlKind::RadioButton, 6, y + 38, 84, 20, "Naval", ComboOrder::Unsorted, 1);
+    add(ID_BREWERY, ControlKind::RadioButton, 92, y + 38, 86, 20, "Brewery", ComboOrder::Unsorted, 1);
+    add(ID_TRADE_GOODS, ControlKind::RadioButton, 6, y + 58, 172, 20, "Trade Goods", ComboOrder::Unsorted, 1);
+    return layout;
+}
+
+void CProvincePanel::OnInit(CDialog& dialog)
+{
+    FillProvinceCombo(dialog, ID_PROVINCE, false, 0, false);
+    auto add = [&dialog](int id, const char* text, int data) {
+        dialog.ComboSetItemData(id, dialog.ComboAddString(id, text), data);
+    };
+    for (int culture = 1; culture < kCultureCount; ++culture)
+        add(ID_CULTURE, CultureName(culture), culture);
+    for (int religion = 0; religion < kReligionCount; ++religion) {
+        if (religion != RELIGION_CREFCATHOLIC)
+            add(ID_RELIGION, ReligionName(religion), religion);
+    }
+    for (int terrain = 0; terrain < kFirstWaterTerrain; ++terrain)
+        add(ID_TERRAIN, TerrainName(terrain), terrain);
+    for (int goods = 1; goods < kGoodsCount; ++goods)
+        add(ID_GOODS, GoodsText(goods), goods);
+
+    dialog.SetItemText(ID_PROVINCE_LABEL, Upper(EditorText("T_PROVINCE")));
+    const struct {
+        int id;
+        const char* key;
+        const char* suffix;
+    } labels[] = {
+        {1176, "T_CULTURE", ":"},       {1177, "T_RELIGION", ":"},          {1178, "T_CITY_NAME", ":"},
+        {1179, "T_POPULATION", ":"},    {1180, "T_FORTRESS", " (0-6):"},    {1181, "T_TRADE_POST", " (0-6):"},
+        {1182, "T_GOODS_TYPE", ":"},    {1183, "T_TERRAIN_TYPE", ":"},      {1184, "T_INCOME", ":"},
+        {1185, "T_NATIVES", " (100s):"}, {1186, "T_NATIVE_AGG", " (0-9):"}, {ID_IMPROVEMENTS, "T_IMPROVEMENTS", ""},
+        {ID_MANUFACTORIES, "T_MANUFACTORIES", ""},
+        {ID_WHITEMAN, "T_DISCOVERED_BY_EUROPEANS", ""}, {ID_CITYRIGHTS, "T_GOVERNOR", ""},
+        {ID_BAILIFF, "T_TAX_COLLECTOR", ""},   {ID_COURTHOUSE, "T_CHIEF_JUSTICE", ""},
+        {ID_BARRACK, "T_CONSCRIPTION_CENTRE", ""}, {ID_SHIPYARD, "T_SHIPYARD", ""},
+        {ID_LUXURY, "T_LUXURY", ""},           {ID_NAVAL, "T_NAVAL", ""},
+        {ID_TRADE_GOODS, "T_TRADE_GOODS", ""}, {ID_WEAPONS, "T_WEAPONS", ""},
+        {ID_BREWERY, "T_BREWERY", ""},
+    };
+    for (const auto& label : labels)
+        dialog.SetItemText(label.id, Label(label.key, label.suffix));
+}
+
+void CProvincePanel::EnablePlaceControls(CDialog& dialog, bool enable)
+{
+    for (int id : {ID_POPULATION, ID_FORTRESS, ID_CITY_NAME, ID_TRADE_POST})
+        dialog.EnableItem(id, enable);
+    if (!enable)
+        EnableCityControls(dialog, selected, false);
+}
+
+void CProvincePanel::EnableCityControls(CDialog& dialog, int provinceId, bool enable)
+{
+    for (int id : {ID_BARRACK, ID_BAILIFF, ID_CITYRIGHTS, ID_COURTHOUSE})
+        dialog.EnableItem(id, enable);
+    for (const CManufactoryButton& button : kManufactoryButtons)
+        dialog.EnableItem(button.id, enable);
+    const CProvince* province = GetProvince(provinceId);
+    dialog.EnableItem(ID_SHIPYARD, enable && province != nullptr && province->portSeaZone != 0);
+}
+
+void CProvincePanel::ShowProvince(CDialog& dialog, int provinceId)
+{
+    CProvince* province = GetProvince(provinceId);
+    if (province == nullptr)
+        return;
+    selected = provinceId;
+    for (int id : kImprovementButtons)
+        dialog.CheckItem(id, false);
+    for (const CManufactoryButton& button : kManufactoryButtons)
+        dialog.CheckItem(button.id, false);
+    dialog.CheckItem(ID_WHITEMAN, false);
+
+    EnablePlaceControls(dialog, province->city != nullptr || province->tradingPost != nullptr);
+    std::string population;
+    std::string fortress;
+    std::string tradePost;
+    std::string name;
+    if (CCity* city = province->city) {
+        EnableCityControls(dialog, provinceId, !city->IsVillage());
+        population = Truncated(city->population);
+        fortress = Truncated(city->fortress.level);
+        for (int id : kImprovementButtons)
+            dialog.CheckItem(id, ImprovementFlag(*city, id));
+        for (const CManufactoryButton& button : kManufactoryButtons)
+            dialog.CheckItem(button.id, city->manufactory == button.code);
+        name = city->name;
+    }
+    if (province->tradingPost != nullptr) {
+        tradePost = Truncated(province->tradingPost->level);
+        name = "Trade Post";
+    }
+    if (province->city == nullptr && province->tradingPost == nullptr)
+        name = province->cityName;
+    dialog.CheckItem(ID_WHITEMAN, province->whiteman);
+
+    dialog.ComboSelectString(ID_PROVINCE, province->name);
+    dialog.ComboSelectString(ID_CULTURE, CultureName(province->culture));
+    dialog.ComboSelectString(ID_RELIGION, ReligionName(province->religion));
+    dialog.ComboSelectString(ID_TERRAIN, TerrainName(province->terrain));
+    dialog.ComboSelectString(ID_GOODS, GoodsText(province->goods));
+
+    dialog.SetItemInt(ID_INCOME, province->income);
+    dialog.SetItemInt(ID_NATIVES, SaturatingToInt(static_cast<double>(province->natives) * 100.0));
+    dialog.SetItemInt(ID_NATIVE_AGGRESSION, province->tolerance);
+    dialog.SetItemText(ID_CITY_NAME, name);
+    dialog.SetItemText(ID_POPULATION, population);
+    dialog.SetItemText(ID_FORTRESS, fortress);
+    dialog.SetItemText(ID_TRADE_POST, tradePost);
+}
+
+void CProvincePanel::OnCommand(CDialog& dialog, int id, ControlNotification notification)
+{
+    if (id == ID_PROVINCE) {
+        if (notification != ControlNotification::SelectionChange)
+            return;
+        const int provinceId = static_cast<int>(dialog.ComboSelectedData(ID_PROVINCE));
+        ShowProvince(dialog, provinceId);
+        if (const CProvince* province = GetProvince(provinceId))
+            MapLink().CentreView(province->centre[0], province->centre[1]);
+        MapLink().MarkMapDirty();
+        return;
+    }
+    CProvince* province = GetProvince(selected);
+    if (province == nullptr)
+        return;
+
+    switch (notification) {
+    case ControlNotification::SelectionChange: {
+        const int value = static_cast<int>(dialog.ComboSelectedData(id));
+        if (value < 0)
+            return;
+        if (id == ID_RELIGION)
+            province->religion = value;
+        else if (id == ID_CULTURE)
+            province->culture = value;
+        else if (id == ID_GOODS)
+            province->SetGoods(value);
+        else if (id == ID_TERRAIN) {
+            province->terrain = value;
+            MapLink().MarkMapDirty();
+        }
+        return;
+    }
+    case ControlNotification::Clicked:
+        if (id == ID_WHITEMAN)
+            province->whiteman = dialog.IsItemChecked(ID_WHITEMAN);
+        else
+            OnCityButton(dialog, id);
+        return;
+    case ControlNotification::EditChange:
+        if (dialog.IsItemModified(id))
+            OnEdit(dialog, id);
+        return;
+    case ControlNotification::ReleasedCapture:
+        return;
+    }
+}
+
+void CProvincePanel::OnCityButton(CDialog& dialog, int id)
+{
+    bool isCityButton = false;
+    for (int improvement : kImprovementButtons)
+        isCityButton = isCityButton || improvement == id;
+    for (const CManufactoryButton& button : kManufactoryButtons)
+        isCityButton = isCityButton || button.id == id;
+    if (!isCityButton)
+        return;
+    CCity* city = GetOrCreateCity(selected);
+    if (city == nullptr)
+        return; // a province without an owner takes no settlement
+    dialog.SetItemText(ID_TRADE_POST, "0");
+    dialog.SetItemText(ID_CITY_NAME, city->name);
+    dialog.SetItemText(ID_POPULATION, Truncated(city->population));
+    for (int improvement : kImprovementButtons) {
+        if (improvement == id)
+            ImprovementFlag(*city, id) = dialog.IsItemChecked(id);
+    }
+    for (const CManufactoryButton& button : kManufactoryButtons) {
+        if (button.id == id) {
+            const bool marked = dialog.IsItemChecked(id);
+            city->manufactory = marked ? button.code : 0;
+            city->construction = 0;
+        }
+    }
+}
+
+void CProvincePanel::OnEdit(CDialog& dialog, int id)
+{
+    CProvince& province = *GetProvince(selected);
+    switch (id) {
+    case ID_CITY_NAME: {
+        CCity* city = GetOrCreateCity(selected);
+        if (city == nullptr)
+            return;
+        dialog.SetItemText(ID_TRADE_POST, "0");
+        dialog.SetItemText(ID_POPULATION, Truncated(city->population));
+        std::string text = dialog.GetItemText(ID_CITY_NAME);
+        // A quote would end the saved string early: it becomes an apostrophe.
+        for (char& c : text) {
+            if (c == '"')
+                c = '\'';
+        }
+        city->SetName(text.empty() ? province.cityName : text.c_str());
+        return;
+    }
+    case ID_FORTRESS: {
+        const int level = LimitedValue(dialog, ID_FORTRESS, kMaxSettlementLevel);
+        CCity* city = GetOrCreateCity(selected);
+        if (city == nullptr)
+            return;
+        dialog.SetItemText(ID_TRADE_POST, "0");
+        dialog.SetItemText(ID_CITY_NAME, city->name);
+        dialog.SetItemText(ID_POPULATION, Truncated(city->population));
+        city->fortress.SetLevel(static_cast<float>(level));
+        return;
+    }
+    case ID_INCOME:
+        province.income = SaturatingAtoi(dialog.GetItemText(ID_INCOME).c_str());
+        return;
+    case ID_TRADE_POST: {
+        const int level = LimitedValue(dialog, ID_TRADE_POST, kMaxSettlementLevel);
+        if (province.tradingPost == nullptr) {
+            dialog.SetItemText(ID_POPULATION, "0");
+            dialog.SetItemText(ID_FORTRESS, "0");
+            dialog.SetItemText(ID_CITY_NAME, "Trade Post");
+            for (int improvement : kImprovementButtons)
+                dialog.CheckItem(improvement, false);
+            for (const CManufactoryButton& button : kManufactoryButtons)
+                dialog.CheckItem(button.id, false);
+        }
+        if (CTradingPost* post = GetOrCreateTradingPost(selected))
+            post->SetLevel(static_cast<float>(level));
+        return;
+    }
+    case ID_POPULATION: {
+        int value = SaturatingAtoi(dialog.GetItemText(ID_POPULATION).c_str());
+        CCity* city = GetOrCreateCity(selected);
+        if (city == nullptr)
+            return;
+        dialog.SetItemText(ID_TRADE_POST, "0");
+        dialog.SetItemText(ID_CITY_NAME, city->name);
+        const bool wasVillage = city->population < kVillageLimit;
+        if (value < 1) {
+            value = 1;
+            dialog.SetItemText(ID_POPULATION, "1");
+        }
+        city->SetPopulation(static_cast<float>(value));
+        EnableCityControls(dialog, selected, !city->IsVillage());
+        if (!wasVillage && city->IsVillage()) {
+            city->manufactory = 0;
+            city->construction = 0;
+        }
+        return;
+    }
+    case ID_NATIVES:
+        province.natives = SaturatingAtoi(dialog.GetItemText(ID_NATIVES).c_str()) / 100;
+        return;
+    case ID_NATIVE_AGGRESSION:
+        province.tolerance = LimitedValue(dialog, ID_NATIVE_AGGRESSION, kMaxNativeAggression);
+        return;
+    default:
+        return;
+    }
+}
