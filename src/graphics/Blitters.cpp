@@ -130,11 +130,14 @@ void CopyKeyed16(const CImageBase& source, int x, int y, const CRect& rect, CIma
             std::memmove(to, from, static_cast<std::size_t>(width) * 2);
             continue;
         }
+        // A select instead of a branch: key pixels are scattered at random.
         for (int i = 0; i < width; ++i) {
             std::uint16_t pixel;
+            std::uint16_t under;
             std::memcpy(&pixel, from + 2 * (i << scale), 2);
-            if (pixel != key)
-                std::memcpy(to + 2 * i, &pixel, 2);
+            std::memcpy(&under, to + 2 * i, 2);
+            const std::uint16_t drawn = pixel == key ? under : pixel;
+            std::memcpy(to + 2 * i, &drawn, 2);
         }
     }
 }
