@@ -19,6 +19,7 @@ struct CDisplayState {
     std::uint16_t colourKey = 0x7E0;
     CRect presentRect;
     bool applicationActive = true;
+    const CDisplay* owner = nullptr; // the instance that created the device
 };
 
 CDisplayState& State()
@@ -35,11 +36,14 @@ CDisplay::CDisplay(CPresentTarget* target)
     CDisplayState& state = State();
     state.device = std::make_unique<CDisplayDevice>(target);
     state.defaultPalette = FindPalette("palette.act");
+    state.owner = this;
 }
 
 CDisplay::~CDisplay()
 {
-    ShutdownDisplay();
+    // A display that was replaced by a newer one leaves that one alone.
+    if (State().owner == this)
+        ShutdownDisplay();
 }
 
 bool CDisplay::SetDisplayMode(int width, int height, int bitsPerPixel, bool /*windowed*/)
@@ -122,6 +126,7 @@ void CDisplay::ShutdownDisplay()
     state.defaultPalette = nullptr;
     state.pixelFormat = kFormatUnusable;
     state.presentRect = {};
+    state.owner = nullptr;
 }
 
 CImageBase* CDisplay::ScreenImage()

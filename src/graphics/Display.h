@@ -20,7 +20,8 @@ public:
     // SetDisplayMode answers false) and loads the default palette
     // "palette.act". A display still up is shut down first.
     explicit CDisplay(CPresentTarget* target);
-    // Shuts the display down if ShutdownDisplay has not.
+    // Shuts the display down if ShutdownDisplay has not and no newer
+    // display replaced this one.
     virtual ~CDisplay();
     CDisplay(const CDisplay&) = delete;
     CDisplay& operator=(const CDisplay&) = delete;

@@ -197,4 +197,21 @@ TEST_F(DisplayTest, PresentIsCutToASmallerSurface)
             EXPECT_EQ(target->FramePixel(x, y), static_cast<std::uint16_t>(3 + 3 * x + 1000 * y));
 }
 
+TEST_F(DisplayTest, ANewDisplayReplacesTheOldOneAndOutlivesIt)
+{
+    CHeadlessPresentTarget firstTarget;
+    auto first = std::make_unique<CDisplay>(&firstTarget);
+    ASSERT_TRUE(CDisplay::SetDisplayMode(8, 4, 16, true));
+    target = std::make_unique<CHeadlessPresentTarget>(CHeadlessPresentTarget::Format555());
+    display = std::make_unique<CDisplay>(target.get());
+    EXPECT_FALSE(firstTarget.HasSurface());
+    ASSERT_TRUE(CDisplay::SetDisplayMode(6, 2, 16, true));
+    first.reset();
+    EXPECT_EQ(CDisplay::GetScreenWidth(), 6);
+    EXPECT_EQ(CDisplay::PixelFormat(), CDisplay::kFormat555);
+    CDisplay::Present();
+    EXPECT_EQ(target->PresentCount(), 1);
+    EXPECT_EQ(firstTarget.PresentCount(), 0);
+}
+
 } // namespace
