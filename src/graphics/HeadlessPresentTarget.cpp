@@ -64,7 +64,8 @@ void CHeadlessPresentTarget::ReleaseSurface()
 
 std::uint16_t CHeadlessPresentTarget::FramePixel(int x, int y) const
 {
-    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x) * 2;
+    const std::size_t at =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x) * 2;
     if (x < 0 || y < 0 || x >= width || y >= height || at + 1 >= lastFrame.size())
         return 0;
     return static_cast<std::uint16_t>(lastFrame[at] | (lastFrame[at + 1] << 8));

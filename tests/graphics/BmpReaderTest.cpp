@@ -171,7 +171,8 @@ TEST_F(BmpReaderTest, MalformedFilesAreRefusedWithTheReason)
         fields.height = 2;
         change(fields);
         const int bits = fields.bitCount == 0 ? 8 : fields.bitCount;
-        return BuildBmp(fields, GreyColourTable(), std::string(static_cast<std::size_t>(8 * 4 * bits / 8 + 64), '\x02'));
+        const auto pixelBytes = static_cast<std::size_t>(8 * 4 * bits / 8 + 64);
+        return BuildBmp(fields, GreyColourTable(), std::string(pixelBytes, '\x02'));
     };
     struct Case {
         const char* what;
@@ -193,9 +194,10 @@ TEST_F(BmpReaderTest, MalformedFilesAreRefusedWithTheReason)
         {"height 8193", withFields([](CBmpFields& f) { f.height = 8193; }), "the size 4 x 8193 is outside 1..8192"},
         {"huge sizes", withFields([](CBmpFields& f) { f.width = 0x7FFFFFFF; f.height = 0x7FFFFFFF; }),
          "is outside 1..8192"},
-        {"claims 8192 x 8192 but holds little", withFields([](CBmpFields& f) { f.width = f.height = 8192; f.bitCount = 24; }),
+        {"claims 8192 x 8192 but holds little",
+         withFields([](CBmpFields& f) { f.width = f.height = 8192; f.bitCount = 24; }), "the pixel data is cut short"},
+        {"rows missing", Bmp8(4, 4, std::vector<std::uint8_t>(16, 2)).substr(0, 14 + 40 + 1024 + 8),
          "the pixel data is cut short"},
-        {"rows missing", Bmp8(4, 4, std::vector<std::uint8_t>(16, 2)).substr(0, 14 + 40 + 1024 + 8), "the pixel data is cut short"},
         {"pixel offset past the end", withFields([](CBmpFields& f) { f.pixelOffset = 0x7FFFFFF0; }),
          "the pixel data starts past the end of the file"},
         {"headers cut", Bmp8(2, 2, {2, 2, 2, 2}).substr(0, 30), "the file ends inside its headers"},

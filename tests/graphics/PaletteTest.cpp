@@ -76,7 +76,7 @@ TEST_F(PaletteTest, AnUnreadableBmpPaletteShowsTheCriticalErrorAndStaysBlack)
         ASSERT_EQ(platform.Shown().size(), 1u);
         EXPECT_EQ(platform.Shown()[0].box.caption, "Critical error!");
         EXPECT_EQ(platform.Shown()[0].box.text,
-                  std::string("\n---  Palette 'gfx\\palette\\") + name + "' not found!  ---\nDo you still want to continue?");
+            std::string("\n---  Palette 'gfx\\palette\\") + name + "' not found!  ---\nDo you still want to continue?");
         for (int i : {0, 2, 255}) {
             EXPECT_EQ(palette.Entry(i).red, 0);
             EXPECT_EQ(palette.Entry(i).green, 0);
@@ -93,8 +93,9 @@ TEST_F(PaletteTest, AShortOrMissingActPaletteIsLoggedAndStaysBlack)
         CTraceCapture trace;
         CPalette palette(name);
         EXPECT_NE(trace.Text().find(std::string("PALETTE: Using Palette : ") + name), std::string::npos);
-        EXPECT_NE(trace.Text().find(std::string("'gfx\\palette\\") + name + "' is missing or holds fewer than 256 colours"),
-                  std::string::npos)
+        EXPECT_NE(
+            trace.Text().find(std::string("'gfx\\palette\\") + name + "' is missing or holds fewer than 256 colours"),
+            std::string::npos)
             << trace.Text();
         EXPECT_EQ(palette.Entry(2).red, 0);
         EXPECT_EQ(palette.Entry(5).green, 0);

@@ -30,7 +30,8 @@ protected:
         std::vector<std::uint8_t> frames(24);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 12; ++x)
-                frames[static_cast<std::size_t>(12 * y + x)] = (x % 2 == 0 && y == 0) ? 0 : static_cast<std::uint8_t>(10 + x + 12 * y);
+                frames[static_cast<std::size_t>(12 * y + x)] =
+                    (x % 2 == 0 && y == 0) ? 0 : static_cast<std::uint8_t>(10 + x + 12 * y);
         WriteData("gfx/units/soldier.bmp", Bmp8(12, 2, frames));
         ASSERT_TRUE(StartDisplay(CHeadlessPresentTarget::Format565(), 32, 16));
     }

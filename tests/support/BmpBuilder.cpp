@@ -19,8 +19,9 @@ void Put32(std::string& out, std::uint32_t value)
 std::string BuildBmp(const CBmpFields& fields, const std::string& colourTable, const std::string& pixelData)
 {
     const std::uint32_t infoSize = fields.infoSize < 40 ? 40 : fields.infoSize;
-    const std::uint32_t offset = fields.pixelOffset >= 0 ? static_cast<std::uint32_t>(fields.pixelOffset)
-                                                         : 14 + infoSize + static_cast<std::uint32_t>(colourTable.size());
+    const std::uint32_t offset = fields.pixelOffset >= 0
+        ? static_cast<std::uint32_t>(fields.pixelOffset)
+        : 14 + infoSize + static_cast<std::uint32_t>(colourTable.size());
     std::string out = fields.magic.substr(0, 2);
     Put32(out, static_cast<std::uint32_t>(14 + infoSize + colourTable.size() + pixelData.size()));
     Put32(out, 0);
