@@ -1,0 +1,13 @@
+#include "graphics/CachedImage.h"
+
+#include "platform/FixedText.h"
+
+CCachedImage::CCachedImage(const char* fileName) : CImageBase(fileName)
+{
+    CopyBounded(key, fileName != nullptr ? fileName : "");
+}
+
+CCachedImage::CCachedImage(int pictureWidth, int pictureHeight, int pictureBits)
+    : CImageBase(pictureWidth, pictureHeight, pictureBits, kMemory)
+{
+}

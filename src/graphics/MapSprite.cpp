@@ -1,0 +1,107 @@
+#include "graphics/MapSprite.h"
+
+#include "graphics/CachedImage.h"
+#include "graphics/Display.h"
+#include "graphics/MapProjection.h"
+
+#include <algorithm>
+
+namespace {
+
+// The pseudo-random first frames of map sprites: a fixed sequence, so that a
+// run can be repeated.
+int NextRandom()
+{
+    static unsigned state = 12345;
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
+}
+
+int ViewZoom()
+{
+    return std::clamp(MapProjection().Zoom(), 0, 4);
+}
+
+} // namespace
+
+CMapSprite::CMapSprite()
+{
+    hotspot = {PictureWidth() / 2, PictureHeight() / 2};
+}
+
+CPoint CMapSprite::ScreenCorner() const
+{
+    return MapProjection().WorldToScreen(world.x - hotspot.x, world.y - hotspot.y);
+}
+
+bool CMapSprite::Draw(int layer)
+{
+    if (layer == 6) {
+        position = world;
+        return CSprite::Draw(layer);
+    }
+    if (hidden || picture == nullptr)
+        return false;
+    const CMapProjection& view = MapProjection();
+    picture->SetScale(std::clamp(scale + view.Zoom(), 0, 4));
+    picture->SetPaletteVariant(paletteVariant);
+    target = CDisplay::ScreenImage();
+    if (target == nullptr)
+        return false;
+    const CRect viewRect = view.ViewRect();
+    clipRect = {viewRect.left, viewRect.top, viewRect.right, CDisplay::GetScreenHeight()};
+    position = ScreenCorner();
+    return picture->Draw(position.x, position.y, frameRect, &clipRect, target);
+}
+
+void CMapSprite::SetPosition(int x, int y)
+{
+    world = {x, y};
+}
+
+void CMapSprite::MovePosition(int dx, int dy)
+{
+    world.x += dx;
+    world.y += dy;
+}
+
+CPoint CMapSprite::GetPosition() const
+{
+    return world;
+}
+
+bool CMapSprite::HitTest(int x, int y)
+{
+    if (picture == nullptr)
+        return false;
+    const int zoom = ViewZoom();
+    const CPoint corner = ScreenCorner();
+    const int dx = x - corner.x;
+    const int dy = y - corner.y;
+    if (dx < 0 || dy < 0 || dx >= (frameWidth >> zoom) || dy >= (PictureHeight() >> zoom))
+        return false;
+    // The picture pixel shown at (dx, dy): the frame's own column plus the
+    // offset scaled back up.
+    return exactHits || !picture->IsTransparentAt(frameRect.left + (dx << zoom), dy << zoom);
+}
+
+bool CMapSprite::Overlaps(int left, int top, int right, int bottom) const
+{
+    const int zoom = ViewZoom();
+    const CPoint corner = ScreenCorner();
+    const int boxRight = corner.x + (frameWidth >> zoom);
+    const int boxBottom = corner.y + (PictureHeight() >> zoom);
+    return corner.x <= right && boxRight >= left && corner.y <= bottom && boxBottom >= top;
+}
+
+void CMapSprite::SetPicture(const char* fileName)
+{
+    AttachCachedPicture(fileName);
+}
+
+void CMapSprite::SetFrameCount(int n)
+{
+    CSprite::SetFrameCount(n);
+    SelectFrame(NextRandom() % frameCount);
+    hotspot = {frameWidth / 2, PictureHeight() / 2};
+}
