@@ -1,0 +1,22 @@
+#pragma once
+
+// What the shell asks of the world map: drawing its layers into the screen
+// image, scrolling and zooming the view, picking provinces, and the map
+// modes. The renderer implements it; tests use a stand-in.
+class IEditorMap {
+public:
+    virtual ~IEditorMap() = default;
+    virtual void Draw(int layer) = 0;
+    virtual void ScrollView(int dx, int dy) = 0;
+    virtual void ZoomIn() = 0;
+    virtual void ZoomOut() = 0;
+    // Marks the province under a map pixel as picked (for the highlight).
+    virtual void PickProvince(int x, int y) = 0;
+    // The province under a map pixel; kNoProvince when there is none.
+    virtual int ProvinceAtScreen(int x, int y) = 0;
+    virtual void CentreView(int worldX, int worldY) = 0;
+    virtual void SetMapMode(int countryId, int mode) = 0;
+    virtual void MarkMapDirty() = 0;
+
+    static constexpr int kNoProvince = 1615;
+};

@@ -1,0 +1,178 @@
+#include "shell/EditorShell.h"
+
+#include "countries/Country.h"
+#include "countries/CountryTable.h"
+#include "panels/ProvincePanel.h"
+#include "platform/DataPath.h"
+#include "platform/Dialog.h"
+#include "provinces/Province.h"
+#include "provinces/ProvinceTable.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A map that records what the shell asks of it.
+class CFakeMap : public IEditorMap {
+public:
+    explicit CFakeMap(std::vector<std::string>& sharedLog) : log(sharedLog) {}
+    void Draw(int layer) override { log.push_back("draw " + std::to_string(layer)); }
+    void ScrollView(int dx, int dy) override { log.push_back("scroll " + std::to_string(dx) + "," + std::to_string(dy)); }
+    void ZoomIn() override { log.push_back("zoom in"); }
+    void ZoomOut() override { log.push_back("zoom out"); }
+    void PickProvince(int x, int y) override { log.push_back("pick " + std::to_string(x) + "," + std::to_string(y)); }
+    int ProvinceAtScreen(int, int) override { return provinceUnderMouse; }
+    void CentreView(int x, int y) override { log.push_back("centre " + std::to_string(x) + "," + std::to_string(y)); }
+    void SetMapMode(int country, int mode) override
+    {
+        log.push_back("mode " + std::to_string(country) + "," + std::to_string(mode));
+    }
+    void MarkMapDirty() override { log.push_back("dirty"); }
+
+    std::vector<std::string>& log;
+    int provinceUnderMouse = kNoProvince;
+};
+
+class EditorShellTest : public testing::Test {
+protected:
+    EditorShellTest()
+    {
+        SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
+        auto fake = std::make_unique<CFakeMap>(log);
+        map = fake.get();
+        started = shell.Start(std::move(fake));
+        log.clear();
+    }
+    ~EditorShellTest() override { SetDataDirectory("."); }
+
+    bool Logged(const std::string& entry) const
+    {
+        for (const std::string& line : log) {
+            if (line == entry)
+                return true;
+        }
+        return false;
+    }
+
+    CRecordingPlatform platform;
+    std::vector<std::string> log;
+    CFakeMap* map = nullptr;
+    CEditorShell shell;
+    bool started = false;
+};
+
+TEST_F(EditorShellTest, StartsWithTheTabsMenuAndDisabledPages)
+{
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(platform.Shown().empty());
+    EXPECT_EQ(shell.Window().Title(), "UNKNOWN STRING WANTED\n 2 - UNKNOWN STRING WANTED\n 1.03");
+    ASSERT_EQ(shell.Window().Tabs().size(), 4u);
+    EXPECT_EQ(shell.Window().Tabs()[3], "Provinces");
+    EXPECT_EQ(shell.Window().CurrentTab(), 0);
+    ASSERT_EQ(shell.Window().Menu().size(), 2u);
+    EXPECT_EQ(shell.Window().Menu()[0].items[1].commandId, CEditorShell::CMD_OPEN);
+
+    shell.Window().UserSelectTab(3);
+    CDialog* page = shell.SidePanel().CurrentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ResourceId(), 102);
+    EXPECT_FALSE(page->IsItemEnabled(CProvincePanel::ID_INCOME)); // no scenario yet
+    EXPECT_TRUE(Logged("mode 0,1"));
+}
+
+TEST(EditorShellStart, AMissingMapEndsTheProgramWithItsBox)
+{
+    CRecordingPlatform platform;
+    SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
+    CEditorShell shell;
+    EXPECT_FALSE(shell.Start(nullptr));
+    SetDataDirectory(".");
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    EXPECT_EQ(platform.Shown()[0].box.text, "Failed to Initialize the Map");
+    EXPECT_EQ(platform.Shown()[0].box.caption, "Critical error!");
+}
+
+TEST_F(EditorShellTest, KeysScrollAndZoom)
+{
+    shell.Window().UserKeyDown(Key::Left);
+    shell.Window().UserKeyDown(Key::Up); // one axis each: diagonal
+    EXPECT_EQ(shell.ScrollX(), -1);
+    EXPECT_EQ(shell.ScrollY(), -1);
+    shell.RunPass();
+    EXPECT_EQ(log, (std::vector<std::string>{"draw 0", "draw 2", "draw 4", "draw 3", "scroll -1,-1"}));
+    shell.Window().UserKeyUp(Key::Up); // any release stops both
+    EXPECT_EQ(shell.ScrollX(), 0);
+    EXPECT_EQ(shell.ScrollY(), 0);
+    shell.Window().UserKeyDown(Key::Keypad3);
+    EXPECT_EQ(shell.ScrollX(), 1);
+    EXPECT_EQ(shell.ScrollY(), 1);
+    log.clear();
+    shell.Window().UserKeyDown(Key::KeypadPlus);
+    shell.Window().UserKeyDown(Key::KeypadMinus);
+    EXPECT_EQ(log, (std::vector<std::string>{"zoom in", "zoom out"}));
+}
+
+TEST_F(EditorShellTest, EveryPassPresentsAFrame)
+{
+    const int before = shell.Window().presentedFrames;
+    shell.RunPass();
+    shell.RunPass();
+    EXPECT_EQ(shell.Window().presentedFrames, before + 2);
+}
+
+TEST_F(EditorShellTest, OpeningAScenarioEnablesThePagesAndPicksShowProvinces)
+{
+    CTempDir dir;
+    const std::string path = dir.Write("s.scn", "globaldata = { emperor = FRA }\n");
+    platform.QueueFileName(path);
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    EXPECT_TRUE(shell.ScenarioLoaded());
+    EXPECT_EQ(shell.Game().FileName(), path);
+    EXPECT_EQ(shell.Window().CurrentTab(), 0);
+    EXPECT_EQ(platform.FileRequests().back().pattern, "*.scn");
+
+    GetProvince(5)->SetName("Pickland");
+    shell.Window().UserSelectTab(3);
+    CDialog& page = *shell.SidePanel().CurrentPage();
+    EXPECT_TRUE(page.IsItemEnabled(CProvincePanel::ID_INCOME));
+
+    map->provinceUnderMouse = 5;
+    shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
+    EXPECT_TRUE(Logged("pick 118,40"));
+    EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
+    EXPECT_EQ(page.GetItemText(CProvincePanel::ID_PROVINCE), "Pickland");
+
+    GetProvince(6)->terrain = 5; // water is never picked
+    map->provinceUnderMouse = 6;
+    shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
+    EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
+    map->provinceUnderMouse = CFakeMap::kNoProvince;
+    shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
+    EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
+}
+
+TEST_F(EditorShellTest, SaveAsksOnlyWithAScenario)
+{
+    shell.Window().UserMenu(CEditorShell::CMD_SAVE);
+    EXPECT_TRUE(platform.FileRequests().empty());
+
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("in.scn", "event = x\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    const std::string target = dir.Path() + "/out.scn";
+    platform.QueueFileName(target);
+    shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+    EXPECT_NE(ReadWholeFile(target).find("event = \"x\" "), std::string::npos);
+    EXPECT_TRUE(platform.FileRequests().back().save);
+}
+
+TEST_F(EditorShellTest, ClosingEndsTheLoopWithCodeZero)
+{
+    shell.Window().UserClose();
+    EXPECT_FALSE(shell.RunPass());
+}
+
+} // namespace
