@@ -85,6 +85,8 @@ void CMapTiles::SetLevel(int zoom, LightmapLevel level)
         return;
     levels[static_cast<std::size_t>(zoom)] = std::move(level);
     decodeCacheInvalid = true;
+    // The scratch state may point into the level just replaced.
+    DecodeEmptyTile();
 }
 
 const LightmapLevel& CMapTiles::Level(int zoom) const
@@ -118,7 +120,7 @@ void CMapTiles::DecodeEmptyTile()
     symbols[0] = 0;
     lights[0] = 0;
     symbolCount = 1;
-    treeBits.Reset(kOneLeafTree, sizeof kOneLeafTree);
+    treeBits.Load(kOneLeafTree, sizeof kOneLeafTree);
     RewindStreams();
 }
 
@@ -177,14 +179,12 @@ const char* CMapTiles::DecodeRecord(int x, int y, int zoom)
 
     // 2. The quadtree: a counting walk finds the number of symbols and where
     // the tree ends.
-    treeBits.Reset(data + at, size - at);
+    treeBits.Load(data + at, size - at);
     SymbolCounter counter;
     WalkQuadtree(treeBits, 0, 0, kTileDepth, counter);
     if (treeBits.Overran())
         return "its quadtree runs past the tile data";
-    const std::size_t treeBytes = treeBits.BytesUsed();
-    treeBits.Reset(data + at, treeBytes);
-    at += treeBytes;
+    at += treeBits.BytesUsed();
     const int s = counter.count;
 
     // 3. Index symbols, packed by the width the list's length needs.
@@ -222,7 +222,7 @@ const char* CMapTiles::DecodeRecord(int x, int y, int zoom)
         return "its light values run past the tile data";
     std::uint8_t light[kMaxSymbols * 6 / 8 + 3];
     std::memcpy(light, data + at, lightBytes);
-    std::memset(light + lightBytes, 0, sizeof light - lightBytes);
+    std::memset(light + lightBytes, 0, 3);
     for (int i = 0, b = 0; i < s; i += 4, b += 3) {
         const std::uint8_t b0 = light[b];
         const std::uint8_t b1 = light[b + 1];
@@ -284,9 +284,18 @@ struct IndexFiller {
     void Leaf(int x, int y, int depth)
     {
         const int side = 1 << depth;
-        const std::uint8_t symbol = tiles.NextSymbol();
-        for (int r = 0; r < side; ++r)
-            std::memset(buffer + (y + r) * CMapTiles::kBufferStride + x, symbol, static_cast<std::size_t>(side));
+        // Whole rows of the symbol, eight bytes at a time: leaves are mostly
+        // small, and a library call per row would cost more than the row.
+        const std::uint64_t pattern = 0x0101010101010101ull * tiles.NextSymbol();
+        std::uint8_t* row = buffer + y * CMapTiles::kBufferStride + x;
+        for (int r = 0; r < side; ++r, row += CMapTiles::kBufferStride) {
+            if (side < 8) {
+                std::memcpy(row, &pattern, static_cast<std::size_t>(side));
+                continue;
+            }
+            for (int c = 0; c < side; c += 8)
+                std::memcpy(row + c, &pattern, 8);
+        }
     }
     void Pixels(int x, int y)
     {
