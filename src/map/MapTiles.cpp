@@ -277,24 +277,45 @@ void CMapTiles::ResolveDerivedEntries()
 
 namespace {
 
+// Fills a square of side kSide with one byte, eight bytes at a time: leaves
+// are mostly small, and a library call per row would cost more than the row.
+template <int kSide>
+void FillSquare(std::uint8_t* row, std::uint64_t pattern)
+{
+    for (int r = 0; r < kSide; ++r, row += CMapTiles::kBufferStride) {
+        if constexpr (kSide < 8) {
+            std::memcpy(row, &pattern, kSide);
+        } else {
+            for (int c = 0; c < kSide; c += 8)
+                std::memcpy(row + c, &pattern, 8);
+        }
+    }
+}
+
 struct IndexFiller {
     CMapTiles& tiles;
     std::uint8_t* buffer;
 
     void Leaf(int x, int y, int depth)
     {
-        const int side = 1 << depth;
-        // Whole rows of the symbol, eight bytes at a time: leaves are mostly
-        // small, and a library call per row would cost more than the row.
         const std::uint64_t pattern = 0x0101010101010101ull * tiles.NextSymbol();
         std::uint8_t* row = buffer + y * CMapTiles::kBufferStride + x;
-        for (int r = 0; r < side; ++r, row += CMapTiles::kBufferStride) {
-            if (side < 8) {
-                std::memcpy(row, &pattern, static_cast<std::size_t>(side));
-                continue;
-            }
-            for (int c = 0; c < side; c += 8)
-                std::memcpy(row + c, &pattern, 8);
+        switch (depth) {
+        case 1:
+            FillSquare<2>(row, pattern);
+            break;
+        case 2:
+            FillSquare<4>(row, pattern);
+            break;
+        case 3:
+            FillSquare<8>(row, pattern);
+            break;
+        case 4:
+            FillSquare<16>(row, pattern);
+            break;
+        default:
+            FillSquare<32>(row, pattern);
+            break;
         }
     }
     void Pixels(int x, int y)
