@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test: the unit
 # and golden tests in an optimised build, then again in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for
+# a few seconds each in a clang build of only what they need.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,3 +18,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNOWYN_SANITI
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNOWYN_FUZZ=ON \
+  -DTARNOWYN_BUILD_TESTS=OFF -DTARNOWYN_BUILD_BENCHMARKS=OFF
+cmake --build build-fuzz -j "$jobs" --target map_fuzzers
+ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$jobs"

@@ -1,0 +1,130 @@
+#include "SyntheticWorld.h"
+
+#include "map/MapGeometry.h"
+#include "mapencoder/LightmapBuilder.h"
+#include "mapencoder/TileEncoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+CSyntheticWorld::CSyntheticWorld()
+    : shiftX(WORLD_HEIGHT), shiftY(WORLD_WIDTH), lightX(WORLD_WIDTH), lightY(WORLD_HEIGHT)
+{
+    for (int y = 0; y < WORLD_HEIGHT; ++y) {
+        shiftX[static_cast<std::size_t>(y)] = static_cast<int>(40 * std::sin(y / 53.0) + 20 * std::sin(y / 17.0));
+        lightY[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(15.5 + 15.5 * std::cos(y / 57.0));
+    }
+    for (int x = 0; x < WORLD_WIDTH; ++x) {
+        // Whole periods across the width, so the seam shows no step.
+        const double angle = 2 * std::numbers::pi * x / WORLD_WIDTH;
+        shiftY[static_cast<std::size_t>(x)] = static_cast<int>(35 * std::sin(angle * 300) + 15 * std::sin(angle * 1111));
+        lightX[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(15.5 + 15.5 * std::sin(angle * 400));
+    }
+}
+
+std::uint32_t CSyntheticWorld::ProvinceAt(int x, int y) const
+{
+    const int cellWidth = WORLD_WIDTH / kColumns;
+    int px = x + shiftX[static_cast<std::size_t>(y)];
+    px = (px + WORLD_WIDTH) % WORLD_WIDTH;
+    const int py = y + shiftY[static_cast<std::size_t>(x)];
+    const int column = px / cellWidth;
+    const int row = std::clamp(py * kRows / WORLD_HEIGHT, 0, kRows - 1);
+    return static_cast<std::uint32_t>(row * kColumns + column + 1);
+}
+
+std::uint8_t CSyntheticWorld::LightAt(int x, int y) const
+{
+    return static_cast<std::uint8_t>(lightX[static_cast<std::size_t>(x)] + lightY[static_cast<std::size_t>(y)]);
+}
+
+std::vector<std::uint32_t> CSyntheticWorld::Neighbours(std::uint32_t id) const
+{
+    const int row = static_cast<int>(id - 1) / kColumns;
+    const int column = static_cast<int>(id - 1) % kColumns;
+    std::vector<std::uint32_t> list;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            const int r = row + dr;
+            if ((dr == 0 && dc == 0) || r < 0 || r >= kRows)
+                continue;
+            const int c = (column + dc + kColumns) % kColumns;
+            list.push_back(static_cast<std::uint32_t>(r * kColumns + c + 1));
+        }
+    }
+    return list;
+}
+
+void CSyntheticWorld::FillNeighbours(CMapProvinceTable& provinces) const
+{
+    for (std::uint32_t id = 1; id <= kColumns * kRows; ++id) {
+        std::vector<NeighbourEntry> entries;
+        for (const std::uint32_t other : Neighbours(id))
+            entries.push_back(NeighbourEntry{other, 0, 0});
+        provinces.SetNeighbours(static_cast<int>(id), static_cast<int>(entries.size()), entries);
+        provinces.SetOwner(static_cast<int>(id), static_cast<int>(id % 7));
+        provinces.SetFullBright(static_cast<int>(id), true);
+    }
+}
+
+bool CSyntheticWorld::BuildLevel(int zoom, LightmapLevel& level, std::string& error) const
+{
+    CLightmapBuilder builder(zoom);
+    const int width = WORLD_WIDTH >> zoom;
+    const int height = WORLD_HEIGHT >> zoom;
+    std::uint32_t ids[kTileSize + 1][kTileSize + 1];
+    TileContent content;
+    for (int row = 0; row < TileRows(zoom); ++row) {
+        for (int column = 0; column < TileColumns(zoom); ++column) {
+            // The tile's pixels with one more column and row for the borders.
+            for (int py = 0; py <= kTileSize; ++py) {
+                const int y = std::min(row * kTileSize + py, height - 1) << zoom;
+                for (int px = 0; px <= kTileSize; ++px) {
+                    const int x = ((column * kTileSize + px) % width) << zoom;
+                    ids[py][px] = ProvinceAt(x, y);
+                    if (px < kTileSize && py < kTileSize)
+                        content.light[static_cast<std::size_t>(py * kTileSize + px)] = LightAt(x, y);
+                }
+            }
+            content.entries.clear();
+            for (int py = 0; py < kTileSize; ++py) {
+                for (int px = 0; px < kTileSize; ++px) {
+                    const std::uint32_t id = ids[py][px];
+                    if (std::find(content.entries.begin(), content.entries.end(), id) == content.entries.end())
+                        content.entries.push_back(static_cast<std::uint16_t>(id));
+                }
+            }
+            const std::size_t plain = content.entries.size();
+            for (int py = 0; py < kTileSize; ++py) {
+                for (int px = 0; px < kTileSize; ++px) {
+                    const std::uint32_t id = ids[py][px];
+                    const int base = static_cast<int>(
+                        std::find(content.entries.begin(), content.entries.begin() + static_cast<long>(plain), id) -
+                        content.entries.begin());
+                    int entry = base;
+                    const std::uint32_t other = ids[py][px + 1] != id ? ids[py][px + 1] : ids[py + 1][px];
+                    if (other != id) {
+                        const std::vector<std::uint32_t> near = Neighbours(id);
+                        const auto at = std::find(near.begin(), near.end(), other);
+                        if (at != near.end()) {
+                            const std::uint16_t derived =
+                                DerivedEntry(base, kSameAsBase, static_cast<int>(at - near.begin()));
+                            const auto found = std::find(content.entries.begin(), content.entries.end(), derived);
+                            entry = static_cast<int>(found - content.entries.begin());
+                            if (found == content.entries.end())
+                                content.entries.push_back(derived);
+                        }
+                    }
+                    content.index[static_cast<std::size_t>(py * kTileSize + px)] = static_cast<std::uint8_t>(entry);
+                }
+            }
+            std::vector<std::uint8_t> record;
+            if (!EncodeTile(content, TreeSplit::WhereEntryChanges, record, error) ||
+                !builder.SetTile(column, row, record, error))
+                return false;
+        }
+    }
+    std::vector<std::uint8_t> file;
+    return builder.Build(file, error) && ParseLightmapLevel(file, zoom, level, error);
+}

@@ -1,0 +1,122 @@
+#include "map/MapProvinceTable.h"
+
+#include <algorithm>
+
+CMapProvinceTable::CMapProvinceTable() = default;
+
+CMapProvinceTable& MapProvinceTable()
+{
+    static CMapProvinceTable table;
+    return table;
+}
+
+void CMapProvinceTable::ResetRecords()
+{
+    std::fill(records.begin(), records.end(), Record{});
+}
+
+const CMapProvinceTable::Record* CMapProvinceTable::Find(int id) const
+{
+    return IsProvinceRecordId(id) ? &records[static_cast<std::size_t>(id)] : nullptr;
+}
+
+CMapProvinceTable::Record* CMapProvinceTable::Find(int id)
+{
+    return IsProvinceRecordId(id) ? &records[static_cast<std::size_t>(id)] : nullptr;
+}
+
+BoundingBox CMapProvinceTable::GetBoundingBox(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->box : BoundingBox{};
+}
+
+void CMapProvinceTable::SetBoundingBox(int id, const BoundingBox& box)
+{
+    if (Record* record = Find(id))
+        record->box = box;
+}
+
+void CMapProvinceTable::SetNeighbours(int id, int leadingCount, std::span<const NeighbourEntry> entries)
+{
+    if (Record* record = Find(id)) {
+        record->neighbours.assign(entries.begin(), entries.end());
+        record->leadingNeighbours = std::clamp(leadingCount, 0, static_cast<int>(entries.size()));
+    }
+}
+
+int CMapProvinceTable::NeighbourCount(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? static_cast<int>(record->neighbours.size()) : 0;
+}
+
+std::int64_t CMapProvinceTable::NeighbourId(int id, int index) const
+{
+    const Record* record = Find(id);
+    if (record == nullptr || index < 0 || index >= static_cast<int>(record->neighbours.size()))
+        return -1;
+    return record->neighbours[static_cast<std::size_t>(index)].neighbour;
+}
+
+std::span<const NeighbourEntry> CMapProvinceTable::Neighbours(int id) const
+{
+    const Record* record = Find(id);
+    if (record == nullptr)
+        return {};
+    return record->neighbours;
+}
+
+int CMapProvinceTable::LeadingNeighbourCount(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->leadingNeighbours : 0;
+}
+
+int CMapProvinceTable::Terrain(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->terrain : 0;
+}
+
+void CMapProvinceTable::SetTerrain(int id, int terrain)
+{
+    if (Record* record = Find(id))
+        record->terrain = terrain;
+}
+
+bool CMapProvinceTable::IsVisible(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr && record->visible;
+}
+
+void CMapProvinceTable::SetVisible(int id, bool visible)
+{
+    if (Record* record = Find(id))
+        record->visible = visible;
+}
+
+int CMapProvinceTable::Owner(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->owner : 0;
+}
+
+void CMapProvinceTable::SetOwner(int id, int country)
+{
+    if (Record* record = Find(id))
+        record->owner = country;
+}
+
+bool CMapProvinceTable::IsFullBright(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr && record->fullBright;
+}
+
+void CMapProvinceTable::SetFullBright(int id, bool fullBright)
+{
+    if (Record* record = Find(id))
+        record->fullBright = fullBright;
+}

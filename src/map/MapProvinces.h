@@ -1,0 +1,49 @@
+#pragma once
+
+#include "map/BoundingBox.h"
+#include "map/NeighbourEntry.h"
+
+#include <cstdint>
+#include <span>
+
+// The province records as the map tables see them: the fields the loader
+// fills in (bounding box, neighbour list) and those that tile decoding and
+// the shade grid read (terrain, visibility, owner, brightness, neighbours).
+// The province records implement this once they exist; until then the map
+// keeps these fields itself in a CMapProvinceTable.
+//
+// Ids are record ids 0..1618. An id outside that range reads as an empty
+// record (terrain 0, not visible, no owner, no neighbours) and is never
+// written.
+class CMapProvinces {
+public:
+    virtual ~CMapProvinces() = default;
+
+    // Back to freshly constructed records: every field 0 or empty.
+    virtual void ResetRecords() = 0;
+
+    virtual BoundingBox GetBoundingBox(int id) const = 0;
+    virtual void SetBoundingBox(int id, const BoundingBox& box) = 0;
+
+    // Replaces the province's neighbour list; leadingCount is the number of
+    // entries before the first neighbour of terrain 6.
+    virtual void SetNeighbours(int id, int leadingCount, std::span<const NeighbourEntry> entries) = 0;
+    virtual int NeighbourCount(int id) const = 0;
+    // The id of the index-th neighbour; -1 when there is no such entry.
+    virtual std::int64_t NeighbourId(int id, int index) const = 0;
+
+    virtual int Terrain(int id) const = 0;
+    virtual bool IsVisible(int id) const = 0;
+    virtual void SetVisible(int id, bool visible) = 0;
+    // The owning country's id; 0 for none.
+    virtual int Owner(int id) const = 0;
+    virtual bool IsFullBright(int id) const = 0;
+};
+
+// The records the map works on. Until another set is installed this is the
+// map's own CMapProvinceTable.
+CMapProvinces& MapProvinces();
+
+// Installs a set of records (null restores the map's own). The caller keeps
+// it alive while it is installed.
+void SetMapProvinces(CMapProvinces* provinces);

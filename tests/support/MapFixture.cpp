@@ -1,0 +1,123 @@
+#include "support/MapFixture.h"
+
+#include "map/MapGeometry.h"
+#include "mapencoder/LightmapBuilder.h"
+#include "support/DataFixture.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string AsText(const std::vector<std::uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+CMapFixture::CMapFixture()
+    : neighbours(kMapProvinceCount), shade(static_cast<std::size_t>(TileCount(0))), defaultTile(OneProvinceTile(1)),
+      colourScales(WithLineEnds(PlainColourScales(), LineEnds::CrLf))
+{
+}
+
+std::vector<std::uint8_t> CMapFixture::LevelFile(int zoom) const
+{
+    CLightmapBuilder builder(zoom);
+    std::string error;
+    for (const auto& [key, record] : tiles) {
+        const auto [z, column, row] = key;
+        if (z == zoom) {
+            EXPECT_TRUE(builder.SetTile(column, row, record, error)) << error;
+        }
+    }
+    for (int row = 0; row < TileRows(zoom); ++row) {
+        for (int column = 0; column < TileColumns(zoom); ++column) {
+            if (tiles.count({zoom, column, row}) == 0) {
+                EXPECT_TRUE(builder.SetTile(column, row, defaultTile, error)) << error;
+            }
+        }
+    }
+    std::vector<std::uint8_t> file;
+    EXPECT_TRUE(builder.Build(file, error)) << error;
+    return file;
+}
+
+std::vector<std::uint8_t> CMapFixture::AdjacencyFile() const
+{
+    std::vector<std::uint8_t> file;
+    std::string error;
+    EXPECT_TRUE(EncodeAdjacency(neighbours, file, error)) << error;
+    return file;
+}
+
+std::vector<std::uint8_t> CMapFixture::ShadeFile() const
+{
+    std::vector<std::uint8_t> file;
+    std::string error;
+    EXPECT_TRUE(EncodeShadeRecords(shade, file, error)) << error;
+    return file;
+}
+
+void CMapFixture::Write(const CTempDir& dir) const
+{
+    dir.Write("map/boundbox.tbl", AsText(EncodeBoundingBoxes(boxes)));
+    dir.Write("map/adjacent.tbl", AsText(AdjacencyFile()));
+    dir.Write("map/idgrid.tbl", AsText(EncodeIdGrid(idGrid)));
+    dir.Write("map/incgrid.tbl", AsText(ShadeFile()));
+    for (int zoom = 0; zoom < kZoomLevelCount; ++zoom)
+        dir.Write("map/lightmap" + std::to_string(zoom + 1) + ".tbl", AsText(LevelFile(zoom)));
+    dir.Write("map/colorscales.csv", colourScales);
+}
+
+std::string PlainColourScales()
+{
+    static const int kPositions[4] = {0, 20, 40, 64};
+    std::string text;
+    for (int s = 0; s < 26; ++s) {
+        text += "Scale " + std::to_string(s) + ";\nred;green;blue;position\n";
+        for (int k = 0; k < 4; ++k) {
+            text += std::to_string(s + 10 * k) + ";" + std::to_string(s + 1 + 10 * k) + ";" +
+                    std::to_string(s + 2 + 10 * k) + ";" + std::to_string(kPositions[k]) + "\n";
+        }
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> OneProvinceTile(std::uint16_t id, std::uint8_t light)
+{
+    TileContent content;
+    content.entries = {id};
+    content.light.fill(light);
+    return EncodeOrFail(content);
+}
+
+std::vector<std::uint8_t> EncodeOrFail(const TileContent& content, TreeSplit split)
+{
+    std::vector<std::uint8_t> record;
+    std::string error;
+    EXPECT_TRUE(EncodeTile(content, split, record, error)) << error;
+    return record;
+}
+
+LightmapLevel MakeLevel(int zoom, const std::vector<std::uint8_t>& fill,
+                        const std::map<std::pair<int, int>, std::vector<std::uint8_t>>& tiles)
+{
+    CLightmapBuilder builder(zoom);
+    std::string error;
+    for (int row = 0; row < TileRows(zoom); ++row) {
+        for (int column = 0; column < TileColumns(zoom); ++column) {
+            if (tiles.count({column, row}) == 0) {
+                EXPECT_TRUE(builder.SetTile(column, row, fill, error)) << error;
+            }
+        }
+    }
+    for (const auto& [where, record] : tiles)
+        EXPECT_TRUE(builder.SetTile(where.first, where.second, record, error)) << error;
+    std::vector<std::uint8_t> file;
+    EXPECT_TRUE(builder.Build(file, error)) << error;
+    LightmapLevel level;
+    EXPECT_TRUE(ParseLightmapLevel(file, zoom, level, error)) << error;
+    return level;
+}
