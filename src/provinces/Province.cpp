@@ -325,13 +325,13 @@ void CProvince::SetNeighbour(int index, const NeighbourEntry& entry)
     if (index < 0 || index >= NeighbourCount())
         return;
     neighbours[static_cast<std::size_t>(index)] = entry;
-    if (const CProvince* other = GetProvince(entry.province)) {
+    if (const CProvince* other = GetProvince(static_cast<int>(entry.neighbour))) {
         if (terrain < kFirstWaterTerrain && other->terrain == kSeaTerrain)
             coastal = true;
         if (area == kSeaArea && other->terrain < kFirstWaterTerrain)
             seaNextToLand = true;
     }
-    if (entry.crossing == NeighbourEntry::kStraitCrossing)
+    if (entry.crossing == kStraitCrossing)
         hasStrait = true;
 }
 

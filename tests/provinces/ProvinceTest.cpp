@@ -414,8 +414,8 @@ TEST_F(ProvinceTest, NeighboursSetTheCoastAndStraitFlags)
     land.SetNeighbour(2, {201, 0, 0});
     EXPECT_TRUE(land.coastal);
     EXPECT_FALSE(land.hasStrait);
-    land.SetNeighbour(3, {201, NeighbourEntry::kStraitCrossing, 0}); // outside the list
-    land.SetNeighbour(-1, {201, NeighbourEntry::kStraitCrossing, 0});
+    land.SetNeighbour(3, {201, kStraitCrossing, 0}); // outside the list
+    land.SetNeighbour(-1, {201, kStraitCrossing, 0});
     EXPECT_FALSE(land.hasStrait);
     EXPECT_EQ(land.neighbours[0].extra, 7);
 
@@ -424,7 +424,7 @@ TEST_F(ProvinceTest, NeighboursSetTheCoastAndStraitFlags)
     sea.AllocateNeighbours(2, 0);
     sea.SetNeighbour(0, {203, 0, 0});
     EXPECT_FALSE(sea.seaNextToLand);
-    sea.SetNeighbour(1, {99999, NeighbourEntry::kStraitCrossing, 0}); // kept, but names no record
+    sea.SetNeighbour(1, {99999, kStraitCrossing, 0}); // kept, but names no record
     EXPECT_FALSE(sea.seaNextToLand);
     EXPECT_TRUE(sea.hasStrait);
     sea.SetNeighbour(1, {202, 0, 0});
@@ -440,11 +440,11 @@ TEST_F(ProvinceTest, LandNeighboursAreInsertedBeforeTheWaterPart)
     p.SetNeighbour(0, {1, 0, 0});
     p.SetNeighbour(1, {2, 0, 0});
     p.SetNeighbour(2, {3, 0, 0});
-    p.InsertLandNeighbour({12, NeighbourEntry::kStraitCrossing, 0});
-    p.InsertLandNeighbour({13, NeighbourEntry::kStraitCrossing, 0});
+    p.InsertLandNeighbour({12, kStraitCrossing, 0});
+    p.InsertLandNeighbour({13, kStraitCrossing, 0});
     std::vector<int> order;
     for (const NeighbourEntry& entry : p.neighbours)
-        order.push_back(entry.province);
+        order.push_back(static_cast<int>(entry.neighbour));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 12, 13, 3}));
     EXPECT_EQ(p.landNeighbourCount, 4);
     EXPECT_EQ(p.NeighbourCount(), 5);
