@@ -1,5 +1,7 @@
 #pragma once
 
+#include "provinces/ProvinceIds.h" // kSeaArea, the area index of the sea
+
 // The names of the areas, regions and continents that the province database
 // turns into indices. Index 0 is "-" in each table.
 
@@ -8,7 +10,6 @@ inline constexpr int kRegionCount = 61;
 inline constexpr int kContinentCount = 6;
 
 // The area of every sea zone.
-inline constexpr int kSeaArea = 148;
 
 // The index of the first entry equal to name, ignoring the case of ASCII
 // letters; 0 when there is none (or name is null).

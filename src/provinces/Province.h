@@ -21,6 +21,14 @@ class CTradingPost;
 // stores only what differs from those defaults. Owner, controller and the
 // settlements standing here are not part of the province block: they come
 // from the countries, and SetOwner and SetController keep both sides in step.
+// A landscape picture drawn on the map: number `picture` of the province's
+// terrain, at a world point.
+struct CLandscapeDecoration {
+    int x = 0;
+    int y = 0;
+    int picture = 0;
+};
+
 class CProvince : public CDrawable, public CRegisteredObject {
 public:
     static constexpr int kShadeLimit = 31;
@@ -100,6 +108,7 @@ public:
     int shade = kResetShade;
     int colour = 0;
     int spriteCount = 0;
+    std::vector<CLandscapeDecoration> decorations; // from the province database
     bool visible = false;
     bool fullBright = false;
     int boundingBox[4] = {0, 0, 0, 0}; // x1, y1, x2, y2

@@ -2,6 +2,7 @@
 
 #include "countries/CountryTable.h"
 #include "data/ReligionDatabase.h"
+#include "map/ProvinceDatabase.h"
 #include "platform/AtomicFile.h"
 #include "platform/CriticalError.h"
 #include "platform/DataPath.h"
@@ -137,11 +138,11 @@ void CGame::ResetTradeAndCountries()
     ClearProvinceTradeLinks();
 }
 
-// Until the province database is read, every record starts each scenario
-// from its reset state and the values of an empty database row.
+// Every scenario starts from the database's values. A short or missing
+// database was already refused at start-up; here it only costs defaults.
 void CGame::LoadProvinceDatabase()
 {
-    ResetAllProvinces();
+    ProvinceDatabase::Load();
 }
 
 // The checks after loading arrive with scenario validation.

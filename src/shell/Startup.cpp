@@ -5,6 +5,7 @@
 #include "data/TaxStabilityFile.h"
 #include "data/TerrainTypes.h"
 #include "data/TextDatabase.h"
+#include "map/ProvinceRecordsForMap.h"
 #include "provinces/ProvinceTable.h"
 #include "script/GlobalData.h"
 #include "script/KeywordTable.h"
@@ -18,6 +19,7 @@ void LoadStartupData()
     // The map creates the province records once it is loaded; until then
     // they are created here.
     CreateProvinceRecords();
+    SetMapProvinces(&ProvinceRecordsForMap());
     GlobalData().Init();
     LoadCountryDatabase();
     OpenTaxStabilityFile();
@@ -26,5 +28,6 @@ void LoadStartupData()
 void ReleaseStartupData()
 {
     CloseTaxStabilityFile();
+    SetMapProvinces(nullptr);
     GlobalData().Release();
 }

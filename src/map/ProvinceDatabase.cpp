@@ -1,0 +1,218 @@
+#include "map/ProvinceDatabase.h"
+
+#include "data/CsvFile.h"
+#include "data/CultureTable.h"
+#include "data/GoodsTable.h"
+#include "map/GeographyNames.h"
+#include "map/MapLoader.h"
+#include "map/MapProvinces.h"
+#include "platform/AsciiCase.h"
+#include "platform/DataPath.h"
+#include "platform/DebugTrace.h"
+#include "provinces/Province.h"
+#include "provinces/ProvinceIds.h"
+#include "provinces/ProvinceTable.h"
+
+namespace {
+
+constexpr int kDecorationCount = 4;
+constexpr int kOtherReligion = 7;
+
+// Straits: each pair gets each other as land neighbours, in this order.
+const int kStraits[][2] = {
+    {309, 307}, {93, 95}, {477, 357}, {478, 357}, {395, 394}, {359, 479}, {464, 465}, {686, 687}, {339, 337},
+};
+
+// The display colours of the records beyond the map's provinces.
+struct CExtraRecord {
+    int id;
+    int colour;
+    bool fullBright;
+};
+const CExtraRecord kExtraRecords[] = {{1615, 24, true}, {1616, 25, true}, {1617, 24, false}, {1618, 25, false}};
+
+struct CReligionWord {
+    const char* word;
+    int code;
+};
+const CReligionWord kReligionWords[] = {
+    {"protestant", 0}, {"reformed", 1},      {"catholic", 3}, {"orthodox", 4}, {"sunni", 5},
+    {"shiite", 6},     {"exotic", 7},        {"confucianism", 8}, {"buddhism", 9}, {"hinduism", 10},
+};
+
+// Reads the fields of one row; a short row takes what it lacks from the next
+// line, as the table reader does. False once the file has ended.
+class CRowReader {
+public:
+    explicit CRowReader(CCsvFile& csv) : file(csv) {}
+
+    int Int()
+    {
+        int value = 0;
+        alive = file.ReadInt(value) && alive;
+        return value;
+    }
+    float Float()
+    {
+        float value = 0.0f;
+        alive = file.ReadFloat(value) && alive;
+        return value;
+    }
+    const char* Text()
+    {
+        alive = file.ReadField(field) && alive;
+        return field;
+    }
+    bool Alive() const { return alive; }
+
+private:
+    CCsvFile& file;
+    char field[CCsvFile::kNumberFieldSize];
+    bool alive = true;
+};
+
+void ReadPosition(CRowReader& row, const CProvince& province, int (&position)[2], bool centreForZeros)
+{
+    position[0] = row.Int();
+    position[1] = row.Int();
+    if (centreForZeros && position[0] == 0 && position[1] == 0) {
+        const int* box = province.boundingBox;
+        position[0] = (box[2] - box[0]) / 2 + box[0];
+        position[1] = (box[3] - box[1]) / 2 + box[1];
+    }
+}
+
+// Fills record r from one row; false when the file ended before the row did.
+bool ReadRow(CCsvFile& file, CProvince& province)
+{
+    CRowReader row(file);
+    const int id = row.Int();
+    if (!row.Alive())
+        return false; // the file ended before this row: the record keeps its reset state
+    if (!IsProvinceId(id)) {
+        DebugTraceF("province database: row id %d is not a province id; the row is passed over", id);
+        file.SkipLines(1);
+        return row.Alive();
+    }
+    province.id = id;
+    province.SetIdentifier(CIdentifier{kProvinceIdentifierType, id});
+    province.SetName(row.Text());
+    row.Text(); // not used
+    province.religion = province.defaultReligion = ProvinceDatabase::ReligionFromWord(row.Text());
+    province.culture = province.defaultCulture = CultureIndex(row.Text());
+    province.column6 = row.Int();
+    province.column7 = row.Int();
+    province.column8 = row.Int();
+    province.column9 = row.Int();
+    province.column10 = row.Int();
+    province.column11 = row.Int() == 1;
+    province.manpower = province.defaultManpower = row.Int();
+    province.income = province.defaultIncome = row.Int();
+    int terrain = row.Int();
+    if (!IsTerrainCode(terrain)) {
+        DebugTraceF("province database: terrain %d of province %d is not a terrain code; 0 is used", terrain, id);
+        terrain = 0;
+    }
+    province.terrain = province.defaultTerrain = terrain;
+    province.column15 = row.Int() == 1;
+    province.mine = province.defaultMine = row.Int();
+    province.goods = province.defaultGoods = GoodsFromWord(row.Text());
+    province.column18 = row.Int() == 1;
+    province.column19 = row.Int();
+    province.wilderness = row.Int();
+    province.natives = province.defaultNatives = row.Int();
+    province.ferocity = row.Float();
+    province.efficiency = row.Float();
+    province.negotiation = row.Int();
+    province.tolerance = row.Int();
+
+    ReadPosition(row, province, province.centre, true);
+    ReadPosition(row, province, province.armyPosition, true);
+    ReadPosition(row, province, province.fleetPosition, false);
+    int port[2];
+    port[0] = row.Int();
+    port[1] = row.Int();
+    const bool portGiven = port[0] != 0 || port[1] != 0;
+    province.portPosition[0] = port[0];
+    province.portPosition[1] = port[1];
+    if (!portGiven) {
+        const int* box = province.boundingBox;
+        province.portPosition[0] = (box[2] - box[0]) / 2 + box[0];
+        province.portPosition[1] = (box[3] - box[1]) / 2 + box[1];
+    }
+    province.portSeaZone = row.Int();
+    if (province.portSeaZone != 0 && !portGiven)
+        DebugTraceF("Missing coordinates for port in %d (%s)  Seazone should be in %d\n", id, province.name,
+                    province.portSeaZone);
+    province.armyPositionCopy[0] = province.armyPosition[0];
+    province.armyPositionCopy[1] = province.armyPosition[1];
+
+    province.decorations.clear();
+    for (int i = 0; i < kDecorationCount; ++i) {
+        const int a = row.Int();
+        const int b = row.Int();
+        const int c = row.Int();
+        if (a >= 0)
+            province.decorations.push_back({a, b, c});
+    }
+    province.spriteCount = static_cast<int>(province.decorations.size());
+
+    province.area = FindArea(row.Text());
+    province.region = FindRegion(row.Text());
+    province.continent = FindContinent(row.Text());
+    province.SetDatabaseCityName(row.Text());
+    for (int& linked : province.linkedProvinces)
+        linked = row.Int();
+    file.SkipLines(1);
+    return row.Alive();
+}
+
+} // namespace
+
+int ProvinceDatabase::ReligionFromWord(const char* word)
+{
+    for (const CReligionWord& entry : kReligionWords) {
+        if (AsciiEqualNoCase(entry.word, word))
+            return entry.code;
+    }
+    return kOtherReligion;
+}
+
+bool ProvinceDatabase::Load()
+{
+    for (int id = 0; id < kProvinceCount; ++id) {
+        if (CProvince* province = GetProvince(id)) {
+            province->ResetScenarioState();
+            province->ClearDatabaseFields();
+        }
+    }
+    CCsvFile file(ResolveDataPath(kFileName).c_str());
+    bool complete = file.IsOpen() && file.SkipLines(1);
+    for (int id = 0; complete && id < kProvinceCount; ++id) {
+        if (!ReadRow(file, *GetProvince(id)))
+            complete = id == kProvinceCount - 1; // the last row may end the file
+    }
+    if (!complete)
+        DebugTrace("province database: missing or shorter than 1615 rows");
+
+    GetProvince(0)->visible = false;
+    GetProvince(0)->SetColour(0);
+    GetProvince(0)->SetFullBright(false);
+    for (const CExtraRecord& extra : kExtraRecords) {
+        CProvince* record = GetProvince(extra.id);
+        record->SetColour(extra.colour);
+        record->SetFullBright(extra.fullBright);
+        record->SetIdentifier(CIdentifier{kProvinceIdentifierType, extra.id});
+    }
+
+    // The lists are rebuilt from the adjacency table; emptied first so that
+    // a missing table cannot leave the straits of an earlier load behind.
+    for (int id = 0; id < kProvinceRecordCount; ++id)
+        GetProvince(id)->AllocateNeighbours(0, 0);
+    LoadNeighbours();
+    for (const auto& strait : kStraits) {
+        GetProvince(strait[0])->InsertLandNeighbour({static_cast<std::uint32_t>(strait[1]), kStraitCrossing, 0});
+        GetProvince(strait[1])->InsertLandNeighbour({static_cast<std::uint32_t>(strait[0]), kStraitCrossing, 0});
+    }
+    return complete;
+}

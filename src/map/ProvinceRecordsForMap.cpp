@@ -1,0 +1,96 @@
+#include "map/ProvinceRecordsForMap.h"
+
+#include "countries/Country.h"
+#include "provinces/Province.h"
+#include "provinces/ProvinceIds.h"
+#include "provinces/ProvinceTable.h"
+
+void CProvinceRecordsForMap::ResetRecords()
+{
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        if (CProvince* province = GetProvince(id)) {
+            SetBoundingBox(id, BoundingBox{});
+            province->AllocateNeighbours(0, 0);
+            province->visible = false;
+        }
+    }
+}
+
+BoundingBox CProvinceRecordsForMap::GetBoundingBox(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    if (province == nullptr)
+        return {};
+    const int* box = province->boundingBox;
+    return BoundingBox{box[0], box[1], box[2], box[3]};
+}
+
+void CProvinceRecordsForMap::SetBoundingBox(int id, const BoundingBox& box)
+{
+    if (CProvince* province = GetProvince(id)) {
+        province->boundingBox[0] = box.x1;
+        province->boundingBox[1] = box.y1;
+        province->boundingBox[2] = box.x2;
+        province->boundingBox[3] = box.y2;
+    }
+}
+
+void CProvinceRecordsForMap::SetNeighbours(int id, int leadingCount, std::span<const NeighbourEntry> entries)
+{
+    CProvince* province = GetProvince(id);
+    if (province == nullptr)
+        return;
+    province->AllocateNeighbours(static_cast<int>(entries.size()), leadingCount);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        province->SetNeighbour(static_cast<int>(i), entries[i]);
+}
+
+int CProvinceRecordsForMap::NeighbourCount(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr ? province->NeighbourCount() : 0;
+}
+
+std::int64_t CProvinceRecordsForMap::NeighbourId(int id, int index) const
+{
+    const CProvince* province = GetProvince(id);
+    if (province == nullptr || index < 0 || index >= province->NeighbourCount())
+        return -1;
+    return province->neighbours[static_cast<std::size_t>(index)].neighbour;
+}
+
+int CProvinceRecordsForMap::Terrain(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr ? province->terrain : 0;
+}
+
+bool CProvinceRecordsForMap::IsVisible(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr && province->visible;
+}
+
+void CProvinceRecordsForMap::SetVisible(int id, bool visible)
+{
+    if (CProvince* province = GetProvince(id))
+        province->visible = visible;
+}
+
+int CProvinceRecordsForMap::Owner(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr && province->owner != nullptr ? province->owner->Id() : 0;
+}
+
+bool CProvinceRecordsForMap::IsFullBright(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr && province->fullBright;
+}
+
+CProvinceRecordsForMap& ProvinceRecordsForMap()
+{
+    static CProvinceRecordsForMap records;
+    return records;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "map/MapProvinces.h"
+
+// The map's view of the real province records: what the map loader fills in
+// and what tile decoding and the shade grid read, kept in the CProvince
+// records themselves. Installed with SetMapProvinces once the records exist.
+class CProvinceRecordsForMap : public CMapProvinces {
+public:
+    void ResetRecords() override;
+    BoundingBox GetBoundingBox(int id) const override;
+    void SetBoundingBox(int id, const BoundingBox& box) override;
+    void SetNeighbours(int id, int leadingCount, std::span<const NeighbourEntry> entries) override;
+    int NeighbourCount(int id) const override;
+    std::int64_t NeighbourId(int id, int index) const override;
+    int Terrain(int id) const override;
+    bool IsVisible(int id) const override;
+    void SetVisible(int id, bool visible) override;
+    int Owner(int id) const override;
+    bool IsFullBright(int id) const override;
+};
+
+// The one instance over the province table.
+CProvinceRecordsForMap& ProvinceRecordsForMap();

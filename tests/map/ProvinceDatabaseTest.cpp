@@ -1,0 +1,153 @@
+#include "map/ProvinceDatabase.h"
+
+#include "map/ProvinceRecordsForMap.h"
+#include "platform/DataPath.h"
+#include "provinces/Province.h"
+#include "provinces/ProvinceTable.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+// A province database whose rows are all plain, except the rows given.
+std::string Database(const std::map<int, std::string>& special, int rows = 1615, const char* end = "\r\n")
+{
+    std::string text = "id;name;x;religion;culture;rest...;" + std::string(end);
+    for (int id = 0; id < rows; ++id) {
+        const auto found = special.find(id);
+        if (found != special.end()) {
+            text += found->second + end;
+            continue;
+        }
+        text += std::to_string(id) + ";P" + std::to_string(id) +
+                ";x;catholic;french;0;0;0;0;0;0;1;2;0;0;0;GRAI;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;"
+                "-1;0;0;-1;0;0;-1;0;0;-1;0;0;Sea;Lake;Europe;#N/A;0;0;0;" +
+                end;
+    }
+    return text;
+}
+
+// A row: the named columns, the others as in a plain row.
+std::string Row(int id, const std::string& religion, const std::string& goods, const std::string& positions,
+                const std::string& decorations, const std::string& cityName, int terrain = 0)
+{
+    return std::to_string(id) + ";Row" + std::to_string(id) + ";x;" + religion + ";dutch;0;0;0;0;0;0;1;2;" +
+           std::to_string(terrain) + ";0;0;" + goods + ";0;0;0;0;0;0;0;0;" + positions + ";0;" + decorations +
+           ";-;-;-;" + cityName + ";0;0;0;";
+}
+
+class ProvinceDatabaseTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CreateProvinceRecords();
+        SetMapProvinces(&ProvinceRecordsForMap());
+        SetDataDirectory(dir.Path());
+    }
+    void TearDown() override
+    {
+        SetDataDirectory(".");
+        SetMapProvinces(nullptr);
+        ResetAllProvinces();
+        for (int id = 0; id < 1619; ++id)
+            ProvinceRecordsForMap().SetBoundingBox(id, {});
+    }
+    bool Load(const std::string& text)
+    {
+        dir.Write("DB/Province.csv", text);
+        return ProvinceDatabase::Load();
+    }
+
+    CRecordingPlatform platform;
+    CTempDir dir;
+};
+
+TEST_F(ProvinceDatabaseTest, ColumnsFillTheRecords)
+{
+    ProvinceRecordsForMap().SetBoundingBox(10, {100, 200, 301, 401});
+    ProvinceRecordsForMap().SetBoundingBox(11, {100, 200, 301, 401});
+    std::map<int, std::string> rows;
+    rows[10] = Row(10, "Catholic", "nothing", "0;0;0;0;7;8;0;0", "5;6;1;-1;0;0;9;10;2;-1;0;0", "#N/A");
+    rows[11] = Row(11, "pagan", "grai", "0;5;3;4;0;0;9;9", "-1;0;0;-1;0;0;-1;0;0;-1;0;0", "#n/a", 4);
+    rows[12] = Row(12, "hinduism", "Coffee", "1;1;1;1;1;1;1;1", "-1;0;0;-1;0;0;-1;0;0;-1;0;0", "Own City", 42);
+    for (const char* end : {"\n", "\r\n"}) {
+        ASSERT_TRUE(Load(Database(rows, 1615, end))) << end;
+        const CProvince& a = *GetProvince(10);
+        EXPECT_STREQ(a.name, "Row10");
+        EXPECT_EQ(a.religion, 3);
+        EXPECT_EQ(a.defaultReligion, 3);
+        EXPECT_EQ(a.goods, 0);
+        EXPECT_EQ(a.centre[0], 200); // both zero: the bounding box's centre
+        EXPECT_EQ(a.centre[1], 300);
+        EXPECT_EQ(a.fleetPosition[0], 7);
+        EXPECT_EQ(a.portPosition[0], 200);
+        ASSERT_EQ(a.decorations.size(), 2u); // -1 makes none; the triples after it still count
+        EXPECT_EQ(a.decorations[1].x, 9);
+        EXPECT_EQ(a.decorations[1].picture, 2);
+        EXPECT_STREQ(a.cityName, "Row10");
+        EXPECT_EQ(a.identifier, (CIdentifier{4, 10}));
+
+        const CProvince& b = *GetProvince(11);
+        EXPECT_EQ(b.religion, 7);
+        EXPECT_EQ(b.goods, 6);
+        EXPECT_EQ(b.centre[0], 0); // (0, 5) is used as it is
+        EXPECT_EQ(b.centre[1], 5);
+        EXPECT_EQ(b.terrain, 4);
+        EXPECT_STREQ(b.cityName, "Row11");
+
+        const CProvince& c = *GetProvince(12);
+        EXPECT_EQ(c.religion, 10);
+        EXPECT_EQ(c.goods, 20);
+        EXPECT_EQ(c.terrain, 0); // 42 is no terrain code
+        EXPECT_STREQ(c.cityName, "Own City");
+        EXPECT_EQ(GetProvince(13)->culture, 7); // french
+    }
+}
+
+TEST_F(ProvinceDatabaseTest, StraitsAreAddedOncePerLoad)
+{
+    const std::string text = Database({});
+    ASSERT_TRUE(Load(text));
+    ASSERT_TRUE(Load(text));
+    int count = 0;
+    for (const NeighbourEntry& entry : GetProvince(357)->neighbours)
+        count += entry.neighbour == 477 && entry.crossing == kStraitCrossing ? 1 : 0;
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(GetProvince(307)->neighbours.size(), 1u);
+    EXPECT_TRUE(GetProvince(307)->hasStrait);
+}
+
+TEST_F(ProvinceDatabaseTest, ShortMissingOrOddFilesAreRefused)
+{
+    EXPECT_FALSE(Load(Database({}, 1000)));
+    EXPECT_STREQ(GetProvince(999)->name, "P999");
+    EXPECT_STREQ(GetProvince(1000)->name, ""); // keeps its reset state
+    EXPECT_TRUE(platform.Shown().empty());
+
+    std::map<int, std::string> rows;
+    rows[5] = Row(1615, "catholic", "GRAI", "0;0;0;0;0;0;0;0", "-1;0;0;-1;0;0;-1;0;0;-1;0;0", "#N/A");
+    EXPECT_TRUE(Load(Database(rows)));
+    EXPECT_STREQ(GetProvince(5)->name, ""); // an id past the provinces: the row is passed over
+    EXPECT_STREQ(GetProvince(6)->name, "P6");
+
+    std::remove((dir.Path() + "/DB/Province.csv").c_str());
+    EXPECT_FALSE(ProvinceDatabase::Load());
+    ASSERT_EQ(platform.Texts().size(), 1u);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found"), std::string::npos);
+}
+
+TEST_F(ProvinceDatabaseTest, ExtraRecordsGetTheirColours)
+{
+    ASSERT_TRUE(Load(Database({})));
+    EXPECT_FALSE(GetProvince(0)->visible);
+    EXPECT_TRUE(GetProvince(1615)->fullBright);
+    EXPECT_FALSE(GetProvince(1617)->fullBright);
+    EXPECT_EQ(GetProvince(1618)->identifier, (CIdentifier{4, 1618}));
+    EXPECT_EQ(ProvinceDatabase::ReligionFromWord("SHIITE"), 6);
+    EXPECT_EQ(ProvinceDatabase::ReligionFromWord("counterreform"), 7);
+}
+
+} // namespace
