@@ -3,7 +3,7 @@
 #include "support/RecordingWindowHandler.h"
 
 #include <QMenuBar>
-#include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -48,10 +48,14 @@ TEST_F(QtMainWindowTest, MapClicksArriveInWindowCoordinates)
 
 TEST_F(QtMainWindowTest, TabsAndFramesFollowTheModel)
 {
-    EXPECT_EQ(view.TabBar()->count(), 4);
+    EXPECT_EQ(view.TabCount(), 4);
     model.SelectTab(3);
-    EXPECT_EQ(view.TabBar()->currentIndex(), 3);
+    EXPECT_EQ(view.CurrentTabButton(), 3);
     EXPECT_TRUE(handler.log.empty());
+    QTest::mouseClick(view.TabButton(1), Qt::LeftButton);
+    EXPECT_EQ(model.CurrentTab(), 1);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"tab 1"}));
+    handler.log.clear();
 
     std::vector<std::uint16_t> pixels(608 * 544, 0xF800); // red in 5-6-5
     CFrame frame{pixels.data(), 608, 544, 608, true};

@@ -7,12 +7,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTabBar>
+#include <QButtonGroup>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kTabBarHeight = 44; // two rows of tabs fit the panel's width
+constexpr int kTabRowHeight = 24;
+constexpr int kTabBarHeight = 2 * kTabRowHeight + 2;
 
 } // namespace
 
@@ -28,12 +30,12 @@ CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
     client->setFixedSize(CMainWindow::kPanelWidth + CMainWindow::kMapWidth, CMainWindow::kMapHeight);
     layout->addWidget(client);
 
-    tabBar = new QTabBar(client);
-    tabBar->setGeometry(0, 0, CMainWindow::kPanelWidth, kTabBarHeight);
-    tabBar->setExpanding(false);
-    tabBar->setUsesScrollButtons(true);
-    connect(tabBar, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != model.CurrentTab())
+    tabStrip = new QWidget(client);
+    tabStrip->setGeometry(0, 0, CMainWindow::kPanelWidth, kTabBarHeight);
+    tabGroup = new QButtonGroup(tabStrip);
+    tabGroup->setExclusive(true);
+    connect(tabGroup, &QButtonGroup::idClicked, this, [this](int index) {
+        if (index != model.CurrentTab())
             model.UserSelectTab(index);
     });
 
@@ -55,19 +57,29 @@ void CQtMainWindow::TitleChanged()
     setWindowTitle(FromSingleByte(model.Title()));
 }
 
+int CQtMainWindow::CurrentTabButton() const
+{
+    return tabGroup->checkedId();
+}
+
 void CQtMainWindow::TabsChanged()
 {
-    const QSignalBlocker blocker(tabBar);
-    while (tabBar->count() > static_cast<int>(model.Tabs().size()))
-        tabBar->removeTab(tabBar->count() - 1);
-    for (std::size_t i = 0; i < model.Tabs().size(); ++i) {
-        const QString text = FromSingleByte(model.Tabs()[i]);
-        if (static_cast<int>(i) < tabBar->count())
-            tabBar->setTabText(static_cast<int>(i), text);
-        else
-            tabBar->addTab(text);
+    const int columnWidth = CMainWindow::kPanelWidth / 2;
+    while (tabButtons.size() < model.Tabs().size()) {
+        const int index = static_cast<int>(tabButtons.size());
+        auto* button = new QToolButton(tabStrip);
+        button->setCheckable(true);
+        button->setAutoRaise(false);
+        button->setGeometry((index % 2) * columnWidth, (index / 2) * kTabRowHeight, columnWidth, kTabRowHeight);
+        button->show();
+        tabGroup->addButton(button, index);
+        tabButtons.push_back(button);
     }
-    tabBar->setCurrentIndex(model.CurrentTab());
+    for (std::size_t i = 0; i < model.Tabs().size(); ++i)
+        tabButtons[i]->setText(FromSingleByte(model.Tabs()[i]).trimmed());
+    const QSignalBlocker blocker(tabGroup);
+    if (model.CurrentTab() >= 0 && model.CurrentTab() < TabCount())
+        tabButtons[static_cast<std::size_t>(model.CurrentTab())]->setChecked(true);
 }
 
 void CQtMainWindow::MenuChanged()

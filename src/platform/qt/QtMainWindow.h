@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 class QMenuBar;
-class QTabBar;
+class QButtonGroup;
+class QToolButton;
 class CQtMapWidget;
 
 // The main window on screen: the menu, the 182-pixel side panel (tab strip
@@ -23,7 +25,11 @@ public:
 
     QWidget* PanelHost() const { return panelHost; }
     CQtMapWidget* MapWidget() const { return map; }
-    QTabBar* TabBar() const { return tabBar; }
+    // The tab strip: one checkable button per tab, two to a row, so that the
+    // four tabs fit the panel's width without scrolling.
+    int TabCount() const { return static_cast<int>(tabButtons.size()); }
+    int CurrentTabButton() const;
+    QToolButton* TabButton(int index) const { return tabButtons[static_cast<std::size_t>(index)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -32,7 +38,9 @@ protected:
 private:
     CMainWindow& model;
     QMenuBar* menuBar = nullptr;
-    QTabBar* tabBar = nullptr;
+    QWidget* tabStrip = nullptr;
+    QButtonGroup* tabGroup = nullptr;
+    std::vector<QToolButton*> tabButtons;
     QWidget* panelHost = nullptr;
     CQtMapWidget* map = nullptr;
 };
