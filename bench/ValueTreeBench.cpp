@@ -43,6 +43,16 @@ std::string BenchFile()
     return (std::filesystem::temp_directory_path() / ("tarnowyn-tree-" + std::to_string(getpid()) + ".txt")).string();
 }
 
+// Prints a tree to a file as saving does; answers the bytes written.
+long PrintToFile(const CValue& root, const std::string& path)
+{
+    CTokenStream stream;
+    stream.Open(path.c_str(), "w");
+    stream.WriteValue(root);
+    stream.Close();
+    return static_cast<long>(std::filesystem::file_size(path));
+}
+
 // Building the tree, printing it to a file and destroying it, as saving does.
 void BM_BuildAndPrintTree(benchmark::State& state)
 {
@@ -51,11 +61,7 @@ void BM_BuildAndPrintTree(benchmark::State& state)
     long bytes = 0;
     for (auto _ : state) {
         CValueRef root(MakePair(KW_data, BuildTree()));
-        CTokenStream stream;
-        stream.Open(path.c_str(), "w");
-        stream.WriteValue(*root);
-        stream.Close();
-        bytes += static_cast<long>(std::filesystem::file_size(path));
+        bytes += PrintToFile(*root, path);
     }
     std::remove(path.c_str());
     state.SetBytesProcessed(bytes);
@@ -69,13 +75,8 @@ void BM_PrintTree(benchmark::State& state)
     const std::string path = BenchFile();
     CValueRef root(MakePair(KW_data, BuildTree()));
     long bytes = 0;
-    for (auto _ : state) {
-        CTokenStream stream;
-        stream.Open(path.c_str(), "w");
-        stream.WriteValue(*root);
-        stream.Close();
-        bytes += static_cast<long>(std::filesystem::file_size(path));
-    }
+    for (auto _ : state)
+        bytes += PrintToFile(*root, path);
     std::remove(path.c_str());
     state.SetBytesProcessed(bytes);
 }
