@@ -2,7 +2,9 @@
 
 #include "graphics/Display.h"
 #include "graphics/ImageBase.h"
+#include "graphics/MapProjection.h"
 #include "map/MapGeometry.h"
+#include "map/MapLoader.h"
 #include "map/MapModes.h"
 #include "map/MapTileRenderer.h"
 #include "map/MapTiles.h"
@@ -35,9 +37,24 @@ CMap::CMap()
     viewImage->UnlockPixels();
     dirtyTiles.assign(static_cast<std::size_t>(tileColumns * tileRows), 1);
     MarkMapDirty();
+    // Map sprites now place themselves through the view.
+    SetMapProjection(&CMapView::Projection());
 }
 
-CMap::~CMap() = default;
+bool CMap::LoadTables()
+{
+    CMapView::SetViewCentre(11000, 2300);
+    if (!LoadMap())
+        return false;
+    BuildColourTable();
+    SetMapMode(0, kMapModeTerrain);
+    return true;
+}
+
+CMap::~CMap()
+{
+    SetMapProjection(nullptr);
+}
 
 void CMap::MarkAllTiles(bool dirty)
 {

@@ -26,6 +26,11 @@ public:
 
     int Draw(int layer) override;
 
+    // Loads the map tables (LoadMap), centres the view at its start, builds
+    // the colour table and applies the terrain mode. Kept apart from LoadMap
+    // so that the table loaders stand without the display.
+    static bool LoadTables();
+
     // Tiles drawn since construction, for tests and measurements.
     long long TilesDrawn() const { return tilesDrawn; }
     const CImageBase& ViewImage() const { return *viewImage; }

@@ -3,8 +3,6 @@
 #include "data/DataFile.h"
 #include "map/BoundingBoxTable.h"
 #include "map/ColourScale.h"
-#include "map/MapModes.h"
-#include "map/MapView.h"
 #include "map/LightmapLevel.h"
 #include "map/MapProvinces.h"
 #include "map/MapTiles.h"
@@ -60,13 +58,6 @@ bool LoadNeighbours()
     return true;
 }
 
-namespace {
-
-constexpr int kStartCentreX = 11000;
-constexpr int kStartCentreY = 2300;
-
-} // namespace
-
 bool LoadMap()
 {
     failure.clear();
@@ -75,7 +66,6 @@ bool LoadMap()
     CMapProvinces& provinces = MapProvinces();
     CMapTiles& tiles = MapTiles();
     CShadeGrid& shade = ShadeGrid();
-    CMapView::SetViewCentre(kStartCentreX, kStartCentreY);
 
     // Read here rather than at program start, once the data directory is
     // known.
@@ -120,8 +110,6 @@ bool LoadMap()
         provinces.SetVisible(p, true);
         shade.UpdateShadeGrid(p);
     }
-    BuildColourTable();
-    SetMapMode(0, kMapModeTerrain);
     return true;
 }
 

@@ -13,7 +13,7 @@ CWorldMap::~CWorldMap() = default;
 
 bool CWorldMap::LoadTables()
 {
-    return LoadMap();
+    return CMap::LoadTables();
 }
 
 void CWorldMap::Draw(int layer)

@@ -1,6 +1,7 @@
 #include "map/Map.h"
 
 #include "graphics/ImageBase.h"
+#include "graphics/MapProjection.h"
 #include "map/ColourScale.h"
 #include "map/MapDisplayFlags.h"
 #include "map/MapLoader.h"
@@ -44,7 +45,7 @@ protected:
     void Load()
     {
         fixture.Write(dir);
-        ASSERT_TRUE(LoadMap()) << MapLoadFailure();
+        ASSERT_TRUE(CMap::LoadTables()) << MapLoadFailure();
         map = std::make_unique<CMap>();
     }
 
@@ -238,6 +239,17 @@ TEST_F(MapTest, TheColourTableFollowsTheScalesAndHoldsPositionsToTheGradient)
     for (int row = 32; row < 96; ++row)
         EXPECT_NE(ColourTableEntry(row, 0), 0) << row;
     EXPECT_EQ(ColourTableEntry(95, 0), ColourTableEntry(95, 1));
+}
+
+TEST_F(MapTest, MapSpritesPlaceThemselvesThroughTheViewWhileTheMapLives)
+{
+    Load();
+    CMapView::SetViewCentre(11000, 2300); // origin (10688, 2016)
+    EXPECT_EQ(MapProjection().WorldToScreen(10688 + 64, 2016 + 32), (CPoint{64, 32}));
+    ASSERT_TRUE(CMapView::ZoomOut());
+    EXPECT_EQ(MapProjection().Zoom(), 1);
+    map.reset();
+    EXPECT_EQ(MapProjection().Zoom(), 0);
 }
 
 } // namespace

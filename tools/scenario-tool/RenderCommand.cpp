@@ -290,7 +290,7 @@ int RunRenderCommand(CCommandContext& context)
         ReleaseStartupData();
         return kExitFailure;
     }
-    if (!LoadMap()) {
+    if (!CMap::LoadTables()) {
         std::fprintf(context.err, "scenario-tool: the map could not be loaded: %s\n", MapLoadFailure().c_str());
         ReleaseStartupData();
         return kExitFailure;
