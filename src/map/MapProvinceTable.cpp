@@ -117,6 +117,83 @@ bool CMapProvinceTable::IsFullBright(int id) const
 
 void CMapProvinceTable::SetFullBright(int id, bool fullBright)
 {
-    if (Record* record = Find(id))
+    if (Record* record = Find(id)) {
         record->fullBright = fullBright;
+        record->colourColumn = fullBright ? (record->colourColumn & ~kHalfBrightBit)
+                                          : (record->colourColumn | kHalfBrightBit);
+    }
+}
+
+int CMapProvinceTable::BrightnessOffset(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->brightnessOffset : 0;
+}
+
+void CMapProvinceTable::SetBrightnessOffset(int id, int offset)
+{
+    if (Record* record = Find(id))
+        record->brightnessOffset = std::clamp(offset, 0, 31);
+}
+
+int CMapProvinceTable::ColourColumn(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->colourColumn : 0;
+}
+
+void CMapProvinceTable::SetColourScale(int id, int scale)
+{
+    if (Record* record = Find(id))
+        record->colourColumn = (scale & kScaleBits) | (record->fullBright ? 0 : kHalfBrightBit);
+}
+
+int CMapProvinceTable::Controller(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->controller : 0;
+}
+
+void CMapProvinceTable::SetController(int id, int country)
+{
+    if (Record* record = Find(id))
+        record->controller = country;
+}
+
+namespace {
+
+void SetMember(std::vector<int>& set, int country, bool member)
+{
+    const auto it = std::find(set.begin(), set.end(), country);
+    if (member && it == set.end())
+        set.push_back(country);
+    else if (!member && it != set.end())
+        set.erase(it);
+}
+
+} // namespace
+
+bool CMapProvinceTable::IsKnownBy(int id, int country) const
+{
+    const Record* record = Find(id);
+    return record != nullptr && std::find(record->knownBy.begin(), record->knownBy.end(), country) != record->knownBy.end();
+}
+
+void CMapProvinceTable::SetKnownBy(int id, int country, bool known)
+{
+    if (Record* record = Find(id))
+        SetMember(record->knownBy, country, known);
+}
+
+bool CMapProvinceTable::IsNationalProvinceOf(int id, int country) const
+{
+    const Record* record = Find(id);
+    return record != nullptr &&
+           std::find(record->nationalOf.begin(), record->nationalOf.end(), country) != record->nationalOf.end();
+}
+
+void CMapProvinceTable::SetNationalProvinceOf(int id, int country, bool national)
+{
+    if (Record* record = Find(id))
+        SetMember(record->nationalOf, country, national);
 }

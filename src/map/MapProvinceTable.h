@@ -32,7 +32,20 @@ public:
     int Owner(int id) const override;
     void SetOwner(int id, int country);
     bool IsFullBright(int id) const override;
-    void SetFullBright(int id, bool fullBright);
+    void SetFullBright(int id, bool fullBright) override;
+    int BrightnessOffset(int id) const override;
+    void SetBrightnessOffset(int id, int offset) override;
+    int ColourColumn(int id) const override;
+    void SetColourScale(int id, int scale) override;
+    int Controller(int id) const override;
+    void SetController(int id, int country);
+    bool IsKnownBy(int id, int country) const override;
+    void SetKnownBy(int id, int country, bool known);
+    bool IsNationalProvinceOf(int id, int country) const override;
+    void SetNationalProvinceOf(int id, int country, bool national);
+
+    static constexpr int kScaleBits = 0x1F;
+    static constexpr int kHalfBrightBit = 0x20;
 
 private:
     struct Record {
@@ -41,6 +54,11 @@ private:
         int leadingNeighbours = 0;
         int terrain = 0;
         int owner = 0;
+        int controller = 0;
+        int brightnessOffset = 0;
+        int colourColumn = 0;
+        std::vector<int> knownBy;
+        std::vector<int> nationalOf;
         bool visible = false;
         bool fullBright = false;
     };

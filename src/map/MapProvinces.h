@@ -8,7 +8,10 @@
 
 // The province records as the map tables see them: the fields the loader
 // fills in (bounding box, neighbour list) and those that tile decoding and
-// the shade grid read (terrain, visibility, owner, brightness, neighbours).
+// the shade grid read (terrain, visibility, owner, brightness, neighbours),
+// and the display fields the renderer reads (colour column, brightness
+// offset) with what the map modes consult (controller, knowledge, national
+// provinces).
 // The province records implement this once they exist; until then the map
 // keeps these fields itself in a CMapProvinceTable.
 //
@@ -38,6 +41,27 @@ public:
     // The owning country's id; 0 for none.
     virtual int Owner(int id) const = 0;
     virtual bool IsFullBright(int id) const = 0;
+
+    // The display fields the renderer reads and the map modes set.
+    // Changing the flag sets bit 5 (half brightness) of the colour column
+    // when the flag is clear and clears it when it is set.
+    virtual void SetFullBright(int id, bool fullBright) = 0;
+    // Rows the province's pixels move back along their colour scale; held
+    // to 0..31 when set.
+    virtual int BrightnessOffset(int id) const = 0;
+    virtual void SetBrightnessOffset(int id, int offset) = 0;
+    // Bits 0..4 the colour scale, bit 5 half brightness.
+    virtual int ColourColumn(int id) const = 0;
+    // Stores the scale (0..31) with bit 5 set unless the province is full
+    // bright.
+    virtual void SetColourScale(int id, int scale) = 0;
+    // The controlling country's id; 0 for none.
+    virtual int Controller(int id) const = 0;
+    // Whether the country with this id knows the province.
+    virtual bool IsKnownBy(int id, int country) const = 0;
+    // Whether the province is among the national provinces of the country
+    // with this id.
+    virtual bool IsNationalProvinceOf(int id, int country) const = 0;
 };
 
 // The records the map works on. Until another set is installed this is the

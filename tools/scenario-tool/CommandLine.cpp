@@ -29,6 +29,17 @@ const std::vector<CToolCommand>& ToolCommands()
          "per line (caption, then text), to standard output. Exit status 0 when no\n"
          "box was shown, 1 otherwise.",
          RunCheckCommand},
+        {"render",
+         "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--centre X,Y]\n"
+         "         [--zoom 0..2] [--select ID] [--world] -o OUT.png",
+         "Draw the world map of the data directory DIR as the editor shows it and\n"
+         "write the 608 x 544 picture to OUT.png. --mode picks the map mode (1\n"
+         "terrain, 2 known, 3 control, 4 ownership, 5 national provinces) seen from\n"
+         "the country TAG; --centre the world pixel at the middle of the view\n"
+         "(default 11000,2300); --zoom the zoom level; --select the selected\n"
+         "province; --scenario a scenario opened first. --world writes the whole\n"
+         "world at the zoom level instead of one view.",
+         RunRenderCommand},
     };
     return commands;
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "graphics/Rect.h"
+#include "script/Drawable.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CImageBase;
+
+// The world map as the main loop draws it. The map keeps its own view image,
+// a ring buffer of the view's size: a scroll of one tile moves the ring
+// origin and redraws only the uncovered row or column of tiles, a pass with
+// nothing changed draws nothing, and anything that marks the map dirty makes
+// the next pass redraw every tile. Layer 0 updates the view image, layer 2
+// copies it into the display's screen image, layer 3 closes the pass.
+class CMap : public CDrawable {
+public:
+    // Takes the view rectangle from the display's size and creates the view
+    // image; the display must be up.
+    CMap();
+    ~CMap() override;
+    CMap(const CMap&) = delete;
+    CMap& operator=(const CMap&) = delete;
+
+    int Draw(int layer) override;
+
+    // Loads the map tables (LoadMap), centres the view at its start, builds
+    // the colour table and applies the terrain mode. Kept apart from LoadMap
+    // so that the table loaders stand without the display.
+    static bool LoadTables();
+
+    // Tiles drawn since construction, for tests and measurements.
+    long long TilesDrawn() const { return tilesDrawn; }
+    const CImageBase& ViewImage() const { return *viewImage; }
+    // The rectangle, in view pixels, that the last update left unchanged.
+    CRect UpdateRect() const { return updateRect; }
+    int TileColumnCount() const { return tileColumns; }
+    int TileRowCount() const { return tileRows; }
+
+private:
+    void ShiftView(int stepX, int stepY, int ox, int oy);
+    void RenderTiles(int ox, int oy);
+    void FillOutside(std::uint16_t* pixels, int pitch);
+    void MarkAllTiles(bool dirty);
+
+    std::unique_ptr<CImageBase> viewImage;
+    std::vector<std::uint8_t> dirtyTiles;
+    int tileColumns = 0;
+    int tileRows = 0;
+    int lastOriginX = 0;
+    int lastOriginY = 0;
+    CRect updateRect;
+    long long tilesDrawn = 0;
+};

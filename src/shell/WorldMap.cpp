@@ -1,0 +1,71 @@
+#include "shell/WorldMap.h"
+
+#include "map/Map.h"
+#include "map/MapGeometry.h"
+#include "map/MapLoader.h"
+#include "map/MapModes.h"
+#include "map/MapTiles.h"
+#include "map/MapView.h"
+
+CWorldMap::CWorldMap() = default;
+
+CWorldMap::~CWorldMap() = default;
+
+bool CWorldMap::LoadTables()
+{
+    return CMap::LoadTables();
+}
+
+void CWorldMap::Draw(int layer)
+{
+    if (!map) {
+        map = std::make_unique<CMap>();
+        // The tables were loaded before the display chose its pixel format.
+        BuildColourTable();
+    }
+    map->Draw(layer);
+}
+
+void CWorldMap::ScrollView(int dx, int dy)
+{
+    CMapView::ScrollView(dx, dy);
+}
+
+void CWorldMap::ZoomIn()
+{
+    CMapView::ZoomIn();
+}
+
+void CWorldMap::ZoomOut()
+{
+    CMapView::ZoomOut();
+}
+
+void CWorldMap::PickProvince(int x, int y)
+{
+    CMapView::PickProvince(x, y);
+}
+
+int CWorldMap::ProvinceAtScreen(int x, int y)
+{
+    const CPoint world = CMapView::ScreenToWorld(x, y);
+    const auto p = MapTiles().ProvinceAt(world.x, world.y, CMapView::Zoom());
+    if (p < 1 || p > static_cast<std::uint32_t>(kLastMapProvince))
+        return kNoProvince;
+    return static_cast<int>(p);
+}
+
+void CWorldMap::CentreView(int worldX, int worldY)
+{
+    CMapView::SetViewCentre(worldX, worldY);
+}
+
+void CWorldMap::SetMapMode(int countryId, int mode)
+{
+    ::SetMapMode(countryId, mode);
+}
+
+void CWorldMap::MarkMapDirty()
+{
+    ::MarkMapDirty();
+}

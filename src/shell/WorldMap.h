@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/EditorMap.h"
+
+#include <memory>
+
+class CMap;
+
+// The world map the editor shows: the map tables of the data directory,
+// drawn by CMap into the display's screen image. The map is created at its
+// first pass, once the display is up and its pixel format known.
+class CWorldMap : public IEditorMap {
+public:
+    CWorldMap();
+    ~CWorldMap() override;
+
+    // Loads the map tables; false (the reason in MapLoadFailure) when one is
+    // missing or malformed.
+    static bool LoadTables();
+
+    void Draw(int layer) override;
+    void ScrollView(int dx, int dy) override;
+    void ZoomIn() override;
+    void ZoomOut() override;
+    void PickProvince(int x, int y) override;
+    // Outside any map province (ids 1..1614) answers kNoProvince, as a
+    // border pixel does.
+    int ProvinceAtScreen(int x, int y) override;
+    void CentreView(int worldX, int worldY) override;
+    void SetMapMode(int countryId, int mode) override;
+    void MarkMapDirty() override;
+
+    // The renderer, once created.
+    CMap* Renderer() const { return map.get(); }
+
+private:
+    std::unique_ptr<CMap> map;
+};

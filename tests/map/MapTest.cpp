@@ -1,0 +1,255 @@
+#include "map/Map.h"
+
+#include "graphics/ImageBase.h"
+#include "graphics/MapProjection.h"
+#include "map/ColourScale.h"
+#include "map/MapDisplayFlags.h"
+#include "map/MapLoader.h"
+#include "map/MapModes.h"
+#include "map/MapProvinceTable.h"
+#include "map/MapTiles.h"
+#include "map/MapView.h"
+#include "support/GraphicsFixture.h"
+#include "support/MapFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLight = 20;
+
+class MapTest : public CGraphicsTest {
+protected:
+    void SetUp() override
+    {
+        CGraphicsTest::SetUp();
+        ASSERT_TRUE(StartDisplay(CHeadlessPresentTarget::Format565(), 608, 544));
+        CMapView::SetZoom(0);
+        // Province 7 everywhere, province 8 in the tile at (20, 70) of
+        // every level, all of the same light.
+        fixture.defaultTile = OneProvinceTile(7, kLight);
+        for (int zoom = 0; zoom < kZoomLevelCount; ++zoom)
+            fixture.tiles[{zoom, 20, 70 >> zoom}] = OneProvinceTile(8, kLight);
+    }
+    void TearDown() override
+    {
+        map.reset();
+        CMapView::Reset();
+        ReleaseMap();
+        SetMapDisplayFlags(0);
+        CGraphicsTest::TearDown();
+    }
+
+    void Load()
+    {
+        fixture.Write(dir);
+        ASSERT_TRUE(CMap::LoadTables()) << MapLoadFailure();
+        map = std::make_unique<CMap>();
+    }
+
+    // One pass of the main loop; answers the tiles it drew.
+    long long Pass()
+    {
+        const long long before = map->TilesDrawn();
+        for (int layer : {0, 2, 4, 3})
+            map->Draw(layer);
+        return map->TilesDrawn() - before;
+    }
+
+    std::uint16_t ScreenPixel(int x, int y) const
+    {
+        const CImageBase* screen = CDisplay::ScreenImage();
+        return reinterpret_cast<const std::uint16_t*>(screen->Row(y))[x];
+    }
+
+    std::vector<std::uint16_t> Screen() const
+    {
+        std::vector<std::uint16_t> pixels;
+        for (int y = 0; y < 544; ++y)
+            for (int x = 0; x < 608; ++x)
+                pixels.push_back(ScreenPixel(x, y));
+        return pixels;
+    }
+
+    // The screen as a freshly created map draws the current view.
+    std::vector<std::uint16_t> FreshScreen()
+    {
+        auto fresh = std::make_unique<CMap>();
+        for (int layer : {0, 2, 4, 3})
+            fresh->Draw(layer);
+        return Screen();
+    }
+
+    CMapFixture fixture;
+    std::unique_ptr<CMap> map;
+};
+
+TEST_F(MapTest, TheFirstPassDrawsEveryTileAndAnUnchangedPassNone)
+{
+    Load();
+    EXPECT_EQ(map->TileColumnCount() * map->TileRowCount(), 323);
+    EXPECT_EQ(Pass(), 323);
+    EXPECT_EQ(Pass(), 0);
+    MarkMapDirty();
+    EXPECT_EQ(Pass(), 323);
+    EXPECT_EQ(Pass(), 0);
+    EXPECT_TRUE(CMapView::ZoomOut());
+    EXPECT_EQ(Pass(), 323);
+}
+
+TEST_F(MapTest, AOneTileScrollRedrawsOnlyTheUncoveredTiles)
+{
+    Load();
+    struct Case {
+        int dirX, dirY, tiles, ringX, ringY;
+    };
+    const Case cases[] = {
+        {1, 0, 17, 32, 0},
+        {-1, 0, 17, 0, 0},
+        {0, 1, 19, 0, 32},
+        {-1, -1, 17 + 19 - 1, 608 - 32, 0},
+    };
+    Pass();
+    for (const Case& c : cases) {
+        CMapView::ScrollView(c.dirX, c.dirY);
+        EXPECT_EQ(Pass(), c.tiles) << c.dirX << "," << c.dirY;
+        EXPECT_EQ(map->ViewImage().RingX(), c.ringX);
+        EXPECT_EQ(map->ViewImage().RingY(), c.ringY);
+        const std::vector<std::uint16_t> shifted = Screen();
+        EXPECT_EQ(shifted, FreshScreen()) << c.dirX << "," << c.dirY;
+    }
+}
+
+TEST_F(MapTest, AScrollAcrossTheSeamAndAJumpMatchAFreshDrawing)
+{
+    Load();
+    CMapView::SetViewCentre(18900, 3000);
+    Pass();
+    for (int step = 0; step < 3; ++step) {
+        CMapView::ScrollView(1, 0);
+        EXPECT_EQ(Pass(), 17);
+    }
+    EXPECT_EQ(Screen(), FreshScreen());
+    // A move of two tiles is more than the ring shifts: everything is drawn.
+    CMapView::MoveViewCentre(64, 0);
+    EXPECT_EQ(Pass(), 323);
+    EXPECT_EQ(Screen(), FreshScreen());
+}
+
+TEST_F(MapTest, RowsAboveAndBelowTheWorldShowTheOutsideColour)
+{
+    Load();
+    CMapView::SetViewCentre(100, 0); // the top 288 rows lie above the world
+    Pass();
+    const std::uint16_t outside = ColourTableEntry(kOutsideRow, 0);
+    EXPECT_NE(outside, 0);
+    for (int y : {0, 100, 287})
+        for (int x : {0, 300, 607})
+            EXPECT_EQ(ScreenPixel(x, y), outside) << x << "," << y;
+    EXPECT_NE(ScreenPixel(300, 288), outside);
+
+    CMapView::SetViewCentre(100, 7295); // origin y 7008: rows from 288 lie below
+    Pass();
+    EXPECT_NE(ScreenPixel(300, 287), outside);
+    EXPECT_EQ(ScreenPixel(300, 288), outside);
+    EXPECT_EQ(ScreenPixel(607, 543), outside);
+}
+
+TEST_F(MapTest, EachMapModeColoursProvincesByItsRule)
+{
+    Load();
+    CMapProvinceTable& provinces = MapProvinceTable();
+    // Tile (20, 70) of zoom 0 shows at screen (32, 32) with this centre.
+    CMapView::SetViewCentre(640 - 32 + 304, 2240 - 32 + 272);
+    ASSERT_EQ(CMapView::ViewOrigin(), (CPoint{608, 2208}));
+    provinces.SetTerrain(7, 1);
+    provinces.SetTerrain(8, 5);
+    provinces.SetOwner(7, 3);
+    provinces.SetController(7, 4);
+    provinces.SetKnownBy(7, 3, true);
+    provinces.SetNationalProvinceOf(7, 4, true);
+    ASSERT_TRUE(CMapView::SelectProvince(8));
+
+    struct Case {
+        int country, mode, row7, column7, row8, column8;
+    };
+    // Offset 15 puts a light of 20 at row 52; the selection's offset 0 at row 67.
+    const Case cases[] = {
+        {0, kMapModeTerrain, 52, 1, 67, 23},
+        {3, kMapModeKnown, 52, 2, 67, 10},  // 8 unknown: offset 0, scale 10
+        {9, kMapModeKnown, 67, 10, 67, 10},
+        {4, kMapModeControl, 52, 1, 67, 23},
+        {3, kMapModeControl, 52, 11, 67, 23},
+        {9, kMapModeControl, 52, 10, 67, 23},
+        {3, kMapModeOwnership, 52, 1, 67, 23},
+        {4, kMapModeOwnership, 52, 11, 67, 23},
+        {4, kMapModeNational, 52, 1, 67, 23},
+        {3, kMapModeNational, 52, 2, 67, 23},
+    };
+    for (const Case& c : cases) {
+        SetMapMode(c.country, c.mode);
+        Pass();
+        EXPECT_EQ(ScreenPixel(10, 10), ColourTableEntry(c.row7, c.column7)) << c.mode << " " << c.country;
+        EXPECT_EQ(ScreenPixel(40, 40), ColourTableEntry(c.row8, c.column8)) << c.mode << " " << c.country;
+    }
+    provinces.SetOwner(7, 0);
+    SetMapMode(3, kMapModeOwnership);
+    Pass();
+    EXPECT_EQ(ScreenPixel(10, 10), ColourTableEntry(52, 2));
+
+    // An unknown mode leaves the scales and traces the fault.
+    CTraceCapture trace;
+    SetMapMode(3, 9);
+    EXPECT_NE(trace.Text().find("Illegal color code!"), std::string::npos);
+    EXPECT_EQ(provinces.ColourColumn(7), 2);
+}
+
+TEST_F(MapTest, TheColourTableFollowsTheScalesAndHoldsPositionsToTheGradient)
+{
+    Load();
+    // Scale s: stops (s, s+1, s+2) + 10k at 0, 20, 40, 64, after the curve.
+    const ColourScale& scale = GetColourScale(3);
+    const auto pixel = [](double r, double g, double b) {
+        return CDisplay::RgbToPixel(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+    };
+    EXPECT_EQ(ColourTableEntry(0, 3), pixel(226, 220, 180));
+    EXPECT_EQ(ColourTableEntry(0, 35), pixel(226, 220, 180));
+    EXPECT_EQ(ColourTableEntry(4, 3), pixel(255, 245, 220));
+    EXPECT_EQ(ColourTableEntry(52, 3), pixel(scale.stops[1].red, scale.stops[1].green, scale.stops[1].blue));
+    EXPECT_EQ(ColourTableEntry(95, 3), pixel(scale.stops[3].red, scale.stops[3].green, scale.stops[3].blue));
+    EXPECT_EQ(ColourTableEntry(96, 35), pixel(scale.stops[3].red / 2, scale.stops[3].green / 2, scale.stops[3].blue / 2));
+    EXPECT_EQ(ColourTableEntry(10, 26), 0); // no scale 26
+    EXPECT_EQ(ColourTableEntry(128, 0), 0);
+    EXPECT_EQ(ColourTableEntry(0, -1), 0);
+
+    // Positions from the file beyond the gradient are held to its rows, and
+    // an empty middle segment is passed over.
+    std::string text;
+    for (int s = 0; s < kColourScaleCount; ++s) {
+        text += "free\nfree\n";
+        const int positions[4] = {-50, 20, 20, s == 0 ? 100000 : 64};
+        for (int k = 0; k < 4; ++k)
+            text += "200;100;50;" + std::to_string(positions[k]) + "\n";
+    }
+    WriteData("map/colorscales.csv", text);
+    ASSERT_TRUE(ReadColourScales());
+    BuildColourTable();
+    for (int row = 32; row < 96; ++row)
+        EXPECT_NE(ColourTableEntry(row, 0), 0) << row;
+    EXPECT_EQ(ColourTableEntry(95, 0), ColourTableEntry(95, 1));
+}
+
+TEST_F(MapTest, MapSpritesPlaceThemselvesThroughTheViewWhileTheMapLives)
+{
+    Load();
+    CMapView::SetViewCentre(11000, 2300); // origin (10688, 2016)
+    EXPECT_EQ(MapProjection().WorldToScreen(10688 + 64, 2016 + 32), (CPoint{64, 32}));
+    ASSERT_TRUE(CMapView::ZoomOut());
+    EXPECT_EQ(MapProjection().Zoom(), 1);
+    map.reset();
+    EXPECT_EQ(MapProjection().Zoom(), 0);
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "CommandLine.h"
+
+#include "map/ColourScale.h"
+#include "map/MapDisplayFlags.h"
+#include "map/MapView.h"
+#include "support/GraphicsFixture.h"
+#include "support/MapFixture.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<png_byte> rgb;
+
+    std::array<int, 3> At(int x, int y) const
+    {
+        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        return {rgb[at], rgb[at + 1], rgb[at + 2]};
+    }
+};
+
+Picture ReadPng(const std::string& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Picture picture;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+        return picture;
+    image.format = PNG_FORMAT_RGB;
+    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0)
+        return Picture{};
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    return picture;
+}
+
+// A colour as it comes out of a 5-6-5 pixel.
+std::array<int, 3> Through565(double r, double g, double b)
+{
+    const int r5 = static_cast<int>(r) >> 3;
+    const int g6 = static_cast<int>(g) >> 2;
+    const int b5 = static_cast<int>(b) >> 3;
+    return {(r5 * 255 + 15) / 31, (g6 * 255 + 31) / 63, (b5 * 255 + 15) / 31};
+}
+
+class RenderCommandTest : public CGraphicsTest {
+protected:
+    void TearDown() override
+    {
+        CMapView::Reset();
+        SetMapDisplayFlags(0);
+        CGraphicsTest::TearDown();
+    }
+
+    int Run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"scenario-tool", "render", "--data", dir.Path()});
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        std::FILE* sink = std::tmpfile();
+        const int status = RunScenarioTool(static_cast<int>(argv.size()), argv.data(), sink, sink);
+        std::fclose(sink);
+        return status;
+    }
+
+    std::string Output() const { return dir.Path() + "/out.png"; }
+
+    void WriteWorld()
+    {
+        CMapFixture fixture;
+        // Province 7 (terrain 0: scale 2) everywhere with light 20: offset 15
+        // puts it at row 52 of the colour table, the scale's second stop.
+        fixture.defaultTile = OneProvinceTile(7, 20);
+        fixture.Write(dir);
+    }
+
+    // Scale 2's second stop of the plain colour scales: (12, 13, 14).
+    static std::array<int, 3> Land()
+    {
+        return Through565(ColourScaleComponent(12), ColourScaleComponent(13), ColourScaleComponent(14));
+    }
+};
+
+TEST_F(RenderCommandTest, RendersTheViewAsTheEditorShowsIt)
+{
+    WriteWorld();
+    ASSERT_EQ(Run({"-o", Output()}), 0);
+    const Picture view = ReadPng(Output());
+    ASSERT_EQ(view.width, 608);
+    ASSERT_EQ(view.height, 544);
+    for (int y : {0, 271, 543})
+        for (int x : {0, 303, 607})
+            EXPECT_EQ(view.At(x, y), Land()) << x << "," << y;
+
+    // Above the world: the outside colour, the cream at row 4 of scale 0.
+    ASSERT_EQ(Run({"--centre", "100,0", "--zoom", "1", "-o", Output()}), 0);
+    const Picture top = ReadPng(Output());
+    EXPECT_EQ(top.At(10, 10), Through565(255, 245, 220));
+    EXPECT_EQ(top.At(10, 543), Land());
+
+    // The selected province is drawn further along its scale.
+    ASSERT_EQ(Run({"--select", "7", "-o", Output()}), 0);
+    EXPECT_NE(ReadPng(Output()).At(300, 300), Land());
+}
+
+TEST_F(RenderCommandTest, RendersTheWholeWorld)
+{
+    WriteWorld();
+    ASSERT_EQ(Run({"--world", "--zoom", "2", "-o", Output()}), 0);
+    const Picture world = ReadPng(Output());
+    ASSERT_EQ(world.width, WORLD_WIDTH / 4);
+    ASSERT_EQ(world.height, WORLD_HEIGHT / 4);
+    // Away from the world's edges, where the shade and the light below the
+    // world lighten and darken the picture; across the joins of the views.
+    for (int y : {100, 543, 544, 900, 1700})
+        for (int x : {5, 607, 608, 2000, 4730})
+            EXPECT_EQ(world.At(x, y), Land()) << x << "," << y;
+    // The last row leans towards the light below the world, as in the editor.
+    EXPECT_NE(world.At(2000, world.height - 1), Land());
+}
+
+TEST_F(RenderCommandTest, WrongCallsAndAMissingMapFail)
+{
+    EXPECT_EQ(Run({"--mode", "7", "-o", Output()}), kExitUsage);
+    EXPECT_EQ(Run({"--zoom", "3", "-o", Output()}), kExitUsage);
+    EXPECT_EQ(Run({"--centre", "12", "-o", Output()}), kExitUsage);
+    EXPECT_EQ(Run({"--mode", "1"}), kExitUsage);
+    EXPECT_EQ(Run({"-o", Output()}), kExitFailure); // no map tables
+    WriteWorld();
+    EXPECT_EQ(Run({"--country", "QQQ", "-o", Output()}), kExitUsage);
+    EXPECT_EQ(Run({"-o", dir.Path() + "/no/such/folder/out.png"}), kExitFailure);
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+#include "CommandLine.h"
+
+#include "data/CountryDatabase.h"
+#include "data/CountryTags.h"
+#include "graphics/Display.h"
+#include "graphics/HeadlessPresentTarget.h"
+#include "graphics/ImageBase.h"
+#include "map/Map.h"
+#include "map/MapDisplayFlags.h"
+#include "map/MapGeometry.h"
+#include "map/MapLoader.h"
+#include "map/MapModes.h"
+#include "map/MapView.h"
+#include "platform/DataPath.h"
+#include "platform/HeadlessPlatform.h"
+#include "shell/Game.h"
+#include "shell/Startup.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kViewWidth = 608;
+constexpr int kViewHeight = 544;
+
+struct CRenderOptions {
+    std::string dataDirectory = ".";
+    std::string scenario;
+    std::string output;
+    std::string countryTag;
+    int mode = kMapModeTerrain;
+    int zoom = 0;
+    int select = 0;
+    bool hasCentre = false;
+    int centreX = 0;
+    int centreY = 0;
+    bool world = false;
+};
+
+const CToolCommand& RenderCommand()
+{
+    for (const CToolCommand& command : ToolCommands()) {
+        if (std::string(command.name) == "render")
+            return command;
+    }
+    return ToolCommands().front();
+}
+
+bool ParseInt(const std::string& text, int low, int high, int& value)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || parsed < low || parsed > high)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& exitCode)
+{
+    const CToolCommand& command = RenderCommand();
+    const std::vector<std::string>& args = context.args;
+    const auto fail = [&](const std::string& problem) {
+        exitCode = UsageError(context.err, &command, problem);
+        return false;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--world") {
+            options.world = true;
+        } else if (!hasValue) {
+            return fail("unknown or incomplete option " + arg);
+        } else if (arg == "--data") {
+            options.dataDirectory = args[++i];
+        } else if (arg == "--scenario") {
+            options.scenario = args[++i];
+        } else if (arg == "-o") {
+            options.output = args[++i];
+        } else if (arg == "--country") {
+            options.countryTag = args[++i];
+        } else if (arg == "--mode") {
+            if (!ParseInt(args[++i], 1, 5, options.mode))
+                return fail("the mode must be 1 to 5");
+        } else if (arg == "--zoom") {
+            if (!ParseInt(args[++i], 0, 2, options.zoom))
+                return fail("the zoom must be 0 to 2");
+        } else if (arg == "--select") {
+            if (!ParseInt(args[++i], 1, kLastMapProvince, options.select))
+                return fail("the province to select must be 1 to 1614");
+        } else if (arg == "--centre") {
+            const std::string& value = args[++i];
+            const std::size_t comma = value.find(',');
+            if (comma == std::string::npos ||
+                !ParseInt(value.substr(0, comma), -WORLD_WIDTH, 2 * WORLD_WIDTH, options.centreX) ||
+                !ParseInt(value.substr(comma + 1), -WORLD_HEIGHT, 2 * WORLD_HEIGHT, options.centreY))
+                return fail("the centre must be X,Y in world pixels");
+            options.hasCentre = true;
+        } else {
+            return fail("unknown or incomplete option " + arg);
+        }
+    }
+    if (options.output.empty())
+        return fail("no output file (-o OUT.png)");
+    return true;
+}
+
+// An RGB picture written row by row.
+class CPngWriter {
+public:
+    CPngWriter(const std::string& path, int width, int height)
+    {
+        file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr)
+            return;
+        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        info = png != nullptr ? png_create_info_struct(png) : nullptr;
+        if (info == nullptr)
+            return;
+        if (setjmp(png_jmpbuf(png)) != 0)
+            return;
+        png_init_io(png, file);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        good = true;
+    }
+    ~CPngWriter()
+    {
+        if (png != nullptr)
+            png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+        if (file != nullptr)
+            std::fclose(file);
+    }
+    CPngWriter(const CPngWriter&) = delete;
+    CPngWriter& operator=(const CPngWriter&) = delete;
+
+    bool Good() const { return good; }
+
+    bool WriteRow(std::vector<png_byte>& row)
+    {
+        if (!good)
+            return false;
+        if (setjmp(png_jmpbuf(png)) != 0)
+            return good = false;
+        png_write_row(png, row.data());
+        return true;
+    }
+
+    bool Finish()
+    {
+        if (!good)
+            return false;
+        if (setjmp(png_jmpbuf(png)) != 0)
+            return good = false;
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        png = nullptr;
+        info = nullptr;
+        const bool closed = std::fclose(file) == 0;
+        file = nullptr;
+        return closed;
+    }
+
+private:
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    bool good = false;
+};
+
+// A 5-6-5 pixel as 8-bit components.
+void PutPixel(std::uint16_t pixel, png_byte* rgb)
+{
+    const int r = (pixel >> 11) & 31;
+    const int g = (pixel >> 5) & 63;
+    const int b = pixel & 31;
+    rgb[0] = static_cast<png_byte>((r * 255 + 15) / 31);
+    rgb[1] = static_cast<png_byte>((g * 255 + 31) / 63);
+    rgb[2] = static_cast<png_byte>((b * 255 + 15) / 31);
+}
+
+// One pass of the editor's loop, then the picture shown.
+void RunPass(CMap& map)
+{
+    for (int layer : {0, 2, 4, 3})
+        map.Draw(layer);
+    CDisplay::Present();
+}
+
+std::uint16_t ShownPixel(const CHeadlessPresentTarget& target, int x, int y)
+{
+    return target.FramePixel(x, y);
+}
+
+bool WriteView(const CHeadlessPresentTarget& target, const std::string& path)
+{
+    CPngWriter writer(path, kViewWidth, kViewHeight);
+    std::vector<png_byte> row(static_cast<std::size_t>(kViewWidth) * 3);
+    for (int y = 0; y < kViewHeight; ++y) {
+        for (int x = 0; x < kViewWidth; ++x)
+            PutPixel(ShownPixel(target, x, y), &row[static_cast<std::size_t>(x) * 3]);
+        if (!writer.WriteRow(row))
+            return false;
+    }
+    return writer.Finish();
+}
+
+// The whole world at the current zoom, one strip of view heights at a time:
+// the view steps across the world and each view's part of it is copied out.
+bool WriteWorld(CMap& map, const CHeadlessPresentTarget& target, const std::string& path)
+{
+    const int zoom = CMapView::Zoom();
+    const int width = WORLD_WIDTH >> zoom;
+    const int height = WORLD_HEIGHT >> zoom;
+    CPngWriter writer(path, width, height);
+    if (!writer.Good())
+        return false;
+    std::vector<png_byte> strip(static_cast<std::size_t>(width) * kViewHeight * 3);
+    for (int top = 0; top < height; top += kViewHeight) {
+        const int rows = std::min(kViewHeight, height - top);
+        for (int left = 0; left < width; left += kViewWidth) {
+            const int columns = std::min(kViewWidth, width - left);
+            CMapView::SetViewCentre((left + kViewWidth / 2) << zoom, (top + kViewHeight / 2) << zoom);
+            MarkMapDirty();
+            RunPass(map);
+            // The centre is held inside the world, so the last strip's view
+            // may begin higher than the strip.
+            const CPoint origin = CMapView::ViewOrigin();
+            const int dx = ((left << zoom) - origin.x) >> zoom;
+            const int dy = ((top << zoom) - origin.y) >> zoom;
+            for (int y = 0; y < rows; ++y) {
+                for (int x = 0; x < columns; ++x) {
+                    const int sx = x + dx;
+                    const int sy = y + dy;
+                    const std::uint16_t pixel =
+                        sx >= 0 && sx < kViewWidth && sy >= 0 && sy < kViewHeight ? ShownPixel(target, sx, sy) : 0;
+                    PutPixel(pixel, &strip[(static_cast<std::size_t>(y) * width + left + x) * 3]);
+                }
+            }
+        }
+        for (int y = 0; y < rows; ++y) {
+            std::vector<png_byte> row(strip.begin() + static_cast<std::ptrdiff_t>(y) * width * 3,
+                                      strip.begin() + static_cast<std::ptrdiff_t>(y + 1) * width * 3);
+            if (!writer.WriteRow(row))
+                return false;
+        }
+    }
+    return writer.Finish();
+}
+
+} // namespace
+
+int RunRenderCommand(CCommandContext& context)
+{
+    CRenderOptions options;
+    int exitCode = kExitOk;
+    if (!ParseRenderOptions(context, options, exitCode))
+        return exitCode;
+
+    CHeadlessPlatform platform(context.err);
+    CPlatformScope scope(platform);
+    std::error_code error;
+    const std::string output = std::filesystem::absolute(options.output, error).string();
+
+    SetDataDirectory(options.dataDirectory);
+    LoadStartupData();
+    LoadCountryDatabase();
+    int country = 0;
+    if (!options.countryTag.empty()) {
+        country = TagToCountryId(options.countryTag.c_str());
+        if (country == 0) {
+            ReleaseStartupData();
+            return UsageError(context.err, &RenderCommand(), "unknown country tag " + options.countryTag);
+        }
+    }
+
+    CHeadlessPresentTarget target(CHeadlessPresentTarget::Format565());
+    CDisplay display(&target);
+    if (!CDisplay::SetDisplayMode(kViewWidth, kViewHeight, 16, true)) {
+        std::fputs("scenario-tool: the display could not be set up\n", context.err);
+        ReleaseStartupData();
+        return kExitFailure;
+    }
+    if (!CMap::LoadTables()) {
+        std::fprintf(context.err, "scenario-tool: the map could not be loaded: %s\n", MapLoadFailure().c_str());
+        ReleaseStartupData();
+        return kExitFailure;
+    }
+    CGame game;
+    if (!options.scenario.empty()) {
+        game.Clear();
+        game.SetFileName(options.scenario);
+        game.Open();
+    }
+
+    CMap map;
+    CMapView::SetZoom(options.zoom);
+    if (options.hasCentre)
+        CMapView::SetViewCentre(options.centreX, options.centreY);
+    else
+        CMapView::MoveViewCentre(0, 0);
+    if (options.select != 0)
+        CMapView::SelectProvince(options.select);
+    SetMapMode(country, options.mode);
+
+    bool written = false;
+    if (options.world) {
+        written = WriteWorld(map, target, output);
+    } else {
+        RunPass(map);
+        written = WriteView(target, output);
+    }
+    ReleaseMap();
+    ReleaseStartupData();
+    if (!written) {
+        std::fprintf(context.err, "scenario-tool: could not write %s\n", options.output.c_str());
+        return kExitFailure;
+    }
+    return kExitOk;
+}
