@@ -1,6 +1,7 @@
 #include "map/ProvinceRecordsForMap.h"
 
 #include "countries/Country.h"
+#include "countries/CountryTable.h"
 #include "provinces/Province.h"
 #include "provinces/ProvinceIds.h"
 #include "provinces/ProvinceTable.h"
@@ -87,6 +88,54 @@ bool CProvinceRecordsForMap::IsFullBright(int id) const
 {
     const CProvince* province = GetProvince(id);
     return province != nullptr && province->fullBright;
+}
+
+void CProvinceRecordsForMap::SetFullBright(int id, bool fullBright)
+{
+    if (CProvince* province = GetProvince(id))
+        province->SetFullBright(fullBright);
+}
+
+int CProvinceRecordsForMap::BrightnessOffset(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr ? province->shade : 0;
+}
+
+void CProvinceRecordsForMap::SetBrightnessOffset(int id, int offset)
+{
+    if (CProvince* province = GetProvince(id))
+        province->SetShade(offset);
+}
+
+int CProvinceRecordsForMap::ColourColumn(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr ? province->colour : 0;
+}
+
+void CProvinceRecordsForMap::SetColourScale(int id, int scale)
+{
+    if (CProvince* province = GetProvince(id))
+        province->SetColour(scale & 31);
+}
+
+int CProvinceRecordsForMap::Controller(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr && province->controller != nullptr ? province->controller->Id() : 0;
+}
+
+bool CProvinceRecordsForMap::IsKnownBy(int id, int country) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr && country >= 0 && country < kCountryIndexCount && province->knownBy[country];
+}
+
+bool CProvinceRecordsForMap::IsNationalProvinceOf(int id, int country) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr && province->IsNationalProvinceOf(GetCountry(country));
 }
 
 CProvinceRecordsForMap& ProvinceRecordsForMap()

@@ -18,6 +18,14 @@ public:
     void SetVisible(int id, bool visible) override;
     int Owner(int id) const override;
     bool IsFullBright(int id) const override;
+    void SetFullBright(int id, bool fullBright) override;
+    int BrightnessOffset(int id) const override;
+    void SetBrightnessOffset(int id, int offset) override;
+    int ColourColumn(int id) const override;
+    void SetColourScale(int id, int scale) override;
+    int Controller(int id) const override;
+    bool IsKnownBy(int id, int country) const override;
+    bool IsNationalProvinceOf(int id, int country) const override;
 };
 
 // The one instance over the province table.

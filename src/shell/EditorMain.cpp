@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     CQtPlatform platform;
     CPlatformScope scope(platform);
     CEditorShell shell;
-    if (!shell.Start(CreateEditorMap()))
+    if (!shell.Start(CreateEditorMap))
         return 0;
     if (!scenario.empty())
         shell.OpenScenario(scenario);

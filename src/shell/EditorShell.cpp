@@ -67,7 +67,7 @@ CEditorShell::~CEditorShell()
     ReleaseStartupData();
 }
 
-bool CEditorShell::Start(std::unique_ptr<IEditorMap> editorMap)
+bool CEditorShell::Start(const std::function<std::unique_ptr<IEditorMap>()>& createMap)
 {
     LoadStartupData();
     SetMapLink(this);
@@ -88,6 +88,7 @@ bool CEditorShell::Start(std::unique_ptr<IEditorMap> editorMap)
         Platform().MessageBox(box);
         return false;
     }
+    std::unique_ptr<IEditorMap> editorMap = createMap ? createMap() : nullptr;
     if (!editorMap) {
         CMessageBox box;
         box.text = "Failed to Initialize the Map";

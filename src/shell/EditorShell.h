@@ -6,6 +6,7 @@
 #include "shell/EditorMap.h"
 #include "shell/Game.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,9 +29,10 @@ public:
     ~CEditorShell() override;
 
     // Start-up: the databases of the data directory, the document, the main
-    // window with its tabs and menu, the display and the map (null: no map
-    // is drawn). False when the program must end (a box has been shown).
-    bool Start(std::unique_ptr<IEditorMap> map);
+    // window with its tabs and menu, the display, then the map that
+    // createMap makes and loads (null when it cannot). False when the program
+    // must end (a box has been shown).
+    bool Start(const std::function<std::unique_ptr<IEditorMap>()>& createMap);
 
     // One pass of the loop; false once a quit was posted.
     bool RunPass();

@@ -43,7 +43,7 @@ protected:
         SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
         auto fake = std::make_unique<CFakeMap>(log);
         map = fake.get();
-        started = shell.Start(std::move(fake));
+        started = shell.Start([&fake] { return std::move(fake); });
         log.clear();
     }
     ~EditorShellTest() override { SetDataDirectory("."); }
@@ -88,7 +88,7 @@ TEST(EditorShellStart, AMissingMapEndsTheProgramWithItsBox)
     CRecordingPlatform platform;
     SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
     CEditorShell shell;
-    EXPECT_FALSE(shell.Start(nullptr));
+    EXPECT_FALSE(shell.Start([] { return std::unique_ptr<IEditorMap>(); }));
     SetDataDirectory(".");
     ASSERT_EQ(platform.Shown().size(), 1u);
     EXPECT_EQ(platform.Shown()[0].box.text, "Failed to Initialize the Map");

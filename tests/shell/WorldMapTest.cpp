@@ -34,6 +34,12 @@ TEST_F(WorldMapTest, TheEditorsMapDrawsPicksAndScrolls)
     CMapFixture fixture;
     fixture.defaultTile = OneProvinceTile(7, 20);
     fixture.Write(dir);
+    std::string database = "header;\n";
+    for (int id = 0; id < 1615; ++id)
+        database += std::to_string(id) +
+                    ";P;x;exotic;none;0;0;0;0;0;0;0;0;0;0;0;GRAI;0;0;0;0;0;0;0;0;"
+                    "0;0;0;0;0;0;0;0;0;-1;0;0;-1;0;0;-1;0;0;-1;0;0;-;-;-;#N/A;0;0;0;\n";
+    dir.Write("db/province.csv", database); // the editor's map needs the province database too
     std::unique_ptr<IEditorMap> map = CreateEditorMap();
     ASSERT_NE(map, nullptr);
     // The display comes up after the map is created, as in the editor.
