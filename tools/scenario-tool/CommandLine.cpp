@@ -29,6 +29,13 @@ const std::vector<CToolCommand>& ToolCommands()
          "per line (caption, then text), to standard output. Exit status 0 when no\n"
          "box was shown, 1 otherwise.",
          RunCheckCommand},
+        {"make-sample-data", "make-sample-data DIR",
+         "Write a complete, self-consistent data directory for the editor into DIR\n"
+         "(created when missing): text tables, databases, map tables, pictures,\n"
+         "palettes and the scenario template, all generated from a fixed seed, so\n"
+         "every run writes the same bytes. One progress line per stage goes to\n"
+         "standard error.",
+         RunMakeSampleDataCommand},
     };
     return commands;
 }

@@ -43,3 +43,4 @@ int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err);
 int RunTokensCommand(CCommandContext& context);
 int RunFormatCommand(CCommandContext& context);
 int RunCheckCommand(CCommandContext& context);
+int RunMakeSampleDataCommand(CCommandContext& context);
