@@ -69,6 +69,31 @@ double Fractal(double x, double y, std::uint32_t salt)
            0.15 * ValueNoise(x, y, 296, salt + 2);
 }
 
+// How much a point belongs to one of the continents: 1 at a continent's
+// heart, falling to 0 at the edge of its ellipse.
+double ContinentMask(double x, double y)
+{
+    struct Ellipse {
+        double x, y, rx, ry;
+    };
+    static constexpr Ellipse kContinents[] = {
+        {4200, 2000, 1900, 1300}, // the north-western continent
+        {5600, 4800, 1000, 1600}, // its southern neighbour
+        {11000, 2100, 1300, 700}, // around the start view
+        {11300, 4400, 1400, 1700},
+        {14800, 2200, 3000, 1400},
+        {14500, 3600, 900, 600},
+        {16800, 5400, 1200, 700},
+    };
+    double mask = 0;
+    for (const Ellipse& e : kContinents) {
+        const double dx = (x - e.x) / e.rx;
+        const double dy = (y - e.y) / e.ry;
+        mask = std::max(mask, 1 - (dx * dx + dy * dy));
+    }
+    return mask;
+}
+
 const char* const kSyllables[] = {
     "ka", "lo", "mir", "ta", "ven", "dra", "sel", "or", "ba", "nis", "tor", "al", "ru", "gan", "e",   "thi",
     "mo", "ri", "zan", "ko", "vel", "ar", "du", "sen", "il", "pra", "go", "ma", "lin", "ost", "ve", "han",
@@ -245,7 +270,7 @@ bool CSampleWorld::Classify(std::string& error)
         const double x = seeds[s].x * kCell;
         const double y = seeds[s].y * kCell;
         const double nearEurope = std::hypot(x - kEuropeX, y - kEuropeY);
-        const bool land = Fractal(x, y, 11) > 0.52 || nearEurope < 900;
+        const bool land = 0.6 * Fractal(x, y, 11) + 0.7 * ContinentMask(x, y) > 0.45 || nearEurope < 900;
         if (!land)
             continue;
         const std::uint32_t h = Hash(static_cast<std::uint32_t>(s), 5);
