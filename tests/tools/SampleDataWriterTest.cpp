@@ -73,36 +73,24 @@ std::string Folded(std::string text)
     return text;
 }
 
-// One generated directory for every test of this file: generation takes a
-// few seconds.
-class SampleDataWriterTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        directory = new fs::path(fs::temp_directory_path() / ("sample-data-test-" + std::to_string(getpid())));
-        fs::remove_all(*directory);
-        writer = new CSampleDataWriter(nullptr);
-        std::string error;
-        generated = writer->Write(directory->string(), error);
-        EXPECT_TRUE(generated) << error;
-    }
-    static void TearDownTestSuite()
-    {
-        fs::remove_all(*directory);
-        delete writer;
-        delete directory;
-    }
-    void SetUp() override { ASSERT_TRUE(generated); }
+// The generated directory and its world, shared by the checks below: one
+// generation serves them all, since every test of the binary runs in a
+// process of its own and generating takes seconds (minutes under the
+// sanitizers).
+fs::path* directory = nullptr;
+CSampleDataWriter* writer = nullptr;
 
-    static const CSampleWorld& World() { return writer->World(); }
-    static fs::path Path(const char* name) { return *directory / name; }
+const CSampleWorld& World()
+{
+    return writer->World();
+}
 
-    static inline fs::path* directory = nullptr;
-    static inline CSampleDataWriter* writer = nullptr;
-    static inline bool generated = false;
-};
+fs::path Path(const char* name)
+{
+    return *directory / name;
+}
 
-TEST_F(SampleDataWriterTest, TextKeysAreUniqueAndEveryKeyTheProgramAsksForResolves)
+void TextKeysAreUniqueAndEveryKeyTheProgramAsksForResolves()
 {
     for (const char* file : {"config/text.csv", "config/editor.csv"}) {
         std::set<std::string> keys;
@@ -134,7 +122,7 @@ TEST_F(SampleDataWriterTest, TextKeysAreUniqueAndEveryKeyTheProgramAsksForResolv
     EXPECT_TRUE(platform.Shown().empty());
 }
 
-TEST_F(SampleDataWriterTest, ProvinceTableHasOneLinePerIdAndUniqueNames)
+void ProvinceTableHasOneLinePerIdAndUniqueNames()
 {
     const std::vector<std::string> lines = Lines(Path("db/province.csv"));
     ASSERT_EQ(lines.size(), 1u + kMapProvinceCount);
@@ -154,7 +142,7 @@ TEST_F(SampleDataWriterTest, ProvinceTableHasOneLinePerIdAndUniqueNames)
         EXPECT_LE(World().Get(id).terrain, 4) << id;
 }
 
-TEST_F(SampleDataWriterTest, BoundingBoxesHoldEveryPixelAndPositionsLieInside)
+void BoundingBoxesHoldEveryPixelAndPositionsLieInside()
 {
     const Bytes boxes = ReadBytes(Path("map/boundbox.tbl"));
     ASSERT_EQ(boxes.size(), 16u * kMapProvinceCount);
@@ -200,7 +188,7 @@ TEST_F(SampleDataWriterTest, BoundingBoxesHoldEveryPixelAndPositionsLieInside)
     }
 }
 
-TEST_F(SampleDataWriterTest, AdjacencyIsSymmetricWithLakesLastStraitsApartAndPortsNextToTheirSea)
+void AdjacencyIsSymmetricWithLakesLastStraitsApartAndPortsNextToTheirSea()
 {
     const Bytes file = ReadBytes(Path("map/adjacent.tbl"));
     ASSERT_GE(file.size(), 4u * (kMapProvinceCount + 1));
@@ -244,7 +232,7 @@ TEST_F(SampleDataWriterTest, AdjacencyIsSymmetricWithLakesLastStraitsApartAndPor
     }
 }
 
-TEST_F(SampleDataWriterTest, IdGridAndShadeRecordsNameTheProvincesOfTheirBlock)
+void IdGridAndShadeRecordsNameTheProvincesOfTheirBlock()
 {
     const Bytes grid = ReadBytes(Path("map/idgrid.tbl"));
     ASSERT_EQ(grid.size(), 4u * kBlockCount * kIdsPerBlock);
@@ -279,7 +267,7 @@ TEST_F(SampleDataWriterTest, IdGridAndShadeRecordsNameTheProvincesOfTheirBlock)
     }
 }
 
-TEST_F(SampleDataWriterTest, EveryTileOfEveryLevelDecodesBackToTheWorld)
+void EveryTileOfEveryLevelDecodesBackToTheWorld()
 {
     SetMapDisplayFlags(0);
     CMapProvinceTable provinces;
@@ -311,7 +299,7 @@ TEST_F(SampleDataWriterTest, EveryTileOfEveryLevelDecodesBackToTheWorld)
     }
 }
 
-TEST_F(SampleDataWriterTest, TheTemplateOpensWithoutABoxAndSavesUnchanged)
+void TheTemplateOpensWithoutABoxAndSavesUnchanged()
 {
     CHeadlessPlatform platform(nullptr);
     CPlatformScope scope(platform);
@@ -332,7 +320,7 @@ TEST_F(SampleDataWriterTest, TheTemplateOpensWithoutABoxAndSavesUnchanged)
         ADD_FAILURE() << CHeadlessPlatform::DescribeBox(shown.box);
 }
 
-TEST_F(SampleDataWriterTest, GeneratingAgainGivesTheSameBytes)
+void GeneratingAgainGivesTheSameBytes()
 {
     const fs::path again = *directory / "again";
     CSampleDataWriter second(nullptr);
@@ -353,3 +341,49 @@ TEST_F(SampleDataWriterTest, GeneratingAgainGivesTheSameBytes)
 }
 
 } // namespace
+
+TEST(SampleDataWriter, WritesASelfConsistentDirectoryTheSameOnEveryRun)
+{
+    fs::path path = fs::temp_directory_path() / ("sample-data-test-" + std::to_string(getpid()));
+    fs::remove_all(path);
+    CSampleDataWriter generated(nullptr);
+    std::string error;
+    ASSERT_TRUE(generated.Write(path.string(), error)) << error;
+    directory = &path;
+    writer = &generated;
+    {
+        SCOPED_TRACE("TextKeysAreUniqueAndEveryKeyTheProgramAsksForResolves");
+        TextKeysAreUniqueAndEveryKeyTheProgramAsksForResolves();
+    }
+    {
+        SCOPED_TRACE("ProvinceTableHasOneLinePerIdAndUniqueNames");
+        ProvinceTableHasOneLinePerIdAndUniqueNames();
+    }
+    {
+        SCOPED_TRACE("BoundingBoxesHoldEveryPixelAndPositionsLieInside");
+        BoundingBoxesHoldEveryPixelAndPositionsLieInside();
+    }
+    {
+        SCOPED_TRACE("AdjacencyIsSymmetricWithLakesLastStraitsApartAndPortsNextToTheirSea");
+        AdjacencyIsSymmetricWithLakesLastStraitsApartAndPortsNextToTheirSea();
+    }
+    {
+        SCOPED_TRACE("IdGridAndShadeRecordsNameTheProvincesOfTheirBlock");
+        IdGridAndShadeRecordsNameTheProvincesOfTheirBlock();
+    }
+    {
+        SCOPED_TRACE("EveryTileOfEveryLevelDecodesBackToTheWorld");
+        EveryTileOfEveryLevelDecodesBackToTheWorld();
+    }
+    {
+        SCOPED_TRACE("TheTemplateOpensWithoutABoxAndSavesUnchanged");
+        TheTemplateOpensWithoutABoxAndSavesUnchanged();
+    }
+    {
+        SCOPED_TRACE("GeneratingAgainGivesTheSameBytes");
+        GeneratingAgainGivesTheSameBytes();
+    }
+    fs::remove_all(path);
+    directory = nullptr;
+    writer = nullptr;
+}

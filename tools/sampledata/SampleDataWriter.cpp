@@ -127,8 +127,9 @@ std::vector<std::uint8_t> MakePalette()
         set(2 + i, 20 + i * 2, 80 + i * 2, 20 + i);        // greens
         set(66 + i, 90 + i * 2, 60 + i * 2, 30 + i);       // browns
         set(130 + i, 60 + i * 3, 60 + i * 3, 60 + i * 3); // greys
-        set(194 + i, 20 + i, 60 + i * 2, 120 + i * 2);    // blues
     }
+    for (int i = 0; i < 62; ++i)
+        set(194 + i, 20 + i, 60 + i * 2, 120 + i * 2); // blues up to the last index
     return rgb;
 }
 
@@ -659,7 +660,7 @@ bool CSampleDataWriter::WritePictures(std::string& error)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             title[static_cast<std::size_t>(y * width + x)] =
-                static_cast<std::uint8_t>(y > 80 && y < 100 ? 2 + x / 4 : 194 + y / 2);
+                static_cast<std::uint8_t>(y > 80 && y < 100 ? 2 + x / 4 : 194 + y / 3);
     }
     if (!Save("gfx/dummy.bmp", EightBitBmp(width, height, title, palette), error) ||
         !Save("gfx/infantry.bmp", EightBitBmp(16, 16, Shape(16, 66, 2), palette), error) ||
