@@ -1,5 +1,7 @@
 #pragma once
 
+#include "provinces/ProvinceIds.h" // kProvinceRecordCount
+
 #include <cstdint>
 
 // The world's geometry at zoom level 0, shared by the map tables, the view and
@@ -36,7 +38,6 @@ inline constexpr int kIdsPerBlock = 256;
 
 // Province record ids: 0 is no province, 1..1614 the map's provinces,
 // 1615..1618 colour-only records that draw borders.
-inline constexpr int kProvinceRecordCount = 1619;
 inline constexpr int kLastMapProvince = 1614;
 inline constexpr int kMapProvinceCount = kLastMapProvince + 1; // ids 0..1614 carry map data
 inline constexpr std::uint32_t kBorderProvince = 1615;         // full brightness

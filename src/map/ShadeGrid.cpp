@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSeaTerrain = 5;
 constexpr int kLakeTerrain = 6;
 constexpr int kShadeMargin = 64;
 

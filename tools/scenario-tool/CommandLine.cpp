@@ -40,6 +40,13 @@ const std::vector<CToolCommand>& ToolCommands()
          "province; --scenario a scenario opened first. --world writes the whole\n"
          "world at the zoom level instead of one view.",
          RunRenderCommand},
+        {"make-sample-data", "make-sample-data DIR",
+         "Write a complete, self-consistent data directory for the editor into DIR\n"
+         "(created when missing): text tables, databases, map tables, pictures,\n"
+         "palettes and the scenario template, all generated from a fixed seed, so\n"
+         "every run writes the same bytes. One progress line per stage goes to\n"
+         "standard error.",
+         RunMakeSampleDataCommand},
     };
     return commands;
 }

@@ -44,3 +44,4 @@ int RunTokensCommand(CCommandContext& context);
 int RunFormatCommand(CCommandContext& context);
 int RunCheckCommand(CCommandContext& context);
 int RunRenderCommand(CCommandContext& context);
+int RunMakeSampleDataCommand(CCommandContext& context);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sampledata/SampleWorld.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Writes a complete data directory for the editor from a generated world:
+// text tables, databases, the map tables, pictures, palettes and the
+// scenario template. The output is the same byte for byte on every run.
+class CSampleDataWriter {
+public:
+    // progress (may be null) gets one line per stage.
+    explicit CSampleDataWriter(std::FILE* progressStream) : progress(progressStream) {}
+
+    // Builds the world and writes every file under directory (created when
+    // missing). False with a reason on the first failure.
+    bool Write(const std::string& directory, std::string& error);
+
+    const CSampleWorld& World() const { return world; }
+
+    // Every text key the editor's own table holds, in file order.
+    static const std::vector<const char*>& EditorKeys();
+    // The text of an editor key: its words, as the program shows them.
+    static std::string EditorKeyText(const char* key);
+
+private:
+    void Stage(const char* what);
+    bool Save(const std::string& name, const std::string& bytes, std::string& error);
+    bool Save(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error);
+
+    std::string TextTable() const;
+    std::string EditorTable() const;
+    std::string ProvinceTable() const;
+    static std::string CountryTable();
+    static std::string ReligionTable();
+    static std::string TerrainTable();
+    static std::string ColourScales();
+    static std::string TemplateScenario();
+    bool WriteMapTables(std::string& error);
+    bool WriteLevel(int zoom, std::string& error);
+    bool WritePictures(std::string& error);
+
+    std::FILE* progress;
+    std::string root;
+    CSampleWorld world;
+};
