@@ -6,6 +6,7 @@
 #include "map/MapGeometry.h"
 #include "map/MapLoader.h"
 #include "map/MapModes.h"
+#include "map/MapProvinces.h"
 #include "map/MapTileRenderer.h"
 #include "map/MapTiles.h"
 #include "map/MapView.h"
@@ -112,6 +113,14 @@ int CMap::Draw(int layer)
             const CRect view = CMapView::ViewRect();
             viewImage->CopyRingTo(view.left, view.top, viewImage->RingX(), viewImage->RingY(), screen);
         }
+        for (int id = 1; id <= kLastMapProvince; ++id)
+            if (CMapView::IsProvinceOnScreen(id))
+                MapProvinces().DrawDecorations(id);
+        break;
+    case 4:
+        for (int id = 1; id <= kLastMapProvince; ++id)
+            if (CMapView::IsProvinceOnScreen(id))
+                MapProvinces().DrawProvince(id, 0);
         break;
     case 3:
         lastOriginX = ox;

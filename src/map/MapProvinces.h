@@ -62,6 +62,13 @@ public:
     // Whether the province is among the national provinces of the country
     // with this id.
     virtual bool IsNationalProvinceOf(int id, int country) const = 0;
+
+    // Drawing on the map view after the tiles: the province's landscape
+    // decorations (shown only while it is visible and the display flags let
+    // landscape show), then the province itself. Records without pictures
+    // draw nothing.
+    virtual void DrawDecorations(int /*id*/) {}
+    virtual void DrawProvince(int /*id*/, int /*layer*/) {}
 };
 
 // The records the map works on. Until another set is installed this is the

@@ -147,15 +147,14 @@ bool ReadRow(CCsvFile& file, CProvince& province)
     province.armyPositionCopy[0] = province.armyPosition[0];
     province.armyPositionCopy[1] = province.armyPosition[1];
 
-    province.decorations.clear();
+    province.ClearDecorations();
     for (int i = 0; i < kDecorationCount; ++i) {
         const int a = row.Int();
         const int b = row.Int();
         const int c = row.Int();
         if (a >= 0)
-            province.decorations.push_back({a, b, c});
+            province.AddDecoration(a, b, c);
     }
-    province.spriteCount = static_cast<int>(province.decorations.size());
 
     province.area = FindArea(row.Text());
     province.region = FindRegion(row.Text());

@@ -2,6 +2,7 @@
 
 #include "countries/Country.h"
 #include "countries/CountryTable.h"
+#include "map/MapDisplayFlags.h"
 #include "provinces/Province.h"
 #include "provinces/ProvinceIds.h"
 #include "provinces/ProvinceTable.h"
@@ -142,4 +143,17 @@ CProvinceRecordsForMap& ProvinceRecordsForMap()
 {
     static CProvinceRecordsForMap records;
     return records;
+}
+
+void CProvinceRecordsForMap::DrawDecorations(int id)
+{
+    CProvince* province = GetProvince(id);
+    if (province != nullptr && province->visible && (MapDisplayFlags() & kDisplayLandscape) != 0)
+        province->DrawDecorations();
+}
+
+void CProvinceRecordsForMap::DrawProvince(int id, int layer)
+{
+    if (CProvince* province = GetProvince(id))
+        province->Draw(layer);
 }

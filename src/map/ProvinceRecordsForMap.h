@@ -26,6 +26,8 @@ public:
     int Controller(int id) const override;
     bool IsKnownBy(int id, int country) const override;
     bool IsNationalProvinceOf(int id, int country) const override;
+    void DrawDecorations(int id) override;
+    void DrawProvince(int id, int layer) override;
 };
 
 // The one instance over the province table.

@@ -4,6 +4,7 @@
 #include "countries/CountryTable.h"
 #include "data/CultureTable.h"
 #include "data/Religion.h"
+#include "graphics/LandscapeSprite.h"
 #include "platform/AsciiCase.h"
 #include "platform/FixedText.h"
 #include "platform/Numbers.h"
@@ -207,7 +208,7 @@ void CProvince::ResetScenarioState()
     owner = nullptr;
     controller = nullptr;
     centreOfTrade = nullptr;
-    spriteCount = 0;
+    ClearDecorations();
     looted = whiteman = storm = winter = false;
     hasStrait = coastal = seaNextToLand = visible = false;
     std::fill(std::begin(knownBy), std::end(knownBy), false);
@@ -238,7 +239,7 @@ void CProvince::ClearDatabaseFields()
     area = region = continent = 0;
     cityName[0] = '\0';
     std::fill(std::begin(linkedProvinces), std::end(linkedProvinces), 0);
-    spriteCount = 0;
+    ClearDecorations();
 }
 
 void CProvince::SetDatabaseCityName(const char* text)
@@ -395,4 +396,25 @@ void CProvince::SetFullBright(bool value)
 int CProvince::Draw(int /*layer*/)
 {
     return 0;
+}
+
+void CProvince::DrawDecorations()
+{
+    for (const auto& sprite : sprites)
+        sprite->Draw(0);
+}
+
+void CProvince::ClearDecorations()
+{
+    sprites.clear();
+    spriteCount = 0;
+}
+
+void CProvince::AddDecoration(int x, int y, int number)
+{
+    auto sprite = std::make_unique<CLandscapeSprite>();
+    sprite->LoadLandscapePicture(terrain, number);
+    sprite->SetPosition(x, y);
+    sprites.push_back(std::move(sprite));
+    spriteCount = static_cast<int>(sprites.size());
 }

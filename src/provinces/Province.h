@@ -6,10 +6,12 @@
 #include "script/Drawable.h"
 #include "script/IdentifiedObject.h"
 
+#include <memory>
 #include <vector>
 
 class CCity;
 class CCountry;
+class CLandscapeSprite;
 class CListValue;
 class CProvinceSite;
 class CTokenStream;
@@ -21,13 +23,6 @@ class CTradingPost;
 // stores only what differs from those defaults. Owner, controller and the
 // settlements standing here are not part of the province block: they come
 // from the countries, and SetOwner and SetController keep both sides in step.
-// A landscape picture drawn on the map: number `picture` of the province's
-// terrain, at a world point.
-struct CLandscapeDecoration {
-    int x = 0;
-    int y = 0;
-    int picture = 0;
-};
 
 class CProvince : public CDrawable, public CRegisteredObject {
 public:
@@ -103,12 +98,19 @@ public:
     void SetFullBright(bool value);
 
     int Draw(int layer) override;
+    // Draws the landscape decorations onto the map view.
+    void DrawDecorations();
+    // Drops the decorations (spriteCount becomes 0).
+    void ClearDecorations();
+    // A decoration showing picture `number` of the province's terrain at the
+    // world point (x, y).
+    void AddDecoration(int x, int y, int number);
 
     // Map display.
     int shade = kResetShade;
     int colour = 0;
     int spriteCount = 0;
-    std::vector<CLandscapeDecoration> decorations; // from the province database
+    std::vector<std::unique_ptr<CLandscapeSprite>> sprites; // from the province database
     bool visible = false;
     bool fullBright = false;
     int boundingBox[4] = {0, 0, 0, 0}; // x1, y1, x2, y2

@@ -9,6 +9,10 @@
 #include "map/MapProvinceTable.h"
 #include "map/MapTiles.h"
 #include "map/MapView.h"
+#include "map/ProvinceRecordsForMap.h"
+#include "provinces/Province.h"
+#include "provinces/ProvinceTable.h"
+#include "support/BmpBuilder.h"
 #include "support/GraphicsFixture.h"
 #include "support/MapFixture.h"
 
@@ -250,6 +254,104 @@ TEST_F(MapTest, MapSpritesPlaceThemselvesThroughTheViewWhileTheMapLives)
     EXPECT_EQ(MapProjection().Zoom(), 1);
     map.reset();
     EXPECT_EQ(MapProjection().Zoom(), 0);
+}
+
+// Landscape decorations on the real province records: province 7 covers
+// the start view and holds one forest picture, 8 x 8 with a 4 x 4 block of colour 200
+// in its middle and transparent elsewhere; the landscape palette is grey.
+class MapDecorationTest : public MapTest {
+protected:
+    void SetUp() override
+    {
+        MapTest::SetUp();
+        CreateProvinceRecords();
+        SetMapProvinces(&ProvinceRecordsForMap());
+        fixture.boxes[7] = {10000, 1500, 12000, 3000};
+        WriteData("gfx/palette/landscape_palette.bmp", Bmp8(8, 8, std::vector<std::uint8_t>(64, 0)));
+        std::vector<std::uint8_t> picture(64, 0);
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 6; ++x)
+                picture[static_cast<std::size_t>(y * 8 + x)] = 200;
+        WriteData("gfx/map/landscape/Forest3.bmp", Bmp8(8, 8, picture));
+        Load();
+        CMapView::SetViewCentre(11000, 2300); // origin (10688, 2016)
+        province = GetProvince(7);
+        province->terrain = 1;
+        // The hotspot is the picture's centre: the block lands on screen
+        // (98..101, 48..51) at zoom 0.
+        province->AddDecoration(10688 + 100, 2016 + 50, 3);
+    }
+    void TearDown() override
+    {
+        SetMapProvinces(nullptr);
+        ResetAllProvinces();
+        MapTest::TearDown();
+    }
+
+    // Which of the screen's pixels differ from the map drawn without
+    // decorations.
+    std::vector<CPoint> DecoratedPixels()
+    {
+        Pass();
+        const std::vector<std::uint16_t> decorated = Screen();
+        province->visible = false;
+        Pass();
+        const std::vector<std::uint16_t> plain = Screen();
+        province->visible = true;
+        std::vector<CPoint> changed;
+        for (int y = 0; y < 544; ++y)
+            for (int x = 0; x < 608; ++x)
+                if (decorated[static_cast<std::size_t>(y * 608 + x)] != plain[static_cast<std::size_t>(y * 608 + x)])
+                    changed.push_back({x, y});
+        return changed;
+    }
+
+    CProvince* province = nullptr;
+};
+
+std::vector<CPoint> Block(int left, int top, int size)
+{
+    std::vector<CPoint> points;
+    for (int y = top; y < top + size; ++y)
+        for (int x = left; x < left + size; ++x)
+            points.push_back({x, y});
+    return points;
+}
+
+TEST_F(MapDecorationTest, AVisibleProvinceDrawsItsPicturesOverTheMapReducedWithTheZoom)
+{
+    ASSERT_EQ(province->spriteCount, 1);
+    EXPECT_TRUE(platform.Texts().empty());
+    Pass();
+    EXPECT_EQ(ScreenPixel(98, 48), CDisplay::RgbToPixel(200, 200, 200));
+    EXPECT_EQ(DecoratedPixels(), Block(98, 48, 4));
+
+    // Half size at zoom 1: the 8 x 8 picture covers 4 x 4 pixels around the
+    // point, its middle block 2 x 2.
+    ASSERT_TRUE(CMapView::ZoomOut());
+    CPoint at;
+    CMapView::WorldToScreen(10688 + 100, 2016 + 50, at);
+    EXPECT_EQ(DecoratedPixels(), Block(at.x - 1, at.y - 1, 2));
+}
+
+TEST_F(MapDecorationTest, NothingIsDrawnForAnUnseenProvinceOrWithLandscapeOff)
+{
+    province->visible = false;
+    Pass();
+    const std::vector<std::uint16_t> hidden = Screen();
+    EXPECT_NE(ScreenPixel(98, 48), CDisplay::RgbToPixel(200, 200, 200));
+
+    province->visible = true;
+    SetMapDisplayFlags(MapDisplayFlags() & ~kDisplayLandscape);
+    MarkMapDirty();
+    Pass();
+    EXPECT_EQ(Screen(), hidden);
+
+    // Every load of the province database hides the provinces again.
+    SetMapDisplayFlags(MapDisplayFlags() | kDisplayLandscape);
+    province->ResetScenarioState();
+    EXPECT_EQ(province->spriteCount, 0);
+    EXPECT_TRUE(province->sprites.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "map/ProvinceDatabase.h"
 
+#include "graphics/LandscapeSprite.h"
 #include "map/ProvinceRecordsForMap.h"
 #include "platform/DataPath.h"
 #include "provinces/Province.h"
@@ -84,9 +85,11 @@ TEST_F(ProvinceDatabaseTest, ColumnsFillTheRecords)
         EXPECT_EQ(a.centre[1], 300);
         EXPECT_EQ(a.fleetPosition[0], 7);
         EXPECT_EQ(a.portPosition[0], 200);
-        ASSERT_EQ(a.decorations.size(), 2u); // -1 makes none; the triples after it still count
-        EXPECT_EQ(a.decorations[1].x, 9);
-        EXPECT_EQ(a.decorations[1].picture, 2);
+        ASSERT_EQ(a.sprites.size(), 2u); // -1 makes none; the triples after it still count
+        EXPECT_EQ(a.spriteCount, 2);
+        EXPECT_EQ(a.sprites[1]->GetPosition(), (CPoint{9, 10}));
+        EXPECT_EQ(a.sprites[1]->Number(), 2);
+        EXPECT_STREQ(a.sprites[1]->Name(), "gfx\\map\\landscape\\Plains2.bmp");
         EXPECT_STREQ(a.cityName, "Row10");
         EXPECT_EQ(a.identifier, (CIdentifier{4, 10}));
 

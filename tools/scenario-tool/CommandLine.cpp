@@ -31,14 +31,16 @@ const std::vector<CToolCommand>& ToolCommands()
          RunCheckCommand},
         {"render",
          "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--centre X,Y]\n"
-         "         [--zoom 0..2] [--select ID] [--world] -o OUT.png",
+         "         [--zoom 0..2] [--select ID] [--decorations] [--world] -o OUT.png",
          "Draw the world map of the data directory DIR as the editor shows it and\n"
          "write the 608 x 544 picture to OUT.png. --mode picks the map mode (1\n"
          "terrain, 2 known, 3 control, 4 ownership, 5 national provinces) seen from\n"
          "the country TAG; --centre the world pixel at the middle of the view\n"
          "(default 11000,2300); --zoom the zoom level; --select the selected\n"
-         "province; --scenario a scenario opened first. --world writes the whole\n"
-         "world at the zoom level instead of one view.",
+         "province; --scenario a scenario opened first. --decorations shows the\n"
+         "landscape pictures of the province database (the editor does not show\n"
+         "them). --world writes the whole world at the zoom level instead of one\n"
+         "view.",
          RunRenderCommand},
         {"make-sample-data", "make-sample-data DIR",
          "Write a complete, self-consistent data directory for the editor into DIR\n"

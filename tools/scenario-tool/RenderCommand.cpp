@@ -10,7 +10,9 @@
 #include "map/MapGeometry.h"
 #include "map/MapLoader.h"
 #include "map/MapModes.h"
+#include "map/MapProvinces.h"
 #include "map/MapView.h"
+#include "map/ProvinceDatabase.h"
 #include "platform/DataPath.h"
 #include "platform/HeadlessPlatform.h"
 #include "shell/Game.h"
@@ -41,6 +43,7 @@ struct CRenderOptions {
     int centreX = 0;
     int centreY = 0;
     bool world = false;
+    bool decorations = false;
 };
 
 const CToolCommand& RenderCommand()
@@ -77,6 +80,8 @@ bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& 
         const bool hasValue = i + 1 < args.size();
         if (arg == "--world") {
             options.world = true;
+        } else if (arg == "--decorations") {
+            options.decorations = true;
         } else if (!hasValue) {
             return fail("unknown or incomplete option " + arg);
         } else if (arg == "--data") {
@@ -295,6 +300,13 @@ int RunRenderCommand(CCommandContext& context)
         ReleaseStartupData();
         return kExitFailure;
     }
+    // As the editor starts: the provinces take their database defaults once
+    // the tables are read. Without the database every province stays an
+    // empty record, which still draws.
+    if (!ProvinceDatabase::Load())
+        std::fputs("scenario-tool: warning: db\\province.csv is missing or short; provinces without a row keep "
+                   "empty records\n",
+                   context.err);
     CGame game;
     if (!options.scenario.empty()) {
         game.Clear();
@@ -311,6 +323,12 @@ int RunRenderCommand(CCommandContext& context)
     if (options.select != 0)
         CMapView::SelectProvince(options.select);
     SetMapMode(country, options.mode);
+    // The editor hides every province's landscape pictures from the moment
+    // the province database loads; showing them lets a modder check where
+    // the database puts them.
+    if (options.decorations)
+        for (int id = 1; id <= kLastMapProvince; ++id)
+            MapProvinces().SetVisible(id, true);
 
     bool written = false;
     if (options.world) {
