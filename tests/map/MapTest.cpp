@@ -161,6 +161,51 @@ TEST_F(MapTest, RowsAboveAndBelowTheWorldShowTheOutsideColour)
     EXPECT_EQ(ScreenPixel(607, 543), outside);
 }
 
+// One leaf of light 52 at tile (20, 70), beside tiles of light 20 (or a
+// right neighbour of 40): the light runs from the leaf's corner towards its
+// neighbours' corners. Pixel i of row r takes the value (i + 1) / 32 of the
+// way along the row, between edges taken r / 32 of the way down, rounded.
+TEST_F(MapTest, ReliefLightIsInterpolatedAcrossALeafTowardsItsNeighbours)
+{
+    fixture.tiles[{0, 20, 70}] = OneProvinceTile(8, 52);
+    // Every scale runs from black at stop position 20 to white at 56, so each
+    // light from 20 to 55 has a colour of its own.
+    std::string scales;
+    for (int s = 0; s < 26; ++s)
+        scales += "Scale;\r\nred;green;blue;position\r\n0;0;0;0\r\n0;0;0;20\r\n255;255;255;56\r\n255;255;255;64\r\n";
+    fixture.colourScales = scales;
+    struct Pixel {
+        int i, r, light;
+    };
+    struct Case {
+        int rightLight;
+        std::vector<Pixel> pixels;
+    };
+    // With a right neighbour of 20 the light is 20.5 + (31 - i)(32 - r) / 32;
+    // with 40 the right edge falls from 40 to 20 (40 - 0.625 r) and the light
+    // is 40.5 - 0.625 r + (31 - i)(12 - 0.375 r) / 32.
+    const Case cases[] = {
+        {20, {{0, 0, 51}, {31, 0, 20}, {0, 31, 21}, {16, 16, 28}, {0, 16, 36}, {10, 5, 38}, {8, 24, 26}}},
+        {40, {{0, 0, 52}, {31, 0, 40}, {0, 31, 21}, {16, 16, 33}, {0, 16, 36}, {10, 5, 44}, {8, 24, 27}}},
+    };
+    for (const Case& c : cases) {
+        fixture.tiles[{0, 21, 70}] = OneProvinceTile(8, static_cast<std::uint8_t>(c.rightLight));
+        Load();
+        // Tile (20, 70) shows at screen (32, 32).
+        CMapView::SetViewCentre(640 - 32 + 304, 2240 - 32 + 272);
+        Pass();
+        // Offset 15 puts light v at row v + 32 of the province's scale.
+        const int column = MapProvinceTable().ColourColumn(8);
+        for (int light = 20; light < 55; ++light)
+            ASSERT_NE(ColourTableEntry(light + 32, column), ColourTableEntry(light + 33, column)) << light;
+        for (const Pixel& p : c.pixels)
+            EXPECT_EQ(ScreenPixel(32 + p.i, 32 + p.r), ColourTableEntry(p.light + 32, column))
+                << "right " << c.rightLight << " pixel " << p.i << "," << p.r;
+        map.reset();
+        ReleaseMap();
+    }
+}
+
 TEST_F(MapTest, EachMapModeColoursProvincesByItsRule)
 {
     Load();
