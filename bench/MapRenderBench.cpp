@@ -10,11 +10,42 @@
 #include "map/MapView.h"
 #include "map/ShadeGrid.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
+
+// Drawing must not allocate: every allocation of the program is counted, and
+// each benchmark reports how many happened per pass.
+namespace {
+std::atomic<long long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+// The replaced operator new takes its blocks from malloc, which the compiler
+// cannot see where it inlines a delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -26,13 +57,15 @@ struct CRenderWorld {
     {
         CDisplay::SetDisplayMode(608, 544, 16, true);
         CSyntheticWorld world;
-        LightmapLevel level;
-        std::string error;
-        if (!world.BuildLevel(0, level, error)) {
-            std::fprintf(stderr, "the synthetic level cannot be built: %s\n", error.c_str());
-            std::exit(1);
+        for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
+            LightmapLevel level;
+            std::string error;
+            if (!world.BuildLevel(zoom, level, error)) {
+                std::fprintf(stderr, "the synthetic level %d cannot be built: %s\n", zoom, error.c_str());
+                std::exit(1);
+            }
+            MapTiles().SetLevel(zoom, std::move(level));
         }
-        MapTiles().SetLevel(0, std::move(level));
         world.FillNeighbours(MapProvinceTable());
         for (int row = 0; row < CShadeGrid::kRows; ++row)
             for (int column = 0; column < CShadeGrid::kColumns; ++column)
@@ -62,33 +95,74 @@ CRenderWorld& World()
     return world;
 }
 
-void BM_MapFullPass(benchmark::State& state)
+// Puts the view at the zoom of the benchmark's argument and draws it once.
+CRenderWorld& WorldAtZoom(const benchmark::State& state)
 {
     CRenderWorld& world = World();
-    const long long before = world.map->TilesDrawn();
+    CMapView::SetZoom(static_cast<int>(state.range(0)));
+    CMapView::SetViewCentre(11000, 2300);
+    MarkMapDirty();
+    world.Pass();
+    return world;
+}
+
+// Tiles drawn and allocations made per pass while the state ran.
+class CPassCounters {
+public:
+    explicit CPassCounters(const CRenderWorld& counted)
+        : world(counted), tilesBefore(counted.map->TilesDrawn()), allocationsBefore(allocations.load())
+    {
+    }
+    void Report(benchmark::State& state) const
+    {
+        const double passes = static_cast<double>(state.iterations());
+        const long long tiles = world.map->TilesDrawn() - tilesBefore;
+        state.SetItemsProcessed(tiles);
+        state.counters["tiles/pass"] = static_cast<double>(tiles) / passes;
+        state.counters["allocs/pass"] = static_cast<double>(allocations.load() - allocationsBefore) / passes;
+    }
+
+private:
+    const CRenderWorld& world;
+    long long tilesBefore;
+    long long allocationsBefore;
+};
+
+void BM_MapFullPass(benchmark::State& state)
+{
+    CRenderWorld& world = WorldAtZoom(state);
+    const CPassCounters counters(world);
     for (auto _ : state) {
         MarkMapDirty();
         world.Pass();
     }
-    const long long tiles = world.map->TilesDrawn() - before;
-    state.SetItemsProcessed(tiles);
-    state.counters["tiles/pass"] = static_cast<double>(tiles) / static_cast<double>(state.iterations());
+    counters.Report(state);
 }
-BENCHMARK(BM_MapFullPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFullPass)->DenseRange(0, kZoomLevelCount - 1)->ArgName("zoom")->Unit(benchmark::kMillisecond);
 
+// One tile east per pass, as holding the arrow key scrolls.
 void BM_MapScrollOneColumn(benchmark::State& state)
 {
-    CRenderWorld& world = World();
-    world.Pass();
-    const long long before = world.map->TilesDrawn();
+    CRenderWorld& world = WorldAtZoom(state);
+    const CPassCounters counters(world);
     for (auto _ : state) {
         CMapView::ScrollView(1, 0);
         world.Pass();
     }
-    const long long tiles = world.map->TilesDrawn() - before;
-    state.SetItemsProcessed(tiles);
-    state.counters["tiles/pass"] = static_cast<double>(tiles) / static_cast<double>(state.iterations());
+    counters.Report(state);
 }
-BENCHMARK(BM_MapScrollOneColumn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapScrollOneColumn)->DenseRange(0, kZoomLevelCount - 1)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
+
+// Nothing moved and nothing changed: no tile is drawn, but layer 2 still
+// copies the view into the screen image.
+void BM_MapUnchangedPass(benchmark::State& state)
+{
+    CRenderWorld& world = WorldAtZoom(state);
+    const CPassCounters counters(world);
+    for (auto _ : state)
+        world.Pass();
+    counters.Report(state);
+}
+BENCHMARK(BM_MapUnchangedPass)->DenseRange(0, kZoomLevelCount - 1)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
 
 } // namespace
