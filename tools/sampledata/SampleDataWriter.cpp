@@ -601,7 +601,7 @@ bool CSampleDataWriter::WriteLevel(int zoom, std::string& error)
                     const int x = ((column * kTileSize + px) % width) << zoom;
                     ids[static_cast<std::size_t>(py * kBorderedSide + px)] = world.ProvinceAt(x, y);
                     if (px < kTileSize && py < kTileSize)
-                        light[static_cast<std::size_t>(py * kTileSize + px)] = world.LightAt(x, y);
+                        light[static_cast<std::size_t>(py * kTileSize + px)] = world.LightAt(x, y, zoom);
                 }
             }
             if (!TileWithBorders(ids, light, neighbourNumber, content, error))
