@@ -73,7 +73,13 @@ bool CSyntheticWorld::BuildLevel(int zoom, LightmapLevel& level, std::string& er
     CLightmapBuilder builder(zoom);
     const int width = WORLD_WIDTH >> zoom;
     const int height = WORLD_HEIGHT >> zoom;
-    std::uint32_t ids[kTileSize + 1][kTileSize + 1];
+    const NeighbourNumber neighbourNumber = [this](std::uint32_t id, std::uint32_t other) {
+        const std::vector<std::uint32_t> near = Neighbours(id);
+        const auto at = std::find(near.begin(), near.end(), other);
+        return at == near.end() ? -1 : static_cast<int>(at - near.begin());
+    };
+    BorderedIds ids{};
+    std::array<std::uint8_t, kTilePixels> light{};
     TileContent content;
     for (int row = 0; row < TileRows(zoom); ++row) {
         for (int column = 0; column < TileColumns(zoom); ++column) {
@@ -82,43 +88,13 @@ bool CSyntheticWorld::BuildLevel(int zoom, LightmapLevel& level, std::string& er
                 const int y = std::min(row * kTileSize + py, height - 1) << zoom;
                 for (int px = 0; px <= kTileSize; ++px) {
                     const int x = ((column * kTileSize + px) % width) << zoom;
-                    ids[py][px] = ProvinceAt(x, y);
+                    ids[static_cast<std::size_t>(py * kBorderedSide + px)] = ProvinceAt(x, y);
                     if (px < kTileSize && py < kTileSize)
-                        content.light[static_cast<std::size_t>(py * kTileSize + px)] = LightAt(x, y);
+                        light[static_cast<std::size_t>(py * kTileSize + px)] = LightAt(x, y);
                 }
             }
-            content.entries.clear();
-            for (int py = 0; py < kTileSize; ++py) {
-                for (int px = 0; px < kTileSize; ++px) {
-                    const std::uint32_t id = ids[py][px];
-                    if (std::find(content.entries.begin(), content.entries.end(), id) == content.entries.end())
-                        content.entries.push_back(static_cast<std::uint16_t>(id));
-                }
-            }
-            const std::size_t plain = content.entries.size();
-            for (int py = 0; py < kTileSize; ++py) {
-                for (int px = 0; px < kTileSize; ++px) {
-                    const std::uint32_t id = ids[py][px];
-                    const int base = static_cast<int>(
-                        std::find(content.entries.begin(), content.entries.begin() + static_cast<long>(plain), id) -
-                        content.entries.begin());
-                    int entry = base;
-                    const std::uint32_t other = ids[py][px + 1] != id ? ids[py][px + 1] : ids[py + 1][px];
-                    if (other != id) {
-                        const std::vector<std::uint32_t> near = Neighbours(id);
-                        const auto at = std::find(near.begin(), near.end(), other);
-                        if (at != near.end()) {
-                            const std::uint16_t derived =
-                                DerivedEntry(base, kSameAsBase, static_cast<int>(at - near.begin()));
-                            const auto found = std::find(content.entries.begin(), content.entries.end(), derived);
-                            entry = static_cast<int>(found - content.entries.begin());
-                            if (found == content.entries.end())
-                                content.entries.push_back(derived);
-                        }
-                    }
-                    content.index[static_cast<std::size_t>(py * kTileSize + px)] = static_cast<std::uint8_t>(entry);
-                }
-            }
+            if (!TileWithBorders(ids, light, neighbourNumber, content, error))
+                return false;
             std::vector<std::uint8_t> record;
             if (!EncodeTile(content, TreeSplit::WhereEntryChanges, record, error) ||
                 !builder.SetTile(column, row, record, error))

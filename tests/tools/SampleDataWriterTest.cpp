@@ -299,6 +299,63 @@ void EveryTileOfEveryLevelDecodesBackToTheWorld()
     }
 }
 
+void ReliefIsShadedOnLandFlatAtSeaAndOutlinesEveryProvince()
+{
+    const CSampleWorld& world = World();
+    auto isWater = [&](std::uint32_t id) {
+        const int terrain = world.Get(static_cast<int>(id)).terrain;
+        return terrain == 5 || terrain == 6;
+    };
+    // Cell centres lie inside their province at every level: no outline.
+    std::set<int> seaLights;
+    double spread[9] = {};
+    int samples[9] = {};
+    for (int y = CSampleWorld::kCell / 2; y < WORLD_HEIGHT; y += CSampleWorld::kCell * 3) {
+        for (int x = CSampleWorld::kCell / 2; x < WORLD_WIDTH; x += CSampleWorld::kCell * 3) {
+            const std::uint32_t id = world.ProvinceAt(x, y);
+            const int light = world.LightAt(x, y, 0);
+            if (isWater(id)) {
+                seaLights.insert(light);
+                continue;
+            }
+            const int terrain = world.Get(static_cast<int>(id)).terrain;
+            spread[terrain] += std::abs(light - world.LightAt(x + CSampleWorld::kCell, y, 0));
+            ++samples[terrain];
+        }
+    }
+    EXPECT_EQ(seaLights.size(), 1u);
+    ASSERT_GT(samples[0], 0);
+    ASSERT_GT(samples[2], 0);
+    // Mountains are rugged, plains nearly flat.
+    EXPECT_GT(spread[2] / samples[2], 2 * spread[0] / samples[0]);
+    EXPECT_GT(spread[2] / samples[2], 1.0);
+
+    // At every level, the last pixel before another province (east, else
+    // south) is darker than the pixel before it in the same province.
+    for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
+        const int step = 1 << zoom;
+        int outlines = 0;
+        int lighter = 0;
+        int saturated = 0;
+        for (int y = 0; y + step < WORLD_HEIGHT; y += step * 5) {
+            for (int x = step; x + step < WORLD_WIDTH; x += step) {
+                const std::uint32_t id = world.ProvinceAt(x, y);
+                if (world.ProvinceAt(x + step, y) == id || world.ProvinceAt(x - step, y) != id ||
+                    world.ProvinceAt(x - step, y + step) != id)
+                    continue;
+                ++outlines;
+                // Where the slope is already as dark as light goes, so is its outline.
+                const int inside = world.LightAt(x - step, y, zoom);
+                lighter += world.LightAt(x, y, zoom) <= inside && inside < 63;
+                saturated += inside == 63;
+            }
+        }
+        EXPECT_GT(outlines, 10000) << "zoom " << zoom;
+        EXPECT_EQ(lighter, 0) << "zoom " << zoom;
+        EXPECT_LT(saturated, outlines / 50) << "zoom " << zoom;
+    }
+}
+
 void TheTemplateOpensWithoutABoxAndSavesUnchanged()
 {
     CHeadlessPlatform platform(nullptr);
@@ -374,6 +431,10 @@ TEST(SampleDataWriter, WritesASelfConsistentDirectoryTheSameOnEveryRun)
     {
         SCOPED_TRACE("EveryTileOfEveryLevelDecodesBackToTheWorld");
         EveryTileOfEveryLevelDecodesBackToTheWorld();
+    }
+    {
+        SCOPED_TRACE("ReliefIsShadedOnLandFlatAtSeaAndOutlinesEveryProvince");
+        ReliefIsShadedOnLandFlatAtSeaAndOutlinesEveryProvince();
     }
     {
         SCOPED_TRACE("TheTemplateOpensWithoutABoxAndSavesUnchanged");

@@ -8,6 +8,7 @@
 #include "support/MapFixture.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -243,6 +244,121 @@ TEST(TileEncoderTest, TileFromProvincesListsIdsInOrderOfFirstAppearance)
         ids[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(1 + i % 257);
     EXPECT_FALSE(TileFromProvinces(ids, light, content, error));
     EXPECT_NE(error.find("256"), std::string::npos) << error;
+}
+
+// Province 5 west of x = 10 and 7 east of it above y = 20, 9 below; across
+// the east edge 8 above y = 20.
+BorderedIds ThreeProvincesAndAnEasternOne()
+{
+    BorderedIds ids{};
+    for (int y = 0; y < kBorderedSide; ++y) {
+        for (int x = 0; x < kBorderedSide; ++x) {
+            std::uint32_t id = y >= 20 ? 9 : (x < 10 ? 5 : (x == kTileSize ? 8 : 7));
+            ids[static_cast<std::size_t>(y * kBorderedSide + x)] = id;
+        }
+    }
+    return ids;
+}
+
+TEST(TileWithBordersTest, PutsDerivedEntriesOnTheWestAndNorthSideOfEachBoundary)
+{
+    // Neighbour numbers by pair; 5 and 8 do not touch.
+    const std::map<std::pair<std::uint32_t, std::uint32_t>, int> numbers = {
+        {{5, 7}, 2}, {{5, 9}, 4}, {{7, 8}, 1}, {{7, 9}, 14}, {{7, 5}, 0}, {{9, 5}, 3}, {{9, 7}, 6}};
+    const NeighbourNumber neighbourNumber = [&numbers](std::uint32_t id, std::uint32_t other) {
+        const auto found = numbers.find({id, other});
+        return found == numbers.end() ? -1 : found->second;
+    };
+    std::array<std::uint8_t, kTilePixels> light{};
+    light[9] = 33;
+    TileContent content;
+    std::string error;
+    ASSERT_TRUE(TileWithBorders(ThreeProvincesAndAnEasternOne(), light, neighbourNumber, content, error)) << error;
+
+    // Derived entries follow the plain ids in the order their pixels appear.
+    const std::uint16_t west57 = DerivedEntry(0, kSameAsBase, 2);
+    const std::uint16_t edge78 = DerivedEntry(1, kSameAsBase, 1);
+    const std::uint16_t north59 = DerivedEntry(0, kSameAsBase, 4);
+    const std::uint16_t north79 = DerivedEntry(1, kSameAsBase, 14);
+    EXPECT_EQ(content.entries, (std::vector<std::uint16_t>{5, 7, 9, west57, edge78, north59, north79}));
+    struct Pixel {
+        int x, y;
+        std::uint16_t entry;
+    };
+    const Pixel pixels[] = {
+        {0, 0, 5},         {8, 5, 5},       {9, 5, west57},   {10, 5, 7},
+        {30, 5, 7},        {31, 5, edge78}, {0, 19, north59}, {9, 19, west57}, // east wins at a corner
+        {10, 19, north79}, {31, 19, edge78}, {5, 20, 9},      {31, 31, 9},
+    };
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(content.entries[content.index[static_cast<std::size_t>(p.y * kTileSize + p.x)]], p.entry)
+            << p.x << "," << p.y;
+    EXPECT_EQ(content.light[9], 33);
+    // No province below the boundary of 9 carries a border: 9 meets nothing
+    // to its east or south.
+    for (int i = 20 * kTileSize; i < kTilePixels; ++i)
+        ASSERT_EQ(content.index[static_cast<std::size_t>(i)], 2) << i;
+
+    std::vector<std::uint8_t> record;
+    EXPECT_TRUE(EncodeTile(content, TreeSplit::WhereEntryChanges, record, error)) << error;
+}
+
+TEST(TileWithBordersTest, KeepsThePlainEntryWhereNoDerivedEntryCanStand)
+{
+    std::array<std::uint8_t, kTilePixels> light{};
+    TileContent content;
+    std::string error;
+    {
+        SCOPED_TRACE("not neighbours");
+        const NeighbourNumber none = [](std::uint32_t, std::uint32_t) { return -1; };
+        ASSERT_TRUE(TileWithBorders(ThreeProvincesAndAnEasternOne(), light, none, content, error)) << error;
+        EXPECT_EQ(content.entries, (std::vector<std::uint16_t>{5, 7, 9}));
+    }
+    {
+        SCOPED_TRACE("a base beyond list index 59");
+        // Ids 1..64 along the first two rows, 200 below: bases 60..63 cannot be named.
+        BorderedIds ids{};
+        ids.fill(200);
+        for (int i = 0; i < 2 * kTileSize; ++i)
+            ids[static_cast<std::size_t>((i / kTileSize) * kBorderedSide + i % kTileSize)] =
+                static_cast<std::uint32_t>(1 + i);
+        const NeighbourNumber first = [](std::uint32_t, std::uint32_t) { return 0; };
+        ASSERT_TRUE(TileWithBorders(ids, light, first, content, error)) << error;
+        EXPECT_EQ(content.entries.size(), 65u + 60u);
+        EXPECT_EQ(content.entries[content.index[kTileSize + 27]], DerivedEntry(59, kSameAsBase, 0));
+        for (int i = kTileSize + 28; i < 2 * kTileSize; ++i)
+            EXPECT_EQ(content.index[static_cast<std::size_t>(i)], i) << i;
+    }
+    {
+        SCOPED_TRACE("a full list");
+        // 60 ids scattered at random, each meeting many others: far more than
+        // 256 distinct border entries are asked for.
+        std::mt19937 random(7);
+        BorderedIds ids{};
+        for (std::uint32_t& id : ids)
+            id = 1 + random() % 60;
+        const NeighbourNumber byId = [](std::uint32_t, std::uint32_t other) { return static_cast<int>(other % 16); };
+        ASSERT_TRUE(TileWithBorders(ids, light, byId, content, error)) << error;
+        ASSERT_EQ(content.entries.size(), 256u);
+        for (int y = 0; y < kTileSize; ++y) {
+            for (int x = 0; x < kTileSize; ++x) {
+                const std::uint32_t id = ids[static_cast<std::size_t>(y * kBorderedSide + x)];
+                const std::uint16_t entry = content.entries[content.index[static_cast<std::size_t>(y * kTileSize + x)]];
+                // Either the plain id, or a derived entry whose base is it.
+                const bool plain = entry == id;
+                const bool derived = entry > kBorderProvince && content.entries[(entry >> 9) - 4] == id;
+                ASSERT_TRUE(plain || derived) << x << "," << y << ": " << entry;
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("an id above 1615");
+        BorderedIds ids{};
+        ids.fill(3);
+        ids[40] = 1616;
+        const NeighbourNumber first = [](std::uint32_t, std::uint32_t) { return 0; };
+        EXPECT_FALSE(TileWithBorders(ids, light, first, content, error));
+    }
 }
 
 TEST(LightmapBuilderTest, SharesIdenticalRecordsAndNeedsEveryTile)

@@ -199,3 +199,41 @@ bool TileFromProvinces(std::span<const std::uint32_t, kTilePixels> provinces,
     }
     return true;
 }
+
+bool TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTilePixels> light,
+                     const NeighbourNumber& neighbourNumber, TileContent& content, std::string& error)
+{
+    constexpr int kMaxDerivedBase = 59; // the base index has six bits, less the four plain-id codes
+    auto at = [&ids](int x, int y) { return ids[static_cast<std::size_t>(y * kBorderedSide + x)]; };
+    std::array<std::uint32_t, kTilePixels> plain{};
+    for (int y = 0; y < kTileSize; ++y) {
+        for (int x = 0; x < kTileSize; ++x)
+            plain[static_cast<std::size_t>(y * kTileSize + x)] = at(x, y);
+    }
+    if (!TileFromProvinces(plain, light, content, error))
+        return false;
+    const auto plainEnd = static_cast<std::ptrdiff_t>(content.entries.size());
+    for (int y = 0; y < kTileSize; ++y) {
+        for (int x = 0; x < kTileSize; ++x) {
+            const std::uint32_t id = at(x, y);
+            const std::uint32_t other = at(x + 1, y) != id ? at(x + 1, y) : at(x, y + 1);
+            if (other == id)
+                continue;
+            const std::size_t pixel = static_cast<std::size_t>(y * kTileSize + x);
+            const int base = content.index[pixel];
+            const int number = neighbourNumber(id, other);
+            if (number < 0 || base > kMaxDerivedBase)
+                continue;
+            const std::uint16_t derived = DerivedEntry(base, kSameAsBase, number);
+            const auto begin = content.entries.begin();
+            const auto found = std::find(begin + plainEnd, content.entries.end(), derived);
+            if (found != content.entries.end()) {
+                content.index[pixel] = static_cast<std::uint8_t>(found - begin);
+            } else if (content.entries.size() < kMaxEntries) {
+                content.index[pixel] = static_cast<std::uint8_t>(content.entries.size());
+                content.entries.push_back(derived);
+            }
+        }
+    }
+    return true;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,3 +53,21 @@ std::uint16_t DerivedEntry(int base, int neighbour, int borderNeighbour);
 // ids in order of first appearance. Fails when there are more than 256.
 bool TileFromProvinces(std::span<const std::uint32_t, kTilePixels> provinces,
                        std::span<const std::uint8_t, kTilePixels> light, TileContent& content, std::string& error);
+
+// A tile's province ids with one more column (east) and row (south), rows
+// top to bottom, so that the tile's last column and row see across its edge.
+inline constexpr int kBorderedSide = kTileSize + 1;
+using BorderedIds = std::array<std::uint32_t, kBorderedSide * kBorderedSide>;
+
+// The number of `other` in the neighbour array of province `id`, or -1.
+using NeighbourNumber = std::function<int(std::uint32_t id, std::uint32_t other)>;
+
+// A tile content with one-pixel owner borders: the plain ids in order of
+// first appearance, then a derived entry (kSameAsBase) for every pixel whose
+// east neighbour, or else south neighbour, is another province in its
+// neighbour array, so each boundary carries a border on its west or north
+// side only. A pixel keeps its plain entry where no derived entry can stand:
+// a base beyond list index 59, or a list already at 256 entries. Fails when
+// an id is above 1615 or there are more than 256 plain ids.
+bool TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTilePixels> light,
+                     const NeighbourNumber& neighbourNumber, TileContent& content, std::string& error);

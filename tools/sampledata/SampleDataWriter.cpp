@@ -583,7 +583,13 @@ bool CSampleDataWriter::WriteLevel(int zoom, std::string& error)
     std::vector<std::vector<std::uint32_t>> neighbours(kMapProvinceCount);
     for (int id = 1; id <= kLastMapProvince; ++id)
         neighbours[static_cast<std::size_t>(id)] = world.FinalNeighbours(id);
-    std::uint32_t ids[kTileSize + 1][kTileSize + 1];
+    const NeighbourNumber neighbourNumber = [&neighbours](std::uint32_t id, std::uint32_t other) {
+        const std::vector<std::uint32_t>& list = neighbours[id];
+        const auto at = std::find(list.begin(), list.end(), other);
+        return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+    };
+    BorderedIds ids{};
+    std::array<std::uint8_t, kTilePixels> light{};
     TileContent content;
     std::vector<std::uint8_t> record;
     for (int row = 0; row < TileRows(zoom); ++row) {
@@ -593,47 +599,13 @@ bool CSampleDataWriter::WriteLevel(int zoom, std::string& error)
                 const int y = std::min(row * kTileSize + py, height - 1) << zoom;
                 for (int px = 0; px <= kTileSize; ++px) {
                     const int x = ((column * kTileSize + px) % width) << zoom;
-                    ids[py][px] = world.ProvinceAt(x, y);
+                    ids[static_cast<std::size_t>(py * kBorderedSide + px)] = world.ProvinceAt(x, y);
                     if (px < kTileSize && py < kTileSize)
-                        content.light[static_cast<std::size_t>(py * kTileSize + px)] = world.LightAt(x, y);
+                        light[static_cast<std::size_t>(py * kTileSize + px)] = world.LightAt(x, y, zoom);
                 }
             }
-            content.entries.clear();
-            for (int py = 0; py < kTileSize; ++py) {
-                for (int px = 0; px < kTileSize; ++px) {
-                    if (std::find(content.entries.begin(), content.entries.end(), ids[py][px]) ==
-                        content.entries.end())
-                        content.entries.push_back(static_cast<std::uint16_t>(ids[py][px]));
-                }
-            }
-            const auto plainEnd = content.entries.size();
-            // Owner borders on the west and north side of each boundary.
-            for (int py = 0; py < kTileSize; ++py) {
-                for (int px = 0; px < kTileSize; ++px) {
-                    const std::uint32_t id = ids[py][px];
-                    const int base = static_cast<int>(
-                        std::find(content.entries.begin(), content.entries.begin() + static_cast<long>(plainEnd), id) -
-                        content.entries.begin());
-                    int entry = base;
-                    const std::uint32_t other = ids[py][px + 1] != id ? ids[py][px + 1] : ids[py + 1][px];
-                    const std::vector<std::uint32_t>& list = neighbours[id];
-                    const auto at = std::find(list.begin(), list.end(), other);
-                    if (other != id && at != list.end() && base <= 59) {
-                        const std::uint16_t derived =
-                            DerivedEntry(base, kSameAsBase, static_cast<int>(at - list.begin()));
-                        const auto found = std::find(content.entries.begin(), content.entries.end(), derived);
-                        entry = static_cast<int>(found - content.entries.begin());
-                        if (found == content.entries.end()) {
-                            if (content.entries.size() >= 256) {
-                                entry = base;
-                            } else {
-                                content.entries.push_back(derived);
-                            }
-                        }
-                    }
-                    content.index[static_cast<std::size_t>(py * kTileSize + px)] = static_cast<std::uint8_t>(entry);
-                }
-            }
+            if (!TileWithBorders(ids, light, neighbourNumber, content, error))
+                return false;
             if (!EncodeTile(content, TreeSplit::WhereEntryChanges, record, error) ||
                 !builder.SetTile(column, row, record, error))
                 return false;

@@ -26,6 +26,15 @@ constexpr int kTerrainImpassable = 8;
 constexpr int kEuropeX = 11000;
 constexpr int kEuropeY = 2300;
 
+// Relief light: flat land sits in the middle of the colour scale, hill
+// shading moves slopes up to about kShadeGain either way.
+constexpr double kFlatLight = 31;
+constexpr double kShadeGain = 30;
+constexpr double kReliefScale = 40; // height units across two cells to slope
+constexpr double kSeaLight = 26;
+constexpr double kLandOutline = 26;
+constexpr double kSeaOutline = 6;
+
 std::uint32_t Hash(std::uint32_t a, std::uint32_t b = 0)
 {
     std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
@@ -164,6 +173,7 @@ bool CSampleWorld::Build(std::string& error)
     if (!Classify(error) || !AssignIds(error))
         return false;
     MeasureProvinces();
+    BuildRelief();
     if (!FindNeighbours(error))
         return false;
     FillAttributes();
@@ -207,7 +217,6 @@ void CSampleWorld::FillCells()
         slotSeed[static_cast<std::size_t>(sy * kSlotsX + sx)] = static_cast<int>(s);
     }
     seedCells.assign(static_cast<std::size_t>(kCellsX) * kCellsY, 0);
-    relief.assign(seedCells.size(), 0.0f);
     for (int cy = 0; cy < kCellsY; ++cy) {
         const int sy = static_cast<int>(cy * kCell / kSlotHeight);
         for (int cx = 0; cx < kCellsX; ++cx) {
@@ -231,8 +240,6 @@ void CSampleWorld::FillCells()
             }
             const std::size_t cell = static_cast<std::size_t>(cy) * kCellsX + static_cast<std::size_t>(cx);
             seedCells[cell] = static_cast<std::uint16_t>(best);
-            relief[cell] = static_cast<float>(ValueNoise(cx * kCell, cy * kCell, 96, 77) * 0.5 +
-                                              ValueNoise(cx * kCell, cy * kCell, 40, 78) * 0.5);
         }
     }
 }
@@ -500,18 +507,150 @@ bool CSampleWorld::InsideProvince(Point p, int id) const
     return ProvinceAt(p.x, p.y) == static_cast<std::uint32_t>(id);
 }
 
-std::uint8_t CSampleWorld::LightAt(int x, int y) const
+void CSampleWorld::BuildRelief()
 {
-    const std::size_t cell = static_cast<std::size_t>(y / kCell) * kCellsX + static_cast<std::size_t>(x / kCell);
+    // Per cell, how high the terrain lies and how rugged it is, blurred so
+    // that the land rises and falls across province boundaries, not at them.
+    const std::size_t count = cells.size();
+    std::vector<float> level(count);
+    std::vector<float> rugged(count);
+    for (std::size_t c = 0; c < count; ++c) {
+        float h = 0;
+        float r = 0;
+        switch (provinces[cells[c]].terrain) {
+        case 0: h = 0.16f, r = 0.05f; break; // plains
+        case 1: h = 0.30f, r = 0.35f; break; // forest: hill country
+        case 2: h = 0.80f, r = 1.00f; break; // mountains
+        case 3: h = 0.14f, r = 0.08f; break; // desert
+        case 4: h = 0.08f, r = 0.03f; break; // marsh
+        case kTerrainImpassable: h = 0.55f, r = 0.60f; break;
+        default: break; // water
+        }
+        level[c] = h;
+        rugged[c] = r;
+    }
+    BlurCells(level, 6);
+    BlurCells(rugged, 4);
+
+    std::vector<float> height(count, 0.0f);
+    for (int cy = 0; cy < kCellsY; ++cy) {
+        for (int cx = 0; cx < kCellsX; ++cx) {
+            const std::size_t c = static_cast<std::size_t>(cy) * kCellsX + static_cast<std::size_t>(cx);
+            if (IsWaterCell(c))
+                continue;
+            const double x = cx * kCell + kCell / 2;
+            const double y = cy * kCell + kCell / 2;
+            // Ridged noise: sharp crests and rounded valleys.
+            double ridges = 0;
+            double weight = 0.5;
+            for (int octave = 0; octave < 4; ++octave) {
+                const double n = ValueNoise(x, y, 512 >> octave, 90u + static_cast<std::uint32_t>(octave));
+                const double ridge = 1 - std::abs(2 * n - 1);
+                ridges += weight * ridge * ridge;
+                weight *= 0.5;
+            }
+            const double rolling = ValueNoise(x, y, 384, 99) - 0.5;
+            height[c] = static_cast<float>(level[c] + rugged[c] * (0.9 * ridges + 0.3 * rolling));
+        }
+    }
+
+    // Hill shading from the north-west: each cell's light from the slope of
+    // the height field around it. The colour row grows with the light value,
+    // and rows further down the scale are darker, so a lit slope gets a
+    // value below the flat one.
+    const double sun[3] = {-0.5, -0.5, 0.7071};
+    reliefLight.assign(count, static_cast<float>(kFlatLight));
+    auto heightAt = [&](int cx, int cy) {
+        cx = (cx + kCellsX) % kCellsX;
+        cy = std::clamp(cy, 0, kCellsY - 1);
+        return static_cast<double>(height[static_cast<std::size_t>(cy) * kCellsX + static_cast<std::size_t>(cx)]);
+    };
+    for (int cy = 0; cy < kCellsY; ++cy) {
+        for (int cx = 0; cx < kCellsX; ++cx) {
+            const double dx = (heightAt(cx + 1, cy) - heightAt(cx - 1, cy)) * kReliefScale;
+            const double dy = (heightAt(cx, cy + 1) - heightAt(cx, cy - 1)) * kReliefScale;
+            const double length = std::sqrt(dx * dx + dy * dy + 1);
+            // Slopes turned away beyond the sun's height lie in full shadow.
+            const double lit = std::max(0.0, (-dx * sun[0] - dy * sun[1] + sun[2]) / length);
+            reliefLight[static_cast<std::size_t>(cy) * kCellsX + static_cast<std::size_t>(cx)] =
+                static_cast<float>(kFlatLight - kShadeGain * (lit - sun[2]));
+        }
+    }
+}
+
+void CSampleWorld::BlurCells(std::vector<float>& values, int radius)
+{
+    // Three box passes each way come close to a Gaussian; rows wrap
+    // east-west like the world.
+    std::vector<float> line;
+    for (int pass = 0; pass < 3; ++pass) {
+        line.resize(kCellsX);
+        for (int cy = 0; cy < kCellsY; ++cy) {
+            float* row = values.data() + static_cast<std::size_t>(cy) * kCellsX;
+            double sum = 0;
+            for (int k = -radius; k <= radius; ++k)
+                sum += row[(k + kCellsX) % kCellsX];
+            for (int cx = 0; cx < kCellsX; ++cx) {
+                line[static_cast<std::size_t>(cx)] = static_cast<float>(sum / (2 * radius + 1));
+                sum += row[(cx + radius + 1) % kCellsX] - row[(cx - radius + kCellsX) % kCellsX];
+            }
+            std::copy(line.begin(), line.end(), row);
+        }
+        line.resize(kCellsY);
+        for (int cx = 0; cx < kCellsX; ++cx) {
+            auto at = [&](int cy) {
+                return values[static_cast<std::size_t>(std::clamp(cy, 0, kCellsY - 1)) * kCellsX +
+                              static_cast<std::size_t>(cx)];
+            };
+            double sum = 0;
+            for (int k = -radius; k <= radius; ++k)
+                sum += at(k);
+            for (int cy = 0; cy < kCellsY; ++cy) {
+                line[static_cast<std::size_t>(cy)] = static_cast<float>(sum / (2 * radius + 1));
+                sum += at(cy + radius + 1) - at(cy - radius);
+            }
+            for (int cy = 0; cy < kCellsY; ++cy)
+                values[static_cast<std::size_t>(cy) * kCellsX + static_cast<std::size_t>(cx)] =
+                    line[static_cast<std::size_t>(cy)];
+        }
+    }
+}
+
+bool CSampleWorld::IsWaterCell(std::size_t cell) const
+{
     const int terrain = provinces[cells[cell]].terrain;
-    double light = 30;
-    if (terrain == 2)
-        light = 14 + 46 * relief[cell];
-    else if (terrain <= 4 || terrain == kTerrainImpassable)
-        light = 26 + 12 * relief[cell];
-    else
-        light = 22;
-    return static_cast<std::uint8_t>(std::clamp(light, 0.0, 63.0));
+    return terrain == kTerrainSea || terrain == kTerrainLake;
+}
+
+std::uint8_t CSampleWorld::LightAt(int x, int y, int zoom) const
+{
+    const std::uint32_t id = ProvinceAt(x, y);
+    const bool water = IsWaterCell(static_cast<std::size_t>(y / kCell) * kCellsX + static_cast<std::size_t>(x / kCell));
+    double light = kSeaLight;
+    if (!water) {
+        // Between the cell centres; rows clamp at the poles, columns wrap.
+        const double gx = (x - kCell / 2) / static_cast<double>(kCell);
+        const double gy = std::clamp((y - kCell / 2) / static_cast<double>(kCell), 0.0, kCellsY - 1.0);
+        const int x0 = static_cast<int>(std::floor(gx));
+        const int y0 = std::min(static_cast<int>(gy), kCellsY - 2);
+        const double fx = gx - x0;
+        const double fy = gy - y0;
+        auto at = [&](int cx, int cy) {
+            cx = (cx + kCellsX) % kCellsX;
+            return static_cast<double>(
+                reliefLight[static_cast<std::size_t>(cy) * kCellsX + static_cast<std::size_t>(cx)]);
+        };
+        light = (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+                (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+    }
+    // The province outline: the last pixel of the level before another
+    // province east or south, the side that carries the owner border.
+    const int step = 1 << zoom;
+    const bool east = ProvinceAt((x + step) % WORLD_WIDTH, y) != id;
+    const bool south = y + step < WORLD_HEIGHT && ProvinceAt(x, y + step) != id;
+    if (east || south)
+        light += water ? kSeaOutline : kLandOutline;
+    return static_cast<std::uint8_t>(std::clamp(std::lround(light), 0L, 63L));
 }
 
 void CSampleWorld::FillAttributes()

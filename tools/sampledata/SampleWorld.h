@@ -62,8 +62,10 @@ public:
     {
         return cells[static_cast<std::size_t>((y / kCell) * kCellsX + x / kCell)];
     }
-    // The relief light 0..63 of a zoom-0 pixel.
-    std::uint8_t LightAt(int x, int y) const;
+    // The relief light 0..63 of world pixel (x, y) as zoom level `zoom`
+    // samples it: hill-shaded land, flat water, and a darker outline on
+    // the level's last pixel before another province to the east or south.
+    std::uint8_t LightAt(int x, int y, int zoom) const;
 
     const Province& Get(int id) const { return provinces[static_cast<std::size_t>(id)]; }
     // A province's neighbour array once the straits have been inserted (the
@@ -80,6 +82,9 @@ private:
     bool Classify(std::string& error);
     bool AssignIds(std::string& error);
     void MeasureProvinces();
+    void BuildRelief();
+    static void BlurCells(std::vector<float>& values, int radius);
+    bool IsWaterCell(std::size_t cell) const;
     bool FindNeighbours(std::string& error);
     void FillAttributes();
     bool InsideProvince(Point p, int id) const;
@@ -91,6 +96,6 @@ private:
     std::vector<int> idOfSeed;
     std::vector<std::uint16_t> seedCells; // seed index per cell
     std::vector<std::uint16_t> cells;     // province id per cell
-    std::vector<float> relief;            // per cell, 0..1
+    std::vector<float> reliefLight;       // per cell centre, before outlines
     std::vector<Province> provinces = std::vector<Province>(kMapProvinceCount);
 };
