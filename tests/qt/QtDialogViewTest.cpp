@@ -1,10 +1,16 @@
 #include "platform/qt/QtDialogView.h"
 
+#include "data/EditorText.h"
+#include "panels/ProvincePanel.h"
+#include "platform/DataPath.h"
 #include "platform/Dialog.h"
+#include "sampledata/SampleDataWriter.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -160,6 +166,110 @@ TEST(QtDialogView, GoesWithItsModel)
     EXPECT_FALSE(view->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(view.isNull());
+}
+
+// Whether a label's or button's whole text shows in its widget at the font
+// it has now.
+testing::AssertionResult TextFits(const QWidget* widget)
+{
+    const QString name = widget->property("controlId").toString();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect space = label->contentsRect();
+        const QString text = label->text();
+        QSize need(metrics.horizontalAdvance(text), metrics.height());
+        if (label->wordWrap())
+            need = metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20), Qt::TextWordWrap, text).size();
+        if (need.width() <= space.width() && need.height() <= space.height())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "label " << name.toStdString() << " \"" << text.toStdString()
+                                           << "\" needs " << need.width() << " x " << need.height() << ", has "
+                                           << space.width() << " x " << space.height();
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button == nullptr || button->sizeHint().width() <= button->width())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "button " << name.toStdString() << " \"" << button->text().toStdString()
+                                       << "\" needs " << button->sizeHint().width() << ", has " << button->width();
+}
+
+// Controls that cover each other (a group box and what it frames do not count).
+std::vector<std::string> Overlaps(const CDialog& dialog, const CQtDialogView& view)
+{
+    std::vector<std::string> found;
+    for (const CControl& a : dialog.Controls()) {
+        for (const CControl& b : dialog.Controls()) {
+            if (a.Id() >= b.Id() || a.Kind() == ControlKind::GroupBox || b.Kind() == ControlKind::GroupBox)
+                continue;
+            if (view.ControlWidget(a.Id())->geometry().intersects(view.ControlWidget(b.Id())->geometry()))
+                found.push_back(std::to_string(a.Id()) + " and " + std::to_string(b.Id()));
+        }
+    }
+    return found;
+}
+
+// The province page with the editor's texts as the generated data directory
+// has them, at the application's default font.
+TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
+{
+    CTempDir dir;
+    std::string table = "#c;;\r\n";
+    for (const char* key : CSampleDataWriter::EditorKeys())
+        table += std::string(key) + ";" + CSampleDataWriter::EditorKeyText(key) + ";\r\n";
+    dir.Write("config/editor.csv", table + "#EOF;;\r\n");
+    SetDataDirectory(dir.Path());
+    LoadEditorTexts();
+    SetDataDirectory(".");
+
+    CProvincePanel panel;
+    CDialog dialog(CProvincePanel::Layout(), &panel);
+    CQtDialogView view(dialog, nullptr);
+    dialog.Initialise();
+    dialog.Show(true);
+
+    EXPECT_EQ(dialog.GetItemText(1186), "Native Aggression (0-9):");
+    for (const CControl& control : dialog.Controls()) {
+        const QWidget* widget = view.ControlWidget(control.Id());
+        EXPECT_TRUE(TextFits(widget));
+        EXPECT_TRUE(QRect(QPoint(0, 0), view.size()).contains(widget->geometry())) << control.Id();
+        if (control.Kind() == ControlKind::Static) {
+            EXPECT_EQ(static_cast<const QLabel*>(widget)->text().toStdString(), control.text);
+        }
+    }
+    EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{});
+}
+
+// A label whose text code changes later is fitted again, and the view goes
+// back to the default font once nothing needs less.
+TEST(QtDialogViewFit, ChangedTextsAreFittedAgain)
+{
+    enum : int { kLabel = 1, kField, kBelow };
+    CDialogTemplate layout;
+    layout.width = 182;
+    layout.height = 60;
+    layout.controls = {
+        {kLabel, ControlKind::Static, 4, 7, 50, 18, "Name:", ComboOrder::Unsorted, 0},
+        {kField, ControlKind::Edit, 90, 4, 88, 22, "", ComboOrder::Unsorted, 0},
+        {kBelow, ControlKind::Static, 4, 31, 170, 18, "Below", ComboOrder::Unsorted, 0},
+    };
+    CLogHandler handler;
+    CDialog dialog(layout, &handler);
+    CQtDialogView view(dialog, nullptr);
+    auto* label = static_cast<QLabel*>(view.ControlWidget(kLabel));
+    EXPECT_EQ(view.font(), QApplication::font());
+    EXPECT_EQ(label->geometry(), QRect(4, 7, 50, 18));
+
+    for (const char* text : {"Population of the province:", "Natives (100s):", "Native Aggression (0-9):"}) {
+        dialog.SetItemText(kLabel, text);
+        EXPECT_EQ(label->text().toStdString(), text);
+        EXPECT_TRUE(TextFits(label));
+        EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{}) << text;
+    }
+
+    dialog.SetItemText(kLabel, "Name:");
+    EXPECT_TRUE(TextFits(label));
+    EXPECT_EQ(view.font(), QApplication::font());
+    EXPECT_EQ(label->geometry(), QRect(4, 7, 50, 18));
 }
 
 } // namespace

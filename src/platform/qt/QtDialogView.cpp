@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/QtText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +16,36 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace {
+
+// Below this the texts would be unreadable; the view then stays at it.
+constexpr int kSmallestPixelSize = 8;
+// What the templates keep between a label and the control on its right.
+constexpr int kLabelGap = 2;
+
+QRect TemplateRect(const CControl& control)
+{
+    return QRect(control.layout.x, control.layout.y, control.layout.width, control.layout.height);
+}
+
+bool FitsOnOneLine(const QFontMetrics& metrics, const QString& text, const QSize& space)
+{
+    const QSize need = metrics.size(0, text);
+    return need.width() <= space.width() && need.height() <= space.height();
+}
+
+bool FitsWrapped(const QFontMetrics& metrics, const QString& text, const QSize& space)
+{
+    const QRect need = metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20), Qt::TextWordWrap, text);
+    return need.width() <= space.width() && need.height() <= space.height();
+}
+
+} // namespace
 
 CQtDialogView::CQtDialogView(CDialog& dialog, QWidget* parent) : QWidget(parent), model(&dialog)
 {
@@ -29,6 +60,8 @@ CQtDialogView::CQtDialogView(CDialog& dialog, QWidget* parent) : QWidget(parent)
         if (control.Kind() != ControlKind::GroupBox)
             CreateControl(control.Id());
     }
+    building = false;
+    FitTexts();
     dialog.SetView(this);
     DialogChanged(dialog);
 }
@@ -58,9 +91,12 @@ void CQtDialogView::CreateControl(int id)
     const QString label = FromSingleByte(control.layout.label);
     QWidget* widget = nullptr;
     switch (control.Kind()) {
-    case ControlKind::Static:
-        widget = new QLabel(label, this);
+    case ControlKind::Static: {
+        auto* text = new QLabel(label, this);
+        text->setTextFormat(Qt::PlainText); // the system's texts, never markup
+        widget = text;
         break;
+    }
     case ControlKind::GroupBox:
         widget = new QGroupBox(label, this);
         break;
@@ -153,10 +189,14 @@ void CQtDialogView::Mirror(int id)
     widget->setEnabled(control->enabled);
     widget->setVisible(control->visible);
     const QString text = FromSingleByte(control->text);
+    bool textChanged = false;
     switch (control->Kind()) {
-    case ControlKind::Static:
-        static_cast<QLabel*>(widget)->setText(text);
+    case ControlKind::Static: {
+        auto* label = static_cast<QLabel*>(widget);
+        textChanged = label->text() != text;
+        label->setText(text);
         break;
+    }
     case ControlKind::GroupBox:
         static_cast<QGroupBox*>(widget)->setTitle(text);
         break;
@@ -166,6 +206,7 @@ void CQtDialogView::Mirror(int id)
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: {
         auto* button = static_cast<QAbstractButton*>(widget);
+        textChanged = button->text() != text;
         button->setText(text);
         button->setChecked(control->checked);
         break;
@@ -202,6 +243,102 @@ void CQtDialogView::Mirror(int id)
         break;
     }
     }
+    if (textChanged && !building)
+        FitTexts();
+}
+
+void CQtDialogView::FitTexts()
+{
+    if (model == nullptr)
+        return;
+    const QFont normal = QApplication::font(this);
+    QFont font = normal;
+    for (int size = QFontInfo(normal).pixelSize(); !FitTexts(QFontMetrics(font), false) && size > kSmallestPixelSize;) {
+        font.setPixelSize(--size);
+    }
+    if (this->font() != font)
+        setFont(font);
+    FitTexts(fontMetrics(), true);
+}
+
+bool CQtDialogView::FitTexts(const QFontMetrics& metrics, bool place)
+{
+    bool fits = true;
+    for (const CControl& control : model->Controls()) {
+        QWidget* widget = ControlWidget(control.Id());
+        if (widget == nullptr)
+            continue;
+        const QRect own = TemplateRect(control);
+        if (control.Kind() == ControlKind::Static) {
+            auto* label = static_cast<QLabel*>(widget);
+            QRect where = own;
+            bool wrap = false;
+            if (!FitsOnOneLine(metrics, label->text(), own.size())) {
+                where = LabelRoom(control);
+                if (!FitsOnOneLine(metrics, label->text(), where.size())) {
+                    wrap = FitsWrapped(metrics, label->text(), where.size());
+                    fits = fits && wrap;
+                }
+            }
+            if (place) {
+                label->setWordWrap(wrap);
+                label->setGeometry(where);
+            }
+        } else if (control.Kind() == ControlKind::CheckBox || control.Kind() == ControlKind::RadioButton) {
+            // The box or dot and its spacing come before the text, as the
+            // button measures itself.
+            auto* button = static_cast<QAbstractButton*>(widget);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+            const bool check = control.Kind() == ControlKind::CheckBox;
+            const QSize need = style()->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option,
+                                                         text, button);
+            fits = fits && need.width() <= own.width();
+        }
+    }
+    return fits;
+}
+
+QRect CQtDialogView::LabelRoom(const CControl& label) const
+{
+    const QRect own = TemplateRect(label);
+    // As far right as the template leaves on the left, inside the dialog or
+    // the group box around the label.
+    int right = model->Layout().width - own.left();
+    int top = own.top();
+    int bottom = own.bottom();
+    for (const CControl& other : model->Controls()) {
+        const QRect rect = TemplateRect(other);
+        if (other.Id() == label.Id() || rect.isEmpty())
+            continue;
+        if (other.Kind() == ControlKind::GroupBox) {
+            if (rect.contains(own))
+                right = std::min(right, rect.right() + 1 - (own.left() - rect.left()));
+            continue;
+        }
+        const bool sameRow = rect.top() <= own.bottom() && rect.bottom() >= own.top();
+        if (!sameRow)
+            continue;
+        if (rect.left() > own.left())
+            right = std::min(right, rect.left() - kLabelGap);
+        top = std::min(top, rect.top());
+        bottom = std::max(bottom, rect.bottom());
+    }
+    right = std::max(right, own.right() + 1);
+    QRect room(QPoint(own.left(), top), QPoint(right - 1, bottom));
+    // Never onto the controls above or below.
+    for (const CControl& other : model->Controls()) {
+        const QRect rect = TemplateRect(other);
+        if (other.Id() == label.Id() || other.Kind() == ControlKind::GroupBox || !rect.intersects(room))
+            continue;
+        if (rect.bottom() < own.top())
+            room.setTop(rect.bottom() + 1);
+        else if (rect.top() > own.bottom())
+            room.setBottom(rect.top() - 1);
+    }
+    return room;
 }
 
 void CQtDialogView::DialogChanged(const CDialog& dialog)

@@ -2,16 +2,24 @@
 
 #include "platform/DialogView.h"
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <map>
 
 class CDialog;
+struct CControl;
 
 // Shows a CDialog as a widget with its controls at their fixed places. What
 // the user does goes to the model's User* operations; what code changes in
 // the model comes back through IDialogView and is mirrored with the widgets'
 // signals blocked, so the handler hears only the user.
+//
+// The templates place controls in pixels, for a narrower font than most
+// desktops' default: the view takes the largest size of the default font at
+// which every label and button text fits its control, and a label that does
+// not fit on one line is wrapped within the free room of its row.
 class CQtDialogView : public QWidget, public IDialogView {
 public:
     CQtDialogView(CDialog& dialog, QWidget* parent);
@@ -36,7 +44,16 @@ protected:
 private:
     void CreateControl(int controlId);
     void Mirror(int controlId);
+    // Chooses the font and places the labels for the texts shown now.
+    void FitTexts();
+    // Whether every label and button text fits at these metrics; place: put
+    // the labels where (and wrapped as) they fit.
+    bool FitTexts(const QFontMetrics& metrics, bool place);
+    // The most a label may take: its own place, widened to the next control
+    // on its right and heightened to the band of the controls beside it.
+    QRect LabelRoom(const CControl& label) const;
 
     CDialog* model; // null once the model is gone
     std::map<int, QWidget*> widgets;
+    bool building = true; // the controls are being made; texts are fitted once at the end
 };
