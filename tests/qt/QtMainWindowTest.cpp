@@ -14,7 +14,7 @@ class QtMainWindowTest : public testing::Test {
 protected:
     QtMainWindowTest() : model(&handler, {{"T_FILE", {{40012, "T_NEW"}}}}), view(model)
     {
-        for (const char* tab : {"Alliances", "Trade", "Countries", "Provinces"})
+        for (const char* tab : {"Alliances", "Centres of Trade", "Countries", "Provinces"})
             model.InsertTab(tab);
         view.show();
     }
@@ -70,6 +70,18 @@ TEST_F(QtMainWindowTest, TabsAndFramesFollowTheModel)
     pixels.assign(pixels.size(), 0x7C00); // red in 5-5-5
     model.Present(fifteen);
     EXPECT_EQ(QColor(view.MapWidget()->Picture().pixel(3, 3)), QColor(255, 0, 0));
+}
+
+// The panel's two rows of tabs show their whole texts and leave the panel
+// pages the 500 pixels they are laid out for.
+TEST_F(QtMainWindowTest, TabTextsFitAndThePanelKeepsItsHeight)
+{
+    for (int i = 0; i < view.TabCount(); ++i) {
+        const QToolButton* button = view.TabButton(i);
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width()) << i;
+    }
+    EXPECT_GE(view.PanelHost()->height(), 500);
+    EXPECT_EQ(view.PanelHost()->width(), 182);
 }
 
 } // namespace

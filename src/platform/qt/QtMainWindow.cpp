@@ -2,7 +2,10 @@
 
 #include "platform/qt/QtText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -13,8 +16,31 @@
 
 namespace {
 
-constexpr int kTabRowHeight = 24;
+// Two rows of tabs leave the panel pages their full 500 pixels below them.
+constexpr int kTabRowHeight = 21;
 constexpr int kTabBarHeight = 2 * kTabRowHeight + 2;
+// Room a tab button keeps around its text.
+constexpr int kTabTextMargin = 8;
+constexpr int kSmallestTabFontPixels = 8;
+
+// The largest size of the default font, down to 8 pixels, at which every
+// text fits the width.
+QFont FontFittingTexts(const QStringList& texts, int width)
+{
+    QFont font = QApplication::font();
+    int pixels = QFontInfo(font).pixelSize();
+    for (; pixels > kSmallestTabFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString& text : texts)
+            fits = fits && metrics.horizontalAdvance(text) <= width;
+        if (fits)
+            break;
+    }
+    font.setPixelSize(pixels);
+    return font;
+}
 
 } // namespace
 
@@ -75,8 +101,14 @@ void CQtMainWindow::TabsChanged()
         tabGroup->addButton(button, index);
         tabButtons.push_back(button);
     }
+    QStringList texts;
     for (std::size_t i = 0; i < model.Tabs().size(); ++i)
-        tabButtons[i]->setText(FromSingleByte(model.Tabs()[i]).trimmed());
+        texts << FromSingleByte(model.Tabs()[i]).trimmed();
+    const QFont font = FontFittingTexts(texts, columnWidth - kTabTextMargin);
+    for (std::size_t i = 0; i < model.Tabs().size(); ++i) {
+        tabButtons[i]->setFont(font);
+        tabButtons[i]->setText(texts[static_cast<int>(i)]);
+    }
     const QSignalBlocker blocker(tabGroup);
     if (model.CurrentTab() >= 0 && model.CurrentTab() < TabCount())
         tabButtons[static_cast<std::size_t>(model.CurrentTab())]->setChecked(true);
