@@ -3,54 +3,22 @@
 #include "platform/DataPath.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/MainWindow.h"
-#include "sampledata/SampleDataWriter.h"
 #include "shell/EditorMapFactory.h"
 #include "shell/EditorShell.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The generated sample data, written once per run into a temporary folder
-// and removed at exit.
-class CSampleData {
-public:
-    CSampleData()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "startup-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("startup_bench: mkdtemp");
-            std::exit(1);
-        }
-        path = pattern;
-        std::string error;
-        if (!CSampleDataWriter(nullptr).Write(path, error)) {
-            std::fprintf(stderr, "startup_bench: the sample data cannot be written: %s\n", error.c_str());
-            std::exit(1);
-        }
-    }
-    ~CSampleData()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    const std::string& Path() const { return path; }
-
-private:
-    std::string path;
-};
-
+// The build's generated sample data directory.
 const std::string& SampleDataDirectory()
 {
-    static CSampleData data;
-    return data.Path();
+    static const std::string directory = TARNOWYN_SAMPLE_DATA_DIR;
+    return directory;
 }
 
 // Stands where the Qt window would: keeps a copy of the last picture the

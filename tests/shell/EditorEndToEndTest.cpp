@@ -7,7 +7,6 @@
 #include "platform/Dialog.h"
 #include "provinces/Province.h"
 #include "provinces/ProvinceTable.h"
-#include "sampledata/SampleDataWriter.h"
 #include "shell/EditorMapFactory.h"
 #include "support/TestFiles.h"
 
@@ -16,15 +15,14 @@
 
 namespace {
 
-// The whole road of an edit on the real map and the generated sample data:
-// open the template through File > Open, pick a land province on the map,
-// change its income in the province page, save under a new name.
+// The whole road of an edit on the real map and the build's generated sample
+// data: open the template through File > Open, pick a land province on the
+// map, change its income in the province page, save under a new name (outside
+// the shared data directory).
 TEST(EditorEndToEnd, PickEditAndSaveOnTheSampleData)
 {
     CTempDir dir;
-    std::string error;
-    ASSERT_TRUE(CSampleDataWriter(nullptr).Write(dir.Path(), error)) << error;
-    SetDataDirectory(dir.Path());
+    SetDataDirectory(TARNOWYN_SAMPLE_DATA_DIR);
     CRecordingPlatform platform;
     {
         CEditorShell shell;
@@ -52,7 +50,7 @@ TEST(EditorEndToEnd, PickEditAndSaveOnTheSampleData)
         page.UserType(CProvincePanel::ID_INCOME, "77");
         EXPECT_EQ(GetProvince(picked)->income, 77);
 
-        const std::string saved = dir.Path() + "/Scenarios/Edited.scn";
+        const std::string saved = dir.Path() + "/Edited.scn";
         platform.QueueFileName(saved);
         shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
         const std::string text = ReadWholeFile(saved);

@@ -377,24 +377,25 @@ void TheTemplateOpensWithoutABoxAndSavesUnchanged()
         ADD_FAILURE() << CHeadlessPlatform::DescribeBox(shown.box);
 }
 
+// The build wrote its own copy with the command-line tool, in another
+// process: the same bytes, file for file, and no file more or less (the
+// build's completion mark aside).
 void GeneratingAgainGivesTheSameBytes()
 {
-    const fs::path again = *directory / "again";
-    CSampleDataWriter second(nullptr);
-    std::string error;
-    ASSERT_TRUE(second.Write(again.string(), error)) << error;
-    int compared = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(*directory)) {
-        if (!entry.is_regular_file())
-            continue;
-        const fs::path relative = fs::relative(entry.path(), *directory);
-        if (*relative.begin() == "again")
-            continue;
-        EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(again / relative)) << relative;
-        ++compared;
-    }
-    EXPECT_GT(compared, 20);
-    fs::remove_all(again);
+    const fs::path build = TARNOWYN_SAMPLE_DATA_DIR;
+    const auto filesBelow = [](const fs::path& root) {
+        std::set<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+                files.insert(fs::relative(entry.path(), root));
+        return files;
+    };
+    std::set<fs::path> built = filesBelow(build);
+    built.erase(".complete");
+    const std::set<fs::path> generated = filesBelow(*directory);
+    EXPECT_EQ(built, generated);
+    for (const fs::path& relative : generated)
+        EXPECT_EQ(ReadBytes(*directory / relative), ReadBytes(build / relative)) << relative;
 }
 
 } // namespace
