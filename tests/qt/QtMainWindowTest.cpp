@@ -65,6 +65,9 @@ TEST_F(QtMainWindowTest, TabsAndFramesFollowTheModel)
     EXPECT_EQ(QColor(picture.pixel(10, 10)), QColor(255, 0, 0));
     pixels[0] = 0; // the window keeps its own copy
     EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(255, 0, 0));
+    model.Present(frame); // one pixel changed: the picture follows
+    EXPECT_EQ(QColor(view.MapWidget()->Picture().pixel(0, 0)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(view.MapWidget()->Picture().pixel(1, 0)), QColor(255, 0, 0));
 
     CFrame fifteen{pixels.data(), 608, 544, 608, false};
     pixels.assign(pixels.size(), 0x7C00); // red in 5-5-5

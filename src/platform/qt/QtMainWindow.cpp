@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace {
 
 // Two rows of tabs leave the panel pages their full 500 pixels below them.
@@ -162,10 +164,22 @@ void CQtMapWidget::ShowFrame(const CFrame& frame)
     if (frame.pixels == nullptr || frame.width <= 0 || frame.height <= 0)
         return;
     const QImage::Format format = frame.rgb565 ? QImage::Format_RGB16 : QImage::Format_RGB555;
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 2;
+    const auto sourceRow = [&frame](int y) { return frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch; };
+    // The loop presents every 10 ms whether or not the map changed; an
+    // unchanged frame is not painted again, so an idle editor stays idle.
+    if (picture.format() == format && picture.width() == frame.width && picture.height() == frame.height) {
+        bool same = true;
+        for (int y = 0; same && y < frame.height; ++y)
+            same = std::memcmp(picture.constScanLine(y), sourceRow(y), rowBytes) == 0;
+        if (same)
+            return;
+    } else {
+        picture = QImage(frame.width, frame.height, format);
+    }
     // A copy: the screen image goes on changing after it was presented.
-    picture = QImage(reinterpret_cast<const uchar*>(frame.pixels), frame.width, frame.height,
-                     static_cast<qsizetype>(frame.pitch) * 2, format)
-                  .copy();
+    for (int y = 0; y < frame.height; ++y)
+        std::memcpy(picture.scanLine(y), sourceRow(y), rowBytes);
     update();
 }
 
