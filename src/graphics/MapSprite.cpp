@@ -3,6 +3,7 @@
 #include "graphics/CachedImage.h"
 #include "graphics/Display.h"
 #include "graphics/MapProjection.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 
@@ -31,7 +32,8 @@ CMapSprite::CMapSprite()
 
 CPoint CMapSprite::ScreenCorner() const
 {
-    return MapProjection().WorldToScreen(world.x - hotspot.x, world.y - hotspot.y);
+    return MapProjection().WorldToScreen(ClampToInt(static_cast<long long>(world.x) - hotspot.x),
+                                         ClampToInt(static_cast<long long>(world.y) - hotspot.y));
 }
 
 bool CMapSprite::Draw(int layer)
@@ -76,21 +78,22 @@ bool CMapSprite::HitTest(int x, int y)
         return false;
     const int zoom = ViewZoom();
     const CPoint corner = ScreenCorner();
-    const int dx = x - corner.x;
-    const int dy = y - corner.y;
+    const long long dx = static_cast<long long>(x) - corner.x;
+    const long long dy = static_cast<long long>(y) - corner.y;
     if (dx < 0 || dy < 0 || dx >= (frameWidth >> zoom) || dy >= (PictureHeight() >> zoom))
         return false;
     // The picture pixel shown at (dx, dy): the frame's own column plus the
     // offset scaled back up.
-    return exactHits || !picture->IsTransparentAt(frameRect.left + (dx << zoom), dy << zoom);
+    return exactHits || !picture->IsTransparentAt(frameRect.left + static_cast<int>(dx << zoom),
+                                                  static_cast<int>(dy << zoom));
 }
 
 bool CMapSprite::Overlaps(int left, int top, int right, int bottom) const
 {
     const int zoom = ViewZoom();
     const CPoint corner = ScreenCorner();
-    const int boxRight = corner.x + (frameWidth >> zoom);
-    const int boxBottom = corner.y + (PictureHeight() >> zoom);
+    const long long boxRight = static_cast<long long>(corner.x) + (frameWidth >> zoom);
+    const long long boxBottom = static_cast<long long>(corner.y) + (PictureHeight() >> zoom);
     return corner.x <= right && boxRight >= left && corner.y <= bottom && boxBottom >= top;
 }
 

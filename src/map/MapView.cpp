@@ -5,6 +5,7 @@
 #include "map/MapModes.h"
 #include "map/MapProvinces.h"
 #include "map/MapTiles.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 
@@ -161,12 +162,15 @@ CPoint RelativeToOrigin(int x, int y)
 {
     CMapView::MoveViewCentre(0, 0);
     const CPoint origin = CMapView::ViewOrigin();
-    if (x < 0)
-        x += WORLD_WIDTH;
-    int d = x - origin.x;
+    // Wide arithmetic: a point from a file may lie anywhere in the int range.
+    long long wx = x;
+    if (wx < 0)
+        wx += WORLD_WIDTH;
+    long long d = wx - origin.x;
     if (d < -WORLD_WIDTH / 2)
         d += WORLD_WIDTH;
-    return CPoint{d >> CMapView::Zoom(), (y - origin.y) >> CMapView::Zoom()};
+    const long long dy = static_cast<long long>(y) - origin.y;
+    return CPoint{ClampToInt(d >> CMapView::Zoom()), ClampToInt(dy >> CMapView::Zoom())};
 }
 
 } // namespace
@@ -174,7 +178,8 @@ CPoint RelativeToOrigin(int x, int y)
 bool CMapView::WorldToScreen(int x, int y, CPoint& screen)
 {
     const CPoint v = RelativeToOrigin(x, y);
-    screen = CPoint{v.x + viewRect.left, v.y + viewRect.top};
+    screen = CPoint{ClampToInt(static_cast<long long>(v.x) + viewRect.left),
+                    ClampToInt(static_cast<long long>(v.y) + viewRect.top)};
     return screen.x >= 0 && screen.y >= 0 && screen.x < CDisplay::GetScreenWidth() &&
            screen.y < CDisplay::GetScreenHeight();
 }

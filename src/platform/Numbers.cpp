@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -82,6 +83,11 @@ float SaturatingToFloat(double value)
     if (value < -kMax)
         return std::numeric_limits<float>::lowest();
     return static_cast<float>(value);
+}
+
+int ClampToInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 int SaturatingToInt(double value)

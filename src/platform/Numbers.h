@@ -19,6 +19,9 @@ double LocaleFreeAtof(const char* text);
 // Narrowing conversions that clamp to the target's range (NaN gives 0).
 float SaturatingToFloat(double value);
 int SaturatingToInt(double value);
+// A wide intermediate result held to the int range: coordinates read from
+// files may sit anywhere in it, and arithmetic on them must not overflow.
+int ClampToInt(long long value);
 
 // printf("%.3f") in the "C" locale. Answers the text.
 std::string FormatFixed3(double value);

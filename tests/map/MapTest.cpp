@@ -1,6 +1,7 @@
 #include "map/Map.h"
 
 #include "graphics/ImageBase.h"
+#include "graphics/LandscapeSprite.h"
 #include "graphics/MapProjection.h"
 #include "map/ColourScale.h"
 #include "map/MapDisplayFlags.h"
@@ -16,6 +17,7 @@
 #include "support/GraphicsFixture.h"
 #include "support/MapFixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -377,6 +379,37 @@ TEST_F(MapDecorationTest, AVisibleProvinceDrawsItsPicturesOverTheMapReducedWithT
     CPoint at;
     CMapView::WorldToScreen(10688 + 100, 2016 + 50, at);
     EXPECT_EQ(DecoratedPixels(), Block(at.x - 1, at.y - 1, 2));
+}
+
+// Positions come from the province database and may lie anywhere in the int
+// range; placing them must not overflow (the sanitizer build checks).
+TEST_F(MapDecorationTest, DecorationsFarOutsideTheWorldDrawNothing)
+{
+    province->ClearDecorations();
+    Pass();
+    const std::vector<std::uint16_t> plain = Screen();
+    province->AddDecoration(INT_MAX, INT_MIN, 3);
+    province->AddDecoration(0, INT_MAX, 3);
+    province->AddDecoration(INT_MAX, 0, 3);
+    for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
+        CMapView::SetZoom(zoom);
+        CMapView::SetViewCentre(11000, 2300);
+        MarkMapDirty();
+        Pass();
+        const std::vector<std::uint16_t> decorated = Screen();
+        province->visible = false;
+        Pass();
+        EXPECT_EQ(decorated, Screen()) << zoom;
+        province->visible = true;
+        for (const auto& sprite : province->sprites)
+            EXPECT_FALSE(sprite->HitTest(100, 100));
+    }
+    CMapView::SetZoom(0);
+    CMapView::SetViewCentre(11000, 2300);
+    MarkMapDirty();
+    province->ClearDecorations();
+    Pass();
+    EXPECT_EQ(Screen(), plain);
 }
 
 TEST_F(MapDecorationTest, NothingIsDrawnForAnUnseenProvinceOrWithLandscapeOff)
