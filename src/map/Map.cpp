@@ -113,14 +113,14 @@ int CMap::Draw(int layer)
             const CRect view = CMapView::ViewRect();
             viewImage->CopyRingTo(view.left, view.top, viewImage->RingX(), viewImage->RingY(), screen);
         }
+        // Only visible provinces show decorations; asking that first keeps
+        // the pass cheap.
         for (int id = 1; id <= kLastMapProvince; ++id)
-            if (CMapView::IsProvinceOnScreen(id))
+            if (MapProvinces().IsVisible(id) && CMapView::IsProvinceOnScreen(id))
                 MapProvinces().DrawDecorations(id);
         break;
     case 4:
-        for (int id = 1; id <= kLastMapProvince; ++id)
-            if (CMapView::IsProvinceOnScreen(id))
-                MapProvinces().DrawProvince(id, 0);
+        // The provinces' own layer: a province record draws nothing there.
         break;
     case 3:
         lastOriginX = ox;

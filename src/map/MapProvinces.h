@@ -63,12 +63,10 @@ public:
     // with this id.
     virtual bool IsNationalProvinceOf(int id, int country) const = 0;
 
-    // Drawing on the map view after the tiles: the province's landscape
-    // decorations (shown only while it is visible and the display flags let
-    // landscape show), then the province itself. Records without pictures
-    // draw nothing.
+    // Draws the province's landscape decorations on the map view, only
+    // while it is visible and the display flags let landscape show. Records
+    // without pictures draw nothing.
     virtual void DrawDecorations(int /*id*/) {}
-    virtual void DrawProvince(int /*id*/, int /*layer*/) {}
 };
 
 // The records the map works on. Until another set is installed this is the

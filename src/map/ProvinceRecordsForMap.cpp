@@ -151,9 +151,3 @@ void CProvinceRecordsForMap::DrawDecorations(int id)
     if (province != nullptr && province->visible && (MapDisplayFlags() & kDisplayLandscape) != 0)
         province->DrawDecorations();
 }
-
-void CProvinceRecordsForMap::DrawProvince(int id, int layer)
-{
-    if (CProvince* province = GetProvince(id))
-        province->Draw(layer);
-}

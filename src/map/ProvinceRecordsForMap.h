@@ -27,7 +27,6 @@ public:
     bool IsKnownBy(int id, int country) const override;
     bool IsNationalProvinceOf(int id, int country) const override;
     void DrawDecorations(int id) override;
-    void DrawProvince(int id, int layer) override;
 };
 
 // The one instance over the province table.
