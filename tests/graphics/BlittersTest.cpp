@@ -13,13 +13,6 @@
 
 namespace {
 
-std::uint16_t Get16(const CImageBase& image, int x, int y)
-{
-    std::uint16_t pixel;
-    std::memcpy(&pixel, image.Row(y) + 2 * x, 2);
-    return pixel;
-}
-
 void Set16(CImageBase& image, int x, int y, std::uint16_t pixel)
 {
     std::memcpy(image.Row(y) + 2 * x, &pixel, 2);

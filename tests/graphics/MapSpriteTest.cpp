@@ -11,13 +11,6 @@
 
 namespace {
 
-std::uint16_t Get16(const CImageBase& image, int x, int y)
-{
-    std::uint16_t pixel;
-    std::memcpy(&pixel, image.Row(y) + 2 * x, 2);
-    return pixel;
-}
-
 // A view whose top-left corner shows world point origin, at a zoom.
 class CTestProjection : public CMapProjection {
 public:

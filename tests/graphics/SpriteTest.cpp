@@ -12,13 +12,6 @@
 
 namespace {
 
-std::uint16_t Get16(const CImageBase& image, int x, int y)
-{
-    std::uint16_t pixel;
-    std::memcpy(&pixel, image.Row(y) + 2 * x, 2);
-    return pixel;
-}
-
 class SpriteTest : public CGraphicsTest {
 protected:
     void SetUp() override

@@ -2,11 +2,13 @@
 
 #include "graphics/Display.h"
 #include "graphics/HeadlessPresentTarget.h"
+#include "graphics/ImageBase.h"
 #include "support/TestFiles.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -16,6 +18,14 @@
 // 7 (200, 100, 50), and (i, i / 2, 255 - i) from 8 on.
 std::array<std::uint8_t, 3> TestPaletteColour(int index);
 std::string TestPaletteAct();
+
+// The 16-bit pixel at (x, y) of an image.
+inline std::uint16_t Get16(const CImageBase& image, int x, int y)
+{
+    std::uint16_t pixel;
+    std::memcpy(&pixel, image.Row(y) + 2 * x, 2);
+    return pixel;
+}
 
 // Sends the diagnostic log to a temporary file for the object's lifetime.
 class CTraceCapture {
