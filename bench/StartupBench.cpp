@@ -1,6 +1,6 @@
 #include "map/MapLoader.h"
 #include "map/MapView.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/MainWindow.h"
 #include "shell/EditorMapFactory.h"
@@ -90,7 +90,7 @@ void RunStartup(benchmark::State& state, const char* scenario)
                 if (scenario != nullptr && !shell.ScenarioLoaded())
                     fault = "the scenario was not opened";
                 else if (!platform.Shown().empty())
-                    fault = "a box was shown: " + CHeadlessPlatform::DescribeBox(platform.Shown().front().box);
+                    fault = "a box was shown: " + DescribeBox(platform.Shown().front().box);
                 else
                     fault = frames.Fault();
             }

@@ -1,5 +1,5 @@
 #include "data/TextDatabase.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

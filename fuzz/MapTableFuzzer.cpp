@@ -12,7 +12,7 @@
 #include "map/LightmapLevel.h"
 #include "map/NeighbourTable.h"
 #include "map/ShadeGrid.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "data/ColourCodes.h"
 
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 const char* const ColourNameTable[kColourCodeCount] = {
     "Black",      "Green",       "Orange",      "LightBlue", "LightGray",  "LightBrown",

@@ -2,10 +2,10 @@
 
 #include "data/ColourCodes.h"
 #include "data/CsvFile.h"
-#include "platform/AsciiCase.h"
-#include "platform/CriticalError.h"
-#include "platform/DataPath.h"
-#include "platform/Numbers.h"
+#include "base/AsciiCase.h"
+#include "base/CriticalError.h"
+#include "base/DataPath.h"
+#include "base/Numbers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/CsvFile.h"
 
-#include "platform/CriticalError.h"
-#include "platform/Numbers.h"
+#include "base/CriticalError.h"
+#include "base/Numbers.h"
 
 CCsvFile::CCsvFile(const char* path)
 {

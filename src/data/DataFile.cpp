@@ -1,7 +1,7 @@
 #include "data/DataFile.h"
 
-#include "platform/DebugTrace.h"
-#include "platform/FixedText.h"
+#include "base/DebugTrace.h"
+#include "base/FixedText.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,9 +1,9 @@
 #include "data/EditorText.h"
 
 #include "data/CsvFile.h"
-#include "platform/AsciiCase.h"
-#include "platform/DataPath.h"
-#include "script/StringTree.h"
+#include "base/AsciiCase.h"
+#include "base/DataPath.h"
+#include "base/StringTree.h"
 
 #include <memory>
 #include <vector>

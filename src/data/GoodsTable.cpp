@@ -1,7 +1,7 @@
 #include "data/GoodsTable.h"
 
 #include "data/TextDatabase.h"
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 const char* const GoodsWordTable[kGoodsCount] = {
     "NOTHING", "CLO",     "GOLD",   "COT",  "FISH", "FURS", "GRAI", "IVOR", "METAL", "MINERAL", "ORIENT",

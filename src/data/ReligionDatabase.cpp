@@ -2,8 +2,8 @@
 
 #include "data/CsvFile.h"
 #include "data/Religion.h"
-#include "platform/AsciiCase.h"
-#include "platform/DataPath.h"
+#include "base/AsciiCase.h"
+#include "base/DataPath.h"
 
 #include <algorithm>
 

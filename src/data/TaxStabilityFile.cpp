@@ -1,7 +1,7 @@
 #include "data/TaxStabilityFile.h"
 
 #include "data/CsvFile.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 
 #include <memory>
 

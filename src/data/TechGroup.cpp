@@ -1,6 +1,6 @@
 #include "data/TechGroup.h"
 
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 const char* const TechGroupWordTable[kTechGroupCount] = {"latin", "orthodox", "muslim", "china", "exotic"};
 

@@ -1,7 +1,7 @@
 #include "data/TerrainTypes.h"
 
 #include "data/CsvFile.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 
 namespace {
 

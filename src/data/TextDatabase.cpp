@@ -1,10 +1,10 @@
 #include "data/TextDatabase.h"
 
 #include "data/CsvFile.h"
-#include "platform/AsciiCase.h"
-#include "platform/CriticalError.h"
-#include "platform/DataPath.h"
-#include "script/StringTree.h"
+#include "base/AsciiCase.h"
+#include "base/CriticalError.h"
+#include "base/DataPath.h"
+#include "base/StringTree.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/OwningList.h"
+#include "base/OwningList.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "graphics/CachedImage.h"
 
-#include "platform/FixedText.h"
+#include "base/FixedText.h"
 
 CCachedImage::CCachedImage(const char* fileName) : CImageBase(fileName)
 {

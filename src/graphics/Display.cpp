@@ -3,7 +3,7 @@
 #include "graphics/DisplayDevice.h"
 #include "graphics/ImageBase.h"
 #include "graphics/Palette.h"
-#include "platform/DebugTrace.h"
+#include "base/DebugTrace.h"
 
 #include <algorithm>
 #include <memory>

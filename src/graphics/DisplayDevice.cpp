@@ -1,6 +1,6 @@
 #include "graphics/DisplayDevice.h"
 
-#include "platform/DebugTrace.h"
+#include "base/DebugTrace.h"
 
 CDisplayDevice::CDisplayDevice(CPresentTarget* presentTarget) : target(presentTarget)
 {

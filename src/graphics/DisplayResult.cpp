@@ -1,6 +1,6 @@
 #include "graphics/DisplayResult.h"
 
-#include "platform/DebugTrace.h"
+#include "base/DebugTrace.h"
 
 const char* DescribeDisplayResult(DisplayResult result)
 {

@@ -3,9 +3,9 @@
 #include "graphics/Blitters.h"
 #include "graphics/BmpReader.h"
 #include "graphics/Display.h"
-#include "platform/DataPath.h"
-#include "platform/DebugTrace.h"
-#include "platform/FixedText.h"
+#include "base/DataPath.h"
+#include "base/DebugTrace.h"
+#include "base/FixedText.h"
 
 #include <algorithm>
 #include <cstdint>

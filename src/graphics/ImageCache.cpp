@@ -1,8 +1,8 @@
 #include "graphics/ImageCache.h"
 
 #include "graphics/CachedImage.h"
-#include "platform/AsciiCase.h"
-#include "platform/FixedText.h"
+#include "base/AsciiCase.h"
+#include "base/FixedText.h"
 
 namespace {
 

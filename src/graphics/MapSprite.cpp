@@ -3,7 +3,7 @@
 #include "graphics/CachedImage.h"
 #include "graphics/Display.h"
 #include "graphics/MapProjection.h"
-#include "platform/Numbers.h"
+#include "base/Numbers.h"
 
 #include <algorithm>
 

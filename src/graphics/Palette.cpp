@@ -2,11 +2,11 @@
 
 #include "data/DataFile.h"
 #include "graphics/Display.h"
-#include "platform/AsciiCase.h"
-#include "platform/CriticalError.h"
-#include "platform/DataPath.h"
-#include "platform/DebugTrace.h"
-#include "platform/FixedText.h"
+#include "base/AsciiCase.h"
+#include "base/CriticalError.h"
+#include "base/DataPath.h"
+#include "base/DebugTrace.h"
+#include "base/FixedText.h"
 
 #include <cstdio>
 #include <cstring>

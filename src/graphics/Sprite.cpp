@@ -3,7 +3,7 @@
 #include "graphics/CachedImage.h"
 #include "graphics/Display.h"
 #include "graphics/ImageCache.h"
-#include "platform/FixedText.h"
+#include "base/FixedText.h"
 
 #include <algorithm>
 #include <climits>

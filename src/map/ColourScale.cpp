@@ -1,9 +1,9 @@
 #include "map/ColourScale.h"
 
 #include "data/CsvFile.h"
-#include "platform/DataPath.h"
-#include "platform/DebugTrace.h"
-#include "platform/Numbers.h"
+#include "base/DataPath.h"
+#include "base/DebugTrace.h"
+#include "base/Numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "map/GeographyNames.h"
 
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "provinces/ProvinceIds.h" // kSeaArea, the area index of the sea
+#include "world/ProvinceIds.h" // kSeaArea, the area index of the sea
 
 // The names of the areas, regions and continents that the province database
 // turns into indices. Index 0 is "-" in each table.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "provinces/ProvinceIds.h" // kProvinceRecordCount
+#include "world/ProvinceIds.h" // kProvinceRecordCount
 
 #include <cstdint>
 

@@ -8,8 +8,8 @@
 #include "map/MapTiles.h"
 #include "map/NeighbourTable.h"
 #include "map/ShadeGrid.h"
-#include "platform/DataPath.h"
-#include "platform/DebugTrace.h"
+#include "base/DataPath.h"
+#include "base/DebugTrace.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "map/MapGeometry.h"
 #include "map/MapProvinces.h"
 #include "map/MapView.h"
-#include "platform/DebugTrace.h"
+#include "base/DebugTrace.h"
 
 #include <algorithm>
 #include <array>

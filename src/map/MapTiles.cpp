@@ -4,7 +4,7 @@
 #include "map/MapDisplayFlags.h"
 #include "map/MapProvinces.h"
 #include "map/Quadtree.h"
-#include "platform/DebugTrace.h"
+#include "base/DebugTrace.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "map/MapModes.h"
 #include "map/MapProvinces.h"
 #include "map/MapTiles.h"
-#include "platform/Numbers.h"
+#include "base/Numbers.h"
 
 #include <algorithm>
 

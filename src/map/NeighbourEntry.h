@@ -1,4 +1,4 @@
 #pragma once
 
 // The neighbour entry is the province records' own type.
-#include "provinces/NeighbourEntry.h"
+#include "world/NeighbourEntry.h"

@@ -1,7 +1,7 @@
 #include "map/NeighbourTable.h"
 
 #include "map/LittleEndian.h"
-#include "platform/DebugTrace.h"
+#include "base/DebugTrace.h"
 
 namespace {
 

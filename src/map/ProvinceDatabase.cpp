@@ -6,12 +6,12 @@
 #include "map/GeographyNames.h"
 #include "map/MapLoader.h"
 #include "map/MapProvinces.h"
-#include "platform/AsciiCase.h"
-#include "platform/DataPath.h"
-#include "platform/DebugTrace.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceIds.h"
-#include "provinces/ProvinceTable.h"
+#include "base/AsciiCase.h"
+#include "base/DataPath.h"
+#include "base/DebugTrace.h"
+#include "world/Province.h"
+#include "world/ProvinceIds.h"
+#include "world/ProvinceTable.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "map/ProvinceRecordsForMap.h"
 
-#include "countries/Country.h"
-#include "countries/CountryTable.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
 #include "map/MapDisplayFlags.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceIds.h"
-#include "provinces/ProvinceTable.h"
+#include "world/Province.h"
+#include "world/ProvinceIds.h"
+#include "world/ProvinceTable.h"
 
 void CProvinceRecordsForMap::ResetRecords()
 {

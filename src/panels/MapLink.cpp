@@ -2,14 +2,20 @@
 
 namespace {
 
-CCountingMapLink countingLink;
+struct CNoMapLink final : IMapLink {
+    void CentreView(int, int) override {}
+    void SetMapMode(int, int) override {}
+    void MarkMapDirty() override {}
+};
+
+CNoMapLink noLink;
 IMapLink* installed = nullptr;
 
 } // namespace
 
 IMapLink& MapLink()
 {
-    return installed != nullptr ? *installed : countingLink;
+    return installed != nullptr ? *installed : noLink;
 }
 
 void SetMapLink(IMapLink* link)

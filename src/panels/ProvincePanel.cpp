@@ -8,13 +8,14 @@
 #include "panels/MapLink.h"
 #include "panels/PanelHelpers.h"
 #include "platform/Dialog.h"
-#include "platform/Numbers.h"
-#include "provinces/City.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceTable.h"
-#include "provinces/TradingPost.h"
+#include "base/AsciiCase.h"
+#include "base/Numbers.h"
+#include "world/City.h"
+#include "world/Fortress.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+#include "world/TradingPost.h"
 
-#include <cctype>
 #include <string>
 
 namespace {
@@ -28,12 +29,14 @@ struct CManufactoryButton {
     int code;
 };
 const CManufactoryButton kManufactoryButtons[] = {
-    {P::ID_LUXURY, 1}, {P::ID_WEAPONS, 2}, {P::ID_NAVAL, 3}, {P::ID_BREWERY, 4}, {P::ID_TRADE_GOODS, 5},
+    {P::ID_LUXURY, CCity::MANUFACTORY_LUXURY},
+    {P::ID_WEAPONS, CCity::MANUFACTORY_WEAPONS},
+    {P::ID_NAVAL, CCity::MANUFACTORY_NAVAL_EQUIPMENT},
+    {P::ID_BREWERY, CCity::MANUFACTORY_REFINERY},
+    {P::ID_TRADE_GOODS, CCity::MANUFACTORY_GOODS},
 };
 
-constexpr int kMaxSettlementLevel = 6;
 constexpr int kMaxNativeAggression = 9;
-constexpr float kVillageLimit = 700.0f;
 
 bool& ImprovementFlag(CCity& city, int id)
 {
@@ -49,13 +52,6 @@ bool& ImprovementFlag(CCity& city, int id)
 std::string Label(const char* key, const char* suffix = "")
 {
     return std::string(EditorText(key)) + suffix;
-}
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // A number edit's value, cut to the limit; the edit then shows the limit.
@@ -151,7 +147,7 @@ void CProvincePanel::OnInit(CDialog& dialog)
     for (int goods = 1; goods < kGoodsCount; ++goods)
         add(ID_GOODS, GoodsText(goods), goods);
 
-    dialog.SetItemText(ID_PROVINCE_LABEL, Upper(EditorText("T_PROVINCE")));
+    dialog.SetItemText(ID_PROVINCE_LABEL, AsciiUpper(EditorText("T_PROVINCE")));
     const struct {
         int id;
         const char* key;
@@ -337,7 +333,7 @@ void CProvincePanel::OnEdit(CDialog& dialog, int id)
         return;
     }
     case ID_FORTRESS: {
-        const int level = LimitedValue(dialog, ID_FORTRESS, kMaxSettlementLevel);
+        const int level = LimitedValue(dialog, ID_FORTRESS, static_cast<int>(CFortress::kMaxLevel));
         CCity* city = GetOrCreateCity(selected);
         if (city == nullptr)
             return;
@@ -351,7 +347,7 @@ void CProvincePanel::OnEdit(CDialog& dialog, int id)
         province.income = SaturatingAtoi(dialog.GetItemText(ID_INCOME).c_str());
         return;
     case ID_TRADE_POST: {
-        const int level = LimitedValue(dialog, ID_TRADE_POST, kMaxSettlementLevel);
+        const int level = LimitedValue(dialog, ID_TRADE_POST, static_cast<int>(CTradingPost::kMaxLevel));
         if (province.tradingPost == nullptr) {
             dialog.SetItemText(ID_POPULATION, "0");
             dialog.SetItemText(ID_FORTRESS, "0");
@@ -372,7 +368,7 @@ void CProvincePanel::OnEdit(CDialog& dialog, int id)
             return;
         dialog.SetItemText(ID_TRADE_POST, "0");
         dialog.SetItemText(ID_CITY_NAME, city->name);
-        const bool wasVillage = city->population < kVillageLimit;
+        const bool wasVillage = city->population < CCity::kTownPopulation;
         if (value < 1) {
             value = 1;
             dialog.SetItemText(ID_POPULATION, "1");

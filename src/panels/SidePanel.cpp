@@ -1,12 +1,12 @@
 #include "panels/SidePanel.h"
 
+#include "base/AsciiCase.h"
 #include "data/EditorText.h"
 #include "panels/MapLink.h"
 #include "platform/Dialog.h"
 #include "platform/MainWindow.h"
 #include "platform/Platform.h"
 
-#include <cctype>
 #include <string>
 
 namespace {
@@ -24,10 +24,7 @@ public:
     explicit CTitleOnlyPage(int tab) : titleKey(kTabTitleKeys[tab]) {}
     void OnInit(CDialog& dialog) override
     {
-        std::string title = EditorText(titleKey);
-        for (char& c : title)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        dialog.SetItemText(kTitleId, title);
+        dialog.SetItemText(kTitleId, AsciiUpper(EditorText(titleKey)));
     }
     void OnCommand(CDialog&, int, ControlNotification) override {}
 

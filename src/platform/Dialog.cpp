@@ -1,6 +1,6 @@
 #include "platform/Dialog.h"
 
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 #include "platform/DialogView.h"
 
 #include <algorithm>

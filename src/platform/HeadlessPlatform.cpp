@@ -45,22 +45,3 @@ int CHeadlessPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHand
     }
     return dialog.HasEnded() ? dialog.Result() : 0;
 }
-
-std::string CHeadlessPlatform::DescribeBox(const CMessageBox& box)
-{
-    std::string line = box.caption + ": ";
-    std::string text = box.text;
-    // Leading and trailing line breaks carry no content on one line.
-    const auto first = text.find_first_not_of("\r\n");
-    const auto last = text.find_last_not_of("\r\n");
-    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        if (text[i] == '\n' || text[i] == '\r')
-            line += " / ";
-        else
-            line += text[i];
-    }
-    return line;
-}

@@ -47,9 +47,6 @@ public:
     const std::vector<CShownBox>& Shown() const { return shown; }
     void ClearShown() { shown.clear(); }
 
-    // The box as one line: caption, then text with line breaks shown as " / ".
-    static std::string DescribeBox(const CMessageBox& box);
-
 private:
     std::FILE* echo;
     std::deque<BoxAnswer> queued;

@@ -4,11 +4,7 @@
 #include "platform/HeadlessPlatform.h"
 
 #include <chrono>
-#include <csignal>
 #include <thread>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -21,68 +17,7 @@ CPlatform& DefaultPlatform()
     return headless;
 }
 
-bool DebuggerAttached()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("TracerPid:", 0) == 0)
-            return std::atoi(line.c_str() + 10) != 0;
-    }
-    return false;
-}
-
 } // namespace
-
-BoxAnswer CMessageBox::DefaultAnswer() const
-{
-    static const BoxAnswer kOk[] = {BoxAnswer::Ok};
-    static const BoxAnswer kOkCancel[] = {BoxAnswer::Ok, BoxAnswer::Cancel};
-    static const BoxAnswer kAri[] = {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore};
-    static const BoxAnswer kYnc[] = {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel};
-    static const BoxAnswer kYesNo[] = {BoxAnswer::Yes, BoxAnswer::No};
-    static const BoxAnswer kRetryCancel[] = {BoxAnswer::Retry, BoxAnswer::Cancel};
-
-    const BoxAnswer* answers = kOk;
-    int count = 1;
-    switch (buttons) {
-    case BoxButtons::Ok: answers = kOk; count = 1; break;
-    case BoxButtons::OkCancel: answers = kOkCancel; count = 2; break;
-    case BoxButtons::AbortRetryIgnore: answers = kAri; count = 3; break;
-    case BoxButtons::YesNoCancel: answers = kYnc; count = 3; break;
-    case BoxButtons::YesNo: answers = kYesNo; count = 2; break;
-    case BoxButtons::RetryCancel: answers = kRetryCancel; count = 2; break;
-    }
-    const int index = defaultButton >= 0 && defaultButton < count ? defaultButton : 0;
-    return answers[index];
-}
-
-const char* BoxAnswerName(BoxAnswer answer)
-{
-    switch (answer) {
-    case BoxAnswer::Ok: return "OK";
-    case BoxAnswer::Cancel: return "Cancel";
-    case BoxAnswer::Abort: return "Abort";
-    case BoxAnswer::Retry: return "Retry";
-    case BoxAnswer::Ignore: return "Ignore";
-    case BoxAnswer::Yes: return "Yes";
-    case BoxAnswer::No: return "No";
-    }
-    return "?";
-}
-
-const char* BoxButtonsName(BoxButtons buttons)
-{
-    switch (buttons) {
-    case BoxButtons::Ok: return "OK";
-    case BoxButtons::OkCancel: return "OK/Cancel";
-    case BoxButtons::AbortRetryIgnore: return "Abort/Retry/Ignore";
-    case BoxButtons::YesNoCancel: return "Yes/No/Cancel";
-    case BoxButtons::YesNo: return "Yes/No";
-    case BoxButtons::RetryCancel: return "Retry/Cancel";
-    }
-    return "?";
-}
 
 std::optional<std::string> CPlatform::AskFileName(const CFileRequest& /*request*/)
 {
@@ -117,18 +52,6 @@ bool CPlatform::PumpEvents()
     return !quitPosted;
 }
 
-void CPlatform::ExitProcess(int code)
-{
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
-
-void CPlatform::DebugBreak()
-{
-    if (DebuggerAttached())
-        std::raise(SIGTRAP);
-}
-
 CPlatform& Platform()
 {
     return installed != nullptr ? *installed : DefaultPlatform();
@@ -137,16 +60,17 @@ CPlatform& Platform()
 void SetPlatform(CPlatform* platform)
 {
     installed = platform;
+    SetBoxHandler(platform);
 }
 
 CPlatformScope::CPlatformScope(CPlatform& platform) : previous(installed)
 {
-    installed = &platform;
+    SetPlatform(&platform);
 }
 
 CPlatformScope::~CPlatformScope()
 {
-    installed = previous;
+    SetPlatform(previous);
 }
 
 void InformationBox(const std::string& text, CWindow* owner)

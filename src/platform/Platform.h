@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/MessageBox.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,28 +18,6 @@ struct CDialogTemplate;
 // so that the command-line tool and the tests can answer boxes without a
 // screen. The Qt implementation lives beside the editor's shell.
 
-class CWindow; // a window of the editor; null means "the active window"
-
-enum class BoxButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
-enum class BoxIcon { None, Error, Question, Warning, Information };
-enum class BoxAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
-
-// One modal message box: what it says and which buttons it offers.
-struct CMessageBox {
-    CWindow* owner = nullptr;
-    std::string text;
-    std::string caption;
-    BoxButtons buttons = BoxButtons::Ok;
-    BoxIcon icon = BoxIcon::None;
-    int defaultButton = 0; // index of the default button, 0 for the first
-
-    // The answer the default button gives.
-    BoxAnswer DefaultAnswer() const;
-};
-
-const char* BoxAnswerName(BoxAnswer answer);
-const char* BoxButtonsName(BoxButtons buttons);
-
 // A request for a file name: what the open and save dialogs show.
 struct CFileRequest {
     bool save = false;
@@ -47,13 +27,8 @@ struct CFileRequest {
     std::string defaultExtension; // "scn", added when the name has none
 };
 
-class CPlatform {
+class CPlatform : public CBoxHandler {
 public:
-    virtual ~CPlatform() = default;
-
-    // Shows a modal box and answers the button the user chose.
-    virtual BoxAnswer MessageBox(const CMessageBox& box) = 0;
-
     // Asks for a file name; nothing when the user cancels.
     virtual std::optional<std::string> AskFileName(const CFileRequest& request);
 
@@ -81,13 +56,6 @@ public:
     bool QuitPosted() const { return quitPosted; }
     int QuitCode() const { return quitCode; }
 
-    // Ends the program at once with the given exit code, flushing the
-    // standard streams first.
-    [[noreturn]] virtual void ExitProcess(int code);
-
-    // Breaks into an attached debugger; does nothing when none is attached.
-    virtual void DebugBreak();
-
 private:
     bool quitPosted = false;
     int quitCode = 0;
@@ -97,8 +65,9 @@ private:
 // that prints boxes to standard error and answers their default button.
 CPlatform& Platform();
 
-// Installs a platform (null restores the default one). The caller keeps
-// ownership and must keep it alive while it is installed.
+// Installs a platform (null restores the default one), which also becomes
+// the box handler. The caller keeps ownership and must keep it alive while it
+// is installed.
 void SetPlatform(CPlatform* platform);
 
 // Installs a platform for the lifetime of a scope, then restores the previous.

@@ -1,6 +1,6 @@
 #include "script/Date.h"
 
-#include "platform/Numbers.h"
+#include "base/Numbers.h"
 #include "script/BlockReader.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"

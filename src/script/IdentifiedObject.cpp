@@ -1,6 +1,6 @@
 #include "script/IdentifiedObject.h"
 
-#include "platform/CriticalError.h"
+#include "base/CriticalError.h"
 #include "script/IdentifierRegistry.h"
 
 void CRegisteredObject::SetIdentifier(const CIdentifier& newIdentifier)

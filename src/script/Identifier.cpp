@@ -1,6 +1,6 @@
 #include "script/Identifier.h"
 
-#include "platform/Numbers.h"
+#include "base/Numbers.h"
 #include "script/BlockReader.h"
 #include "script/KeywordTable.h"
 

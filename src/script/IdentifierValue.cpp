@@ -1,6 +1,5 @@
 #include "script/IdentifierValue.h"
 
-#include "data/CountryTags.h"
 #include "script/KeywordTable.h"
 #include "script/TokenStream.h"
 
@@ -14,10 +13,6 @@ bool CIdentifierValue::AssignFrom(const CValue& other)
 
 int CIdentifierValue::Print(CTokenStream& stream, int /*depth*/) const
 {
-    if (identifier.type == kCountryIdentifierType) {
-        const int result = stream.WriteToken(TOKEN_STRING, CountryIdToTag(identifier.id));
-        return result == 0 ? stream.WriteToken(TOKEN_SPACE) : result;
-    }
     int result;
     // Each write runs only while the ones before it succeeded.
     (result = stream.WriteToken(TOKEN_LBRACE)) == 0 && (result = stream.WriteToken(KW_type)) == 0 &&

@@ -2,8 +2,8 @@
 
 #include "script/KeywordValue.h"
 
-// A reference {type, id}: a country (type 3) prints as its tag, anything else
-// as "{ type = T id = I }".
+// A reference {type, id}, printed as "{ type = T id = I }". Country references
+// print as their tag through CTagValue.
 class CIdentifierValue : public CKeywordValue {
 public:
     explicit CIdentifierValue(CIdentifier initial = {});

@@ -1,7 +1,7 @@
 #include "script/KeywordTable.h"
 
-#include "platform/AsciiCase.h"
-#include "script/StringTree.h"
+#include "base/AsciiCase.h"
+#include "base/StringTree.h"
 
 #include <cstdint>
 #include <cstring>

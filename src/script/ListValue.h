@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/ObjectList.h"
+#include "base/ObjectList.h"
 #include "script/Value.h"
 
 // A brace list of values, each held (counted) by the list. Printed on several

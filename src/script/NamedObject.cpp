@@ -1,6 +1,6 @@
 #include "script/NamedObject.h"
 
-#include "platform/FixedText.h"
+#include "base/FixedText.h"
 
 CNamedObject::CNamedObject()
 {

@@ -1,6 +1,6 @@
 #include "script/ScriptLexer.h"
 
-#include "platform/FixedText.h"
+#include "base/FixedText.h"
 #include "script/KeywordTable.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "script/Token.h"
 
-#include "platform/FixedText.h"
-#include "platform/Numbers.h"
+#include "base/FixedText.h"
+#include "base/Numbers.h"
 #include "script/ScriptLexer.h"
 
 #include <cstdio>

@@ -1,8 +1,7 @@
 #include "script/TokenStream.h"
 
-#include "data/CountryTags.h"
-#include "platform/CriticalError.h"
-#include "platform/Numbers.h"
+#include "base/CriticalError.h"
+#include "base/Numbers.h"
 #include "script/Value.h"
 
 #include <charconv>
@@ -122,9 +121,9 @@ int CTokenStream::ReadFloatList(CObjectList<float>& list)
                     [](const char* text) { return SaturatingToFloat(LocaleFreeAtof(text)); });
 }
 
-int CTokenStream::ReadTagList(CObjectList<int>& list)
+int CTokenStream::ReadTagList(CObjectList<int>& list, int (*tagToId)(const char*))
 {
-    return ReadList(TOKEN_STRING, list, [](const char* text) { return TagToCountryId(text); });
+    return ReadList(TOKEN_STRING, list, tagToId);
 }
 
 int CTokenStream::ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier>& set)

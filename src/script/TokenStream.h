@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/Identifier.h"
-#include "script/ObjectList.h"
+#include "base/ObjectList.h"
 #include "script/ScriptLexer.h"
 #include "script/Token.h"
 
@@ -61,7 +61,9 @@ public:
     // item, a comma or the brace (left unread; this includes the end of file).
     int ReadIntList(CObjectList<int>& list);
     int ReadFloatList(CObjectList<float>& list);
-    int ReadTagList(CObjectList<int>& list);
+    // A tag list: each string item becomes what tagToId answers for it (the
+    // country tags belong to the data layer, which passes its lookup in).
+    int ReadTagList(CObjectList<int>& list, int (*tagToId)(const char*));
     int ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier>& set);
 
     // Writing: the text of string, quote, line-end, indent and blank tokens as

@@ -3,11 +3,12 @@
 #include "data/CountryDatabase.h"
 #include "data/EditorText.h"
 #include "graphics/Display.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/Platform.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceIds.h"
-#include "provinces/ProvinceTable.h"
+#include "world/Province.h"
+#include "world/ProvinceIds.h"
+#include "world/ProvinceTable.h"
+#include "map/MapPass.h"
 #include "shell/EditorMap.h"
 #include "shell/Startup.h"
 #include "shell/WindowPresentTarget.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kLoopSleepMilliseconds = 10;
-const int kDrawOrder[] = {0, 2, 4, 3};
 
 struct CScrollKey {
     Key key;
@@ -106,10 +106,8 @@ bool CEditorShell::RunPass()
 {
     Platform().Sleep(kLoopSleepMilliseconds);
     const bool goOn = Platform().PumpEvents();
-    if (map) {
-        for (int layer : kDrawOrder)
-            map->Draw(layer);
-    }
+    if (map)
+        DrawMapLayers(*map);
     CDisplay::Present();
     if (map && (scrollX != 0 || scrollY != 0))
         map->ScrollView(scrollX, scrollY);
@@ -232,7 +230,6 @@ void CEditorShell::OnMenuCommand(int commandId)
     case CMD_EXIT:
         Platform().ExitProcess(0);
     default:
-        // New, Properties and About open their dialogs once those exist.
         return;
     }
 }

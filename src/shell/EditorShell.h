@@ -4,7 +4,7 @@
 #include "panels/SidePanel.h"
 #include "platform/MainWindow.h"
 #include "shell/EditorMap.h"
-#include "shell/Game.h"
+#include "document/Game.h"
 
 #include <functional>
 #include <memory>

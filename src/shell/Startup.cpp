@@ -6,8 +6,8 @@
 #include "data/TerrainTypes.h"
 #include "data/TextDatabase.h"
 #include "map/ProvinceRecordsForMap.h"
-#include "provinces/ProvinceTable.h"
-#include "script/GlobalData.h"
+#include "world/ProvinceTable.h"
+#include "document/GlobalData.h"
 #include "script/KeywordTable.h"
 
 void LoadStartupData()

@@ -1,7 +1,7 @@
 #include "data/CountryTags.h"
 
 #include "data/TextDatabase.h"
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "data/CultureTable.h"
 
 #include "data/TextDatabase.h"
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 #include <gtest/gtest.h>
 #include <string>

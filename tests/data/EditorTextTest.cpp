@@ -1,6 +1,6 @@
 #include "data/EditorText.h"
 
-#include "script/StringTree.h"
+#include "base/StringTree.h"
 #include "support/DataFixture.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "data/GoodsTable.h"
 
 #include "data/TextDatabase.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "data/TerrainTypes.h"
 
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "map/MapProvinceTable.h"
 #include "map/MapTiles.h"
 #include "map/ShadeGrid.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "support/MapFixture.h"
 #include "support/TestFiles.h"
 

@@ -2,9 +2,9 @@
 
 #include "graphics/LandscapeSprite.h"
 #include "map/ProvinceRecordsForMap.h"
-#include "platform/DataPath.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceTable.h"
+#include "base/DataPath.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

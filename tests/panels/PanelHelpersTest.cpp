@@ -1,12 +1,12 @@
 #include "panels/PanelHelpers.h"
 
-#include "countries/Country.h"
-#include "countries/CountryTable.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
 #include "platform/Dialog.h"
-#include "provinces/City.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceTable.h"
-#include "provinces/TradingPost.h"
+#include "world/City.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+#include "world/TradingPost.h"
 #include "script/Date.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,15 @@
 #include "panels/ProvincePanel.h"
 
-#include "countries/Country.h"
-#include "countries/CountryTable.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
 #include "data/Religion.h"
 #include "panels/MapLink.h"
+#include "support/CountingMapLink.h"
 #include "platform/Dialog.h"
-#include "provinces/City.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceTable.h"
-#include "provinces/TradingPost.h"
+#include "world/City.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+#include "world/TradingPost.h"
 #include "support/ScenarioFixture.h"
 
 #include <gtest/gtest.h>

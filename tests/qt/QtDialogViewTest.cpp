@@ -1,8 +1,8 @@
-#include "platform/qt/QtDialogView.h"
+#include "qt/QtDialogView.h"
 
 #include "data/EditorText.h"
 #include "panels/ProvincePanel.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/Dialog.h"
 #include "sampledata/SampleDataWriter.h"
 #include "support/TestFiles.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/QtMainWindow.h"
+#include "qt/QtMainWindow.h"
 
 #include "support/RecordingWindowHandler.h"
 

@@ -1,5 +1,6 @@
 #include "script/TokenStream.h"
 
+#include "data/CountryTags.h"
 #include "script/KeywordTable.h"
 #include "support/TestFiles.h"
 
@@ -128,12 +129,12 @@ TEST(TokenStream, FloatAndTagLists)
 
     ASSERT_TRUE(stream.Next());
     CObjectList<int> tags;
-    EXPECT_EQ(stream.ReadTagList(tags), 0);
+    EXPECT_EQ(stream.ReadTagList(tags, TagToCountryId), 0);
     EXPECT_EQ(Items(tags), (std::vector<int>{1, 2, 0, 339}));
 
     ASSERT_TRUE(stream.Next());
     CObjectList<int> mixed;
-    EXPECT_EQ(stream.ReadTagList(mixed), -2); // a number is no tag
+    EXPECT_EQ(stream.ReadTagList(mixed, TagToCountryId), -2); // a number is no tag
     EXPECT_EQ(Items(mixed), (std::vector<int>{1}));
     EXPECT_STREQ(stream.Peek().text, "5");
 }

@@ -1,5 +1,6 @@
 #include "script/BoolValue.h"
 #include "script/FloatValue.h"
+#include "data/TagValue.h"
 #include "script/IdentifierValue.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
@@ -70,7 +71,7 @@ TEST(ValuePrint, WhenAListTakesSeveralLines)
     nested->Add(MakePair(KW_tag, new CStringValue("t")));
     auto* tags = new CListValue;
     for (int id : {1, 2, 3, 4})
-        tags->Add(new CIdentifierValue({kCountryIdentifierType, id}));
+        tags->Add(new CTagValue(id));
 
     const Case cases[] = {
         {"empty list", new CListValue, 0, "{ } "},
@@ -113,8 +114,8 @@ TEST(ValuePrint, PlainValues)
         {new CStringValue(""), "\"\" "},
         {new CKeywordValue(KW_march), "march "},
         {new CKeywordValue(KW_datePurchased), "datePurchased "},
-        {new CIdentifierValue({3, 1}), "ENG "},
-        {new CIdentifierValue({3, 12}), "MIN "},
+        {new CTagValue(1), "ENG "},
+        {new CTagValue(12), "MIN "},
         {new CIdentifierValue({0, 0}), "{ type = 0 id = 0 } "},
         {new CIdentifierValue({7, 12}), "{ type = 7 id = 12 } "},
         {new CIdentifierValue({4712, -5}), "{ type = 4712 id = -5 } "},

@@ -3,10 +3,10 @@
 #include "map/MapLoader.h"
 #include "map/MapView.h"
 #include "panels/ProvincePanel.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/Dialog.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceTable.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
 #include "shell/EditorMapFactory.h"
 #include "support/TestFiles.h"
 

@@ -1,12 +1,12 @@
 #include "shell/EditorShell.h"
 
-#include "countries/Country.h"
-#include "countries/CountryTable.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
 #include "panels/ProvincePanel.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/Dialog.h"
-#include "provinces/Province.h"
-#include "provinces/ProvinceTable.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

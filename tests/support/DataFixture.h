@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "graphics/ImageCache.h"
 #include "graphics/MapProjection.h"
 #include "graphics/Palette.h"
-#include "platform/DataPath.h"
-#include "platform/DebugTrace.h"
+#include "base/DataPath.h"
+#include "base/DebugTrace.h"
 
 std::array<std::uint8_t, 3> TestPaletteColour(int index)
 {

@@ -1,7 +1,7 @@
 #include "support/ScenarioFixture.h"
 
 #include "data/CountryDatabase.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "shell/Startup.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Game.h"
+#include "document/Game.h"
 #include "support/TestFiles.h"
 
 #include <string>

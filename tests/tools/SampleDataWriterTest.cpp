@@ -10,9 +10,9 @@
 #include "map/MapDisplayFlags.h"
 #include "map/MapProvinceTable.h"
 #include "map/MapTiles.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/HeadlessPlatform.h"
-#include "shell/Game.h"
+#include "document/Game.h"
 #include "shell/Startup.h"
 #include "support/MapFixture.h"
 
@@ -374,7 +374,7 @@ void TheTemplateOpensWithoutABoxAndSavesUnchanged()
     }
     ReleaseStartupData();
     for (const CHeadlessPlatform::CShownBox& shown : platform.Shown())
-        ADD_FAILURE() << CHeadlessPlatform::DescribeBox(shown.box);
+        ADD_FAILURE() << DescribeBox(shown.box);
 }
 
 // The build wrote its own copy with the command-line tool, in another

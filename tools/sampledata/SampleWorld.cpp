@@ -3,7 +3,7 @@
 #include "data/CultureTable.h"
 #include "data/GoodsTable.h"
 #include "map/GeographyNames.h"
-#include "platform/AsciiCase.h"
+#include "base/AsciiCase.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "platform/DebugTrace.h"
+#include "base/DebugTrace.h"
 
 #include <cstdio>
 #include <cstring>

@@ -9,13 +9,14 @@
 #include "map/MapDisplayFlags.h"
 #include "map/MapGeometry.h"
 #include "map/MapLoader.h"
+#include "map/MapPass.h"
 #include "map/MapModes.h"
 #include "map/MapProvinces.h"
 #include "map/MapView.h"
 #include "map/ProvinceDatabase.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/HeadlessPlatform.h"
-#include "shell/Game.h"
+#include "document/Game.h"
 #include "shell/Startup.h"
 
 #include <png.h>
@@ -196,8 +197,7 @@ void PutPixel(std::uint16_t pixel, png_byte* rgb)
 // One pass of the editor's loop, then the picture shown.
 void RunPass(CMap& map)
 {
-    for (int layer : {0, 2, 4, 3})
-        map.Draw(layer);
+    DrawMapLayers(map);
     CDisplay::Present();
 }
 

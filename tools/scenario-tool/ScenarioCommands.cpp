@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
 #include "data/CountryDatabase.h"
-#include "platform/DataPath.h"
+#include "base/DataPath.h"
 #include "platform/HeadlessPlatform.h"
-#include "shell/Game.h"
+#include "document/Game.h"
 #include "shell/Startup.h"
 
 #include <cstdio>
@@ -140,6 +140,6 @@ int RunCheckCommand(CCommandContext& context)
     ReleaseStartupData();
 
     for (const CHeadlessPlatform::CShownBox& shown : platform.Shown())
-        std::fprintf(context.out, "%s\n", CHeadlessPlatform::DescribeBox(shown.box).c_str());
+        std::fprintf(context.out, "%s\n", DescribeBox(shown.box).c_str());
     return platform.Shown().empty() ? kExitOk : kExitFailure;
 }

@@ -1,0 +1,45 @@
+#include "base/AtomicFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+CAtomicFile::CAtomicFile(std::string targetPath) : target(std::move(targetPath))
+{
+    const std::filesystem::path path(target);
+    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::string pattern = (folder / ("." + path.filename().string() + ".saving-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int descriptor = mkstemp(name.data());
+    if (descriptor < 0)
+        return;
+    // mkstemp makes the file private: give it the target's permissions, or
+    // what a newly created file would get.
+    struct stat existing;
+    if (stat(target.c_str(), &existing) == 0) {
+        fchmod(descriptor, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(descriptor, 0666 & ~mask);
+    }
+    close(descriptor);
+    temporaryPath = name.data();
+}
+
+CAtomicFile::~CAtomicFile()
+{
+    if (!committed && !temporaryPath.empty())
+        std::remove(temporaryPath.c_str());
+}
+
+bool CAtomicFile::Commit()
+{
+    if (temporaryPath.empty() || committed)
+        return committed;
+    committed = std::rename(temporaryPath.c_str(), target.c_str()) == 0;
+    return committed;
+}

@@ -1,0 +1,127 @@
+#include "base/MessageBox.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+class CStandardErrorBoxes final : public CBoxHandler {
+public:
+    BoxAnswer MessageBox(const CMessageBox& box) override
+    {
+        const BoxAnswer answer = box.DefaultAnswer();
+        std::fprintf(stderr, "%s [%s -> %s]\n", DescribeBox(box).c_str(), BoxButtonsName(box.buttons),
+                     BoxAnswerName(answer));
+        std::fflush(stderr);
+        return answer;
+    }
+};
+
+CBoxHandler* installed = nullptr;
+
+bool DebuggerAttached()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("TracerPid:", 0) == 0)
+            return std::atoi(line.c_str() + 10) != 0;
+    }
+    return false;
+}
+
+} // namespace
+
+BoxAnswer CMessageBox::DefaultAnswer() const
+{
+    static const BoxAnswer kOk[] = {BoxAnswer::Ok};
+    static const BoxAnswer kOkCancel[] = {BoxAnswer::Ok, BoxAnswer::Cancel};
+    static const BoxAnswer kAri[] = {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore};
+    static const BoxAnswer kYnc[] = {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel};
+    static const BoxAnswer kYesNo[] = {BoxAnswer::Yes, BoxAnswer::No};
+    static const BoxAnswer kRetryCancel[] = {BoxAnswer::Retry, BoxAnswer::Cancel};
+
+    const BoxAnswer* answers = kOk;
+    int count = 1;
+    switch (buttons) {
+    case BoxButtons::Ok: answers = kOk; count = 1; break;
+    case BoxButtons::OkCancel: answers = kOkCancel; count = 2; break;
+    case BoxButtons::AbortRetryIgnore: answers = kAri; count = 3; break;
+    case BoxButtons::YesNoCancel: answers = kYnc; count = 3; break;
+    case BoxButtons::YesNo: answers = kYesNo; count = 2; break;
+    case BoxButtons::RetryCancel: answers = kRetryCancel; count = 2; break;
+    }
+    const int index = defaultButton >= 0 && defaultButton < count ? defaultButton : 0;
+    return answers[index];
+}
+
+const char* BoxAnswerName(BoxAnswer answer)
+{
+    switch (answer) {
+    case BoxAnswer::Ok: return "OK";
+    case BoxAnswer::Cancel: return "Cancel";
+    case BoxAnswer::Abort: return "Abort";
+    case BoxAnswer::Retry: return "Retry";
+    case BoxAnswer::Ignore: return "Ignore";
+    case BoxAnswer::Yes: return "Yes";
+    case BoxAnswer::No: return "No";
+    }
+    return "?";
+}
+
+const char* BoxButtonsName(BoxButtons buttons)
+{
+    switch (buttons) {
+    case BoxButtons::Ok: return "OK";
+    case BoxButtons::OkCancel: return "OK/Cancel";
+    case BoxButtons::AbortRetryIgnore: return "Abort/Retry/Ignore";
+    case BoxButtons::YesNoCancel: return "Yes/No/Cancel";
+    case BoxButtons::YesNo: return "Yes/No";
+    case BoxButtons::RetryCancel: return "Retry/Cancel";
+    }
+    return "?";
+}
+
+std::string DescribeBox(const CMessageBox& box)
+{
+    std::string line = box.caption + ": ";
+    std::string text = box.text;
+    // Leading and trailing line breaks carry no content on one line.
+    const auto first = text.find_first_not_of("\r\n");
+    const auto last = text.find_last_not_of("\r\n");
+    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\n' || text[i] == '\r')
+            line += " / ";
+        else
+            line += text[i];
+    }
+    return line;
+}
+
+void CBoxHandler::ExitProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+void CBoxHandler::DebugBreak()
+{
+    if (DebuggerAttached())
+        std::raise(SIGTRAP);
+}
+
+CBoxHandler& BoxHandler()
+{
+    static CStandardErrorBoxes standardError;
+    return installed != nullptr ? *installed : standardError;
+}
+
+void SetBoxHandler(CBoxHandler* handler)
+{
+    installed = handler;
+}

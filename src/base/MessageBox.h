@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+// A modal message box as every layer describes it, and the one handler that
+// puts it in front of the user. The layers below the platform never show a
+// window themselves: the platform installs itself as the handler (the editor
+// shows a real box, the tool and the tests print or record it). Until one is
+// installed a box is written to standard error as one line and answered with
+// its default button.
+
+class CWindow; // a window of the editor; null means "the active window"
+
+enum class BoxButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class BoxIcon { None, Error, Question, Warning, Information };
+enum class BoxAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// One modal message box: what it says and which buttons it offers.
+struct CMessageBox {
+    CWindow* owner = nullptr;
+    std::string text;
+    std::string caption;
+    BoxButtons buttons = BoxButtons::Ok;
+    BoxIcon icon = BoxIcon::None;
+    int defaultButton = 0; // index of the default button, 0 for the first
+
+    // The answer the default button gives.
+    BoxAnswer DefaultAnswer() const;
+};
+
+const char* BoxAnswerName(BoxAnswer answer);
+const char* BoxButtonsName(BoxButtons buttons);
+
+// The box as one line: caption, then text with line breaks shown as " / ".
+std::string DescribeBox(const CMessageBox& box);
+
+class CBoxHandler {
+public:
+    virtual ~CBoxHandler() = default;
+
+    // Shows a modal box and answers the button the user chose.
+    virtual BoxAnswer MessageBox(const CMessageBox& box) = 0;
+
+    // Ends the program at once with the given exit code, flushing the
+    // standard streams first.
+    [[noreturn]] virtual void ExitProcess(int code);
+
+    // Breaks into an attached debugger; does nothing when none is attached.
+    virtual void DebugBreak();
+};
+
+// The installed handler (see above for the one in force before any).
+CBoxHandler& BoxHandler();
+
+// Installs a handler (null restores the default one). The caller keeps
+// ownership and must keep it alive while it is installed.
+void SetBoxHandler(CBoxHandler* handler);

@@ -1,0 +1,112 @@
+#include "base/Numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool IsCSpace(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+} // namespace
+
+int SaturatingAtoi(const char* text)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (value <= static_cast<long long>(INT_MAX) + 1)
+            value = value * 10 + (*p - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double LocaleFreeAtof(const char* text)
+{
+    const char* p = text;
+    while (IsCSpace(static_cast<unsigned char>(*p)))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    // from_chars rejects a sign of its own here, so the sign is taken above; a
+    // second sign ("--1") then fails as atof does.
+    if (*p == '+' || *p == '-')
+        return 0.0;
+    double value = 0.0;
+    const char* end = p;
+    while (*end != '\0')
+        ++end;
+    const auto result = std::from_chars(p, end, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves value unchanged on overflow or underflow; tell
+        // them apart by the exponent's sign the way strtod would answer.
+        bool tiny = false;
+        for (const char* q = p; q < result.ptr; ++q) {
+            if ((*q == 'e' || *q == 'E') && q + 1 < result.ptr && q[1] == '-')
+                tiny = true;
+        }
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (result.ec != std::errc()) {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+float SaturatingToFloat(double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax)
+        return std::numeric_limits<float>::max();
+    if (value < -kMax)
+        return std::numeric_limits<float>::lowest();
+    return static_cast<float>(value);
+}
+
+int ClampToInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+int SaturatingToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::string FormatFixed3(double value)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, 3);
+    if (result.ec != std::errc())
+        return "0.000";
+    return std::string(buffer, result.ptr);
+}

@@ -1,0 +1,137 @@
+#include "document/Game.h"
+
+#include "world/CountryTable.h"
+#include "data/ReligionDatabase.h"
+#include "map/ProvinceDatabase.h"
+#include "base/AtomicFile.h"
+#include "base/CriticalError.h"
+#include "base/DataPath.h"
+#include "world/ProvinceTable.h"
+#include "document/EventStore.h"
+#include "document/GlobalData.h"
+#include "document/GlobalFlags.h"
+#include "script/IdentifierRegistry.h"
+#include "document/ScenarioFile.h"
+#include "document/ScenarioHeader.h"
+#include "script/TokenStream.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int kDefaultStartYear = 1419;
+constexpr int kDefaultEndYear = 1819;
+
+} // namespace
+
+CGame::CGame() = default;
+
+CGame::~CGame()
+{
+    Clear();
+}
+
+void CGame::SetFileName(const std::string& name)
+{
+    fileName = name;
+}
+
+CDate CGame::GetStartDate() const
+{
+    return GlobalData().startDate;
+}
+
+std::string CGame::ResolveScenarioPath(const std::string& name)
+{
+    // A file the user named (an absolute path, or one that exists from the
+    // current directory) is taken as it is; anything else is a data name.
+    std::error_code error;
+    if (!name.empty() && (name.front() == '/' || std::filesystem::exists(name, error)))
+        return name;
+    return ResolveDataPath(name);
+}
+
+bool CGame::Open()
+{
+    InitIdentifiers({});
+    ResetTradeAndCountries();
+    CreateGlobalFlags();
+    eventStore = std::make_unique<CEventStore>();
+    GlobalData().eventStore = eventStore.get();
+    LoadReligionDatabase();
+    LoadProvinceDatabase();
+
+    // A scenario without a header statement still has a header to save.
+    CGlobalData& global = GlobalData();
+    global.header = std::make_unique<CScenarioHeader>();
+
+    ReadFile(fileName);
+
+    if (!global.header->wasRead) {
+        const int startYear = global.startDate.year;
+        const int endYear = global.endDate.year;
+        global.header->startYear = startYear != 0 ? startYear : kDefaultStartYear;
+        global.header->endYear = endYear != 0 ? endYear : kDefaultEndYear;
+    }
+    // Objects created from now on must not take an id the file already uses.
+    RaiseGeneratorAboveUsedIdentifiers();
+    return true;
+}
+
+void CGame::ReadFile(const std::string& name)
+{
+    const std::string path = ResolveScenarioPath(name);
+    CIncludeScope scope(path.c_str());
+    CTokenStream stream;
+    stream.Open(path.c_str(), "r");
+    ParseFile(stream);
+    stream.Close();
+}
+
+bool CGame::Clear()
+{
+    CGlobalData& global = GlobalData();
+    global.eventStore = nullptr;
+    eventStore.reset();
+    global.header.reset();
+    DestroyGlobalFlags();
+    global.ResetSingleFields();
+    TearDownIdentifiers();
+    return true;
+}
+
+bool CGame::Save(const std::string& name)
+{
+    SetFileName(name);
+    const std::string path = ResolveScenarioPath(name);
+    CAtomicFile file(path);
+    if (!file.IsReady()) {
+        CriticalError("Couldn't open file:%s\n", name.c_str());
+        return false;
+    }
+    CTokenStream stream;
+    if (!stream.Open(file.TemporaryPath().c_str(), "w"))
+        return false;
+    const int written = WriteScenario(stream);
+    const bool closed = stream.Close();
+    if (written != 0 || !closed || !file.Commit()) {
+        CriticalError("Couldn't write file:%s\n", name.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The provinces let go of the centres of trade along with their owners.
+void CGame::ResetTradeAndCountries()
+{
+    DestroyCountries();
+    ClearProvinceTradeLinks();
+}
+
+// Every scenario starts from the database's values. A short or missing
+// database was already refused at start-up; here it only costs defaults.
+void CGame::LoadProvinceDatabase()
+{
+    ProvinceDatabase::Load();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "script/Date.h"
+
+#include <memory>
+#include <string>
+
+class CEventStore;
+
+// The scenario document: the name of the scenario being edited and the three
+// operations that load, empty and save the scenario-wide state. The state
+// itself lives in the objects it creates and destroys here: the identifier
+// registries, the flags record, the event store, the scenario header and the
+// global data's contents.
+class CGame {
+public:
+    // The template that File > New opens, a data name.
+    static constexpr const char* kTemplateName = "Scenarios\\Scenario Template";
+
+    CGame();
+    ~CGame(); // clears the scenario
+
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    // The scenario file: a native path, or a name under the data directory
+    // (like the template's).
+    void SetFileName(const std::string& name);
+    const std::string& FileName() const { return fileName; }
+
+    CDate GetStartDate() const;
+
+    // Loads the scenario named by FileName into the cleared state. Answers
+    // true (a file that cannot be read has shown its box and reads as empty).
+    bool Open();
+    // The reading part of Open.
+    void ReadFile(const std::string& name);
+    // Destroys the scenario-wide state. Answers true.
+    bool Clear();
+    // Writes the scenario to name (which becomes FileName) through a
+    // temporary file that replaces the old one only when everything was
+    // written. False, with a box shown and any old file intact, on failure.
+    bool Save(const std::string& name);
+    bool SaveCurrent() { return Save(fileName); }
+
+    // The real path of a scenario file name: a path the user gave (absolute,
+    // or existing from the current directory) stays as it is; data names
+    // like the template's resolve under the data directory.
+    static std::string ResolveScenarioPath(const std::string& name);
+
+private:
+    // Steps of Open, named after what they do.
+    void ResetTradeAndCountries();
+    void LoadProvinceDatabase();
+
+    std::string fileName;
+    std::unique_ptr<CEventStore> eventStore;
+};

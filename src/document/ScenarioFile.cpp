@@ -1,0 +1,222 @@
+#include "document/ScenarioFile.h"
+
+#include "base/CriticalError.h"
+#include "base/DataPath.h"
+#include "base/DebugTrace.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+#include "script/BlockReader.h"
+#include "document/EventStore.h"
+#include "document/GlobalData.h"
+#include "script/IntValue.h"
+#include "script/KeywordTable.h"
+#include "script/ListValue.h"
+#include "script/PairValue.h"
+#include "document/ScenarioHeader.h"
+#include "script/StringValue.h"
+#include "script/TokenStream.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>& FilesBeingRead()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+std::string CanonicalPath(const char* path)
+{
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? std::string(path) : canonical.string();
+}
+
+// Blocks of objects the program does not hold yet are read past whole.
+int PassOverBlock(CTokenStream& stream)
+{
+    DebugTraceF("%s block passed over (line %d, %s)", stream.Key().text, stream.Line() + 1, stream.FileName());
+    SkipBlock(stream);
+    return 0;
+}
+
+bool RequireBrace(CTokenStream& stream)
+{
+    if (stream.Value().type == TOKEN_LBRACE)
+        return true;
+    stream.ReportError("No left curly");
+    return false;
+}
+
+void IncludeFile(const char* name)
+{
+    const std::string path = ResolveDataPath(name);
+    CIncludeScope scope(path.c_str());
+    if (!scope.Entered()) {
+        CriticalError("Couldn't open file:%s\n", name);
+        return;
+    }
+    CTokenStream included;
+    included.Open(path.c_str(), "r");
+    ParseFile(included);
+    included.Close();
+}
+
+// Prints "keyword = value" at depth 0 and lets the pair go.
+int WritePair(CTokenStream& stream, int keyword, CValue* value)
+{
+    CValueRef pair(MakePair(keyword, value));
+    return stream.WriteValue(*pair);
+}
+
+int WriteNewlines(CTokenStream& stream, int count)
+{
+    return stream.WriteTokenRepeated(MakeToken(TOKEN_NEWLINE), count);
+}
+
+// Only provinces that differ from their database defaults are saved.
+int WriteModifiedProvinces(CTokenStream& stream)
+{
+    for (int id = 0; id < kProvinceCount; ++id) {
+        const CProvince& province = *GetProvince(id);
+        if (!province.IsModified())
+            continue;
+        int result = WriteNewlines(stream, 2);
+        if (result == 0)
+            result = WritePair(stream, KW_province, province.ToTree());
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
+// Centres of trade are not part of the program yet.
+int WriteCentresOfTrade(CTokenStream& /*stream*/)
+{
+    return 0;
+}
+
+// Country records are not part of the program yet.
+int WriteCountries(CTokenStream& /*stream*/)
+{
+    return 0;
+}
+
+} // namespace
+
+CIncludeScope::CIncludeScope(const char* resolvedPath)
+{
+    std::vector<std::string>& files = FilesBeingRead();
+    const std::string path = CanonicalPath(resolvedPath);
+    entered = static_cast<int>(files.size()) <= kMaxIncludeDepth;
+    for (const std::string& open : files) {
+        if (open == path)
+            entered = false;
+    }
+    if (entered)
+        files.push_back(path);
+}
+
+CIncludeScope::~CIncludeScope()
+{
+    if (entered)
+        FilesBeingRead().pop_back();
+}
+
+int ParseFile(CTokenStream& stream)
+{
+    for (;;) {
+        const int result = ReadTopLevelObject(stream);
+        if (result == -1 || result == -2)
+            return 0;
+    }
+}
+
+int ReadTopLevelObject(CTokenStream& stream)
+{
+    const int head = stream.ReadStatement();
+    if (head == -1 || head == -2)
+        return head;
+    if (head == 0) {
+        // A closing brace with no block open.
+        stream.Next();
+        stream.ReportError("Illegal top level object");
+        return -2;
+    }
+
+    CGlobalData& global = GlobalData();
+    const CToken& value = stream.Value();
+    switch (stream.Key().type) {
+    case KW_country:
+        return value.type == TOKEN_LBRACE ? PassOverBlock(stream) : 0;
+    case KW_province:
+        // The block reader's errors leave the rest of the block to be read
+        // here, statement by statement.
+        if (value.type == TOKEN_LBRACE)
+            ReadProvinceBlock(stream);
+        return 0;
+    case KW_globaldata:
+        return RequireBrace(stream) ? global.Read(stream) : 0;
+    case KW_header:
+        if (!RequireBrace(stream))
+            return 0;
+        global.header = std::make_unique<CScenarioHeader>();
+        return global.header->Read(stream);
+    case KW_cot:
+        return RequireBrace(stream) ? PassOverBlock(stream) : 0;
+    case KW_include:
+        IncludeFile(value.text);
+        return 0;
+    case KW_event:
+        if (global.eventStore != nullptr)
+            global.eventStore->AddEvent(value.text);
+        return 0;
+    case KW_history: {
+        CObjectList<CIdentifier> ignored;
+        stream.ReadIdentifierList(7, global.eventStore != nullptr ? global.eventStore->history : ignored);
+        return 0;
+    }
+    default:
+        stream.ReportError("Illegal top level object");
+        return -2;
+    }
+}
+
+int WriteScenario(CTokenStream& stream)
+{
+    CGlobalData& global = GlobalData();
+    // A scenario read without a header statement still saves one.
+    CScenarioHeader fallbackHeader;
+    const CScenarioHeader& header = global.header ? *global.header : fallbackHeader;
+
+    int result = WritePair(stream, KW_header, header.ToTree());
+    if (result == 0 && (result = WriteNewlines(stream, 2)) == 0)
+        result = WritePair(stream, KW_globaldata, global.ToTree());
+    if (result == 0)
+        result = WriteModifiedProvinces(stream);
+    if (result == 0)
+        result = WriteCentresOfTrade(stream);
+    if (result == 0)
+        result = WriteNewlines(stream, 1);
+    if (result == 0)
+        result = WriteCountries(stream);
+    if (result == 0 && (result = WriteNewlines(stream, 2)) == 0) {
+        auto* history = new CListValue;
+        if (global.eventStore != nullptr) {
+            for (const CIdentifier& entry : global.eventStore->history)
+                history->Add(new CIntValue(entry.id));
+        }
+        result = WritePair(stream, KW_history, history);
+    }
+    if (result == 0 && global.eventStore != nullptr) {
+        for (const std::string* name : global.eventStore->events) {
+            if ((result = WritePair(stream, KW_event, new CStringValue(name->c_str()))) != 0)
+                break;
+        }
+    }
+    return result;
+}

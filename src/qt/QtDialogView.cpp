@@ -1,0 +1,355 @@
+#include "qt/QtDialogView.h"
+
+#include "platform/Dialog.h"
+#include "qt/QtText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace {
+
+// Below this the texts would be unreadable; the view then stays at it.
+constexpr int kSmallestPixelSize = 8;
+// What the templates keep between a label and the control on its right.
+constexpr int kLabelGap = 2;
+
+QRect TemplateRect(const CControl& control)
+{
+    return QRect(control.layout.x, control.layout.y, control.layout.width, control.layout.height);
+}
+
+bool FitsOnOneLine(const QFontMetrics& metrics, const QString& text, const QSize& space)
+{
+    const QSize need = metrics.size(0, text);
+    return need.width() <= space.width() && need.height() <= space.height();
+}
+
+bool FitsWrapped(const QFontMetrics& metrics, const QString& text, const QSize& space)
+{
+    const QRect need = metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20), Qt::TextWordWrap, text);
+    return need.width() <= space.width() && need.height() <= space.height();
+}
+
+} // namespace
+
+CQtDialogView::CQtDialogView(CDialog& dialog, QWidget* parent) : QWidget(parent), model(&dialog)
+{
+    const CDialogTemplate& layout = dialog.Layout();
+    setFixedSize(layout.width, layout.height);
+    // Group boxes first, so the controls they frame stay on top of them.
+    for (const CControl& control : dialog.Controls()) {
+        if (control.Kind() == ControlKind::GroupBox)
+            CreateControl(control.Id());
+    }
+    for (const CControl& control : dialog.Controls()) {
+        if (control.Kind() != ControlKind::GroupBox)
+            CreateControl(control.Id());
+    }
+    building = false;
+    FitTexts();
+    dialog.SetView(this);
+    DialogChanged(dialog);
+}
+
+CQtDialogView::~CQtDialogView()
+{
+    if (model != nullptr && model->View() == this)
+        model->SetView(nullptr);
+}
+
+void CQtDialogView::DialogDestroyed(const CDialog& /*dialog*/)
+{
+    model = nullptr;
+    hide();
+    deleteLater();
+}
+
+QWidget* CQtDialogView::ControlWidget(int controlId) const
+{
+    const auto found = widgets.find(controlId);
+    return found != widgets.end() ? found->second : nullptr;
+}
+
+void CQtDialogView::CreateControl(int id)
+{
+    const CControl& control = *model->Control(id);
+    const QString label = FromSingleByte(control.layout.label);
+    QWidget* widget = nullptr;
+    switch (control.Kind()) {
+    case ControlKind::Static: {
+        auto* text = new QLabel(label, this);
+        text->setTextFormat(Qt::PlainText); // the system's texts, never markup
+        widget = text;
+        break;
+    }
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(label, this);
+        break;
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(label, this);
+        connect(button, &QPushButton::clicked, this, [this, id] { if (model) model->UserClick(id); });
+        widget = button;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(label, this);
+        connect(box, &QCheckBox::clicked, this, [this, id] { if (model) model->UserClick(id); });
+        widget = box;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(label, this);
+        radio->setAutoExclusive(false); // the model keeps the groups
+        connect(radio, &QRadioButton::clicked, this, [this, id] { if (model) model->UserClick(id); });
+        widget = radio;
+        break;
+    }
+    case ControlKind::Edit:
+    case ControlKind::NumberEdit:
+    case ControlKind::SignedEdit: {
+        auto* edit = new QLineEdit(this);
+        if (control.Kind() != ControlKind::Edit) {
+            const QString pattern = control.Kind() == ControlKind::NumberEdit ? "[0-9]*" : "-?[0-9]*";
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+        }
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, id](const QString& text) { if (model) model->UserType(id, ToSingleByte(text)); });
+        widget = edit;
+        break;
+    }
+    case ControlKind::ListCombo:
+    case ControlKind::EditCombo: {
+        auto* combo = new QComboBox(this);
+        if (control.Kind() == ControlKind::EditCombo) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, id](const QString& text) { if (model) model->UserType(id, ToSingleByte(text)); });
+        }
+        connect(combo, &QComboBox::activated, this, [this, id](int index) { if (model) model->UserSelect(id, index); });
+        widget = combo;
+        break;
+    }
+    case ControlKind::TrackBar: {
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->installEventFilter(this);
+        widget = slider;
+        break;
+    }
+    }
+    widget->setGeometry(control.layout.x, control.layout.y, control.layout.width, control.layout.height);
+    widget->setProperty("controlId", id);
+    widgets[id] = widget;
+    Mirror(id);
+}
+
+bool CQtDialogView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A track bar reports only when the mouse lets go of it, after a drag or
+    // a click on its groove.
+    if (event->type() == QEvent::MouseButtonRelease && model != nullptr) {
+        if (auto* slider = qobject_cast<QSlider*>(watched)) {
+            const int id = slider->property("controlId").toInt();
+            const int value = slider->value();
+            model->UserReleaseTrack(id, value);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CQtDialogView::ControlChanged(const CDialog& /*dialog*/, int controlId)
+{
+    Mirror(controlId);
+}
+
+void CQtDialogView::Mirror(int id)
+{
+    if (model == nullptr)
+        return;
+    const CControl* control = model->Control(id);
+    QWidget* widget = ControlWidget(id);
+    if (control == nullptr || widget == nullptr)
+        return;
+    const QSignalBlocker blocker(widget);
+    widget->setEnabled(control->enabled);
+    widget->setVisible(control->visible);
+    const QString text = FromSingleByte(control->text);
+    bool textChanged = false;
+    switch (control->Kind()) {
+    case ControlKind::Static: {
+        auto* label = static_cast<QLabel*>(widget);
+        textChanged = label->text() != text;
+        label->setText(text);
+        break;
+    }
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(text);
+        break;
+    case ControlKind::PushButton:
+        static_cast<QPushButton*>(widget)->setText(text);
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        textChanged = button->text() != text;
+        button->setText(text);
+        button->setChecked(control->checked);
+        break;
+    }
+    case ControlKind::Edit:
+    case ControlKind::NumberEdit:
+    case ControlKind::SignedEdit: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        if (edit->text() != text) // leaves the cursor alone while the user types
+            edit->setText(text);
+        break;
+    }
+    case ControlKind::ListCombo:
+    case ControlKind::EditCombo: {
+        auto* combo = static_cast<QComboBox*>(widget);
+        const QSignalBlocker editBlocker(combo->lineEdit());
+        bool same = combo->count() == static_cast<int>(control->items.size());
+        for (int i = 0; same && i < combo->count(); ++i)
+            same = combo->itemText(i) == FromSingleByte(control->items[static_cast<std::size_t>(i)].text);
+        if (!same) {
+            combo->clear();
+            for (const CComboItem& item : control->items)
+                combo->addItem(FromSingleByte(item.text));
+        }
+        combo->setCurrentIndex(control->selection);
+        if (control->Kind() == ControlKind::EditCombo && combo->lineEdit()->text() != text)
+            combo->lineEdit()->setText(text);
+        break;
+    }
+    case ControlKind::TrackBar: {
+        auto* slider = static_cast<QSlider*>(widget);
+        slider->setRange(control->rangeMin, control->rangeMax);
+        slider->setValue(control->position);
+        break;
+    }
+    }
+    if (textChanged && !building)
+        FitTexts();
+}
+
+void CQtDialogView::FitTexts()
+{
+    if (model == nullptr)
+        return;
+    const QFont normal = QApplication::font(this);
+    QFont font = normal;
+    for (int size = QFontInfo(normal).pixelSize(); !FitTexts(QFontMetrics(font), false) && size > kSmallestPixelSize;) {
+        font.setPixelSize(--size);
+    }
+    if (this->font() != font)
+        setFont(font);
+    FitTexts(fontMetrics(), true);
+}
+
+bool CQtDialogView::FitTexts(const QFontMetrics& metrics, bool place)
+{
+    bool fits = true;
+    for (const CControl& control : model->Controls()) {
+        QWidget* widget = ControlWidget(control.Id());
+        if (widget == nullptr)
+            continue;
+        const QRect own = TemplateRect(control);
+        if (control.Kind() == ControlKind::Static) {
+            auto* label = static_cast<QLabel*>(widget);
+            QRect where = own;
+            bool wrap = false;
+            if (!FitsOnOneLine(metrics, label->text(), own.size())) {
+                where = LabelRoom(control);
+                if (!FitsOnOneLine(metrics, label->text(), where.size())) {
+                    wrap = FitsWrapped(metrics, label->text(), where.size());
+                    fits = fits && wrap;
+                }
+            }
+            if (place) {
+                label->setWordWrap(wrap);
+                label->setGeometry(where);
+            }
+        } else if (control.Kind() == ControlKind::CheckBox || control.Kind() == ControlKind::RadioButton) {
+            // The box or dot and its spacing come before the text, as the
+            // button measures itself.
+            auto* button = static_cast<QAbstractButton*>(widget);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+            const bool check = control.Kind() == ControlKind::CheckBox;
+            const QSize need = style()->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option,
+                                                         text, button);
+            fits = fits && need.width() <= own.width();
+        }
+    }
+    return fits;
+}
+
+QRect CQtDialogView::LabelRoom(const CControl& label) const
+{
+    const QRect own = TemplateRect(label);
+    // As far right as the template leaves on the left, inside the dialog or
+    // the group box around the label.
+    int right = model->Layout().width - own.left();
+    int top = own.top();
+    int bottom = own.bottom();
+    for (const CControl& other : model->Controls()) {
+        const QRect rect = TemplateRect(other);
+        if (other.Id() == label.Id() || rect.isEmpty())
+            continue;
+        if (other.Kind() == ControlKind::GroupBox) {
+            if (rect.contains(own))
+                right = std::min(right, rect.right() + 1 - (own.left() - rect.left()));
+            continue;
+        }
+        const bool sameRow = rect.top() <= own.bottom() && rect.bottom() >= own.top();
+        if (!sameRow)
+            continue;
+        if (rect.left() > own.left())
+            right = std::min(right, rect.left() - kLabelGap);
+        top = std::min(top, rect.top());
+        bottom = std::max(bottom, rect.bottom());
+    }
+    right = std::max(right, own.right() + 1);
+    QRect room(QPoint(own.left(), top), QPoint(right - 1, bottom));
+    // Never onto the controls above or below.
+    for (const CControl& other : model->Controls()) {
+        const QRect rect = TemplateRect(other);
+        if (other.Id() == label.Id() || other.Kind() == ControlKind::GroupBox || !rect.intersects(room))
+            continue;
+        if (rect.bottom() < own.top())
+            room.setTop(rect.bottom() + 1);
+        else if (rect.top() > own.bottom())
+            room.setBottom(rect.top() - 1);
+    }
+    return room;
+}
+
+void CQtDialogView::DialogChanged(const CDialog& dialog)
+{
+    setVisible(dialog.IsVisible());
+    setEnabled(dialog.IsEnabled());
+    setWindowTitle(FromSingleByte(dialog.Title()));
+}
+
+void CQtDialogView::DialogEnded(const CDialog& /*dialog*/, int result)
+{
+    if (onEnded)
+        onEnded(result);
+}

@@ -1,0 +1,163 @@
+#include "qt/QtPlatform.h"
+
+#include "platform/Dialog.h"
+#include "qt/QtDialogView.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtText.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+QMessageBox::StandardButton ButtonOf(BoxAnswer answer)
+{
+    switch (answer) {
+    case BoxAnswer::Ok: return QMessageBox::Ok;
+    case BoxAnswer::Cancel: return QMessageBox::Cancel;
+    case BoxAnswer::Abort: return QMessageBox::Abort;
+    case BoxAnswer::Retry: return QMessageBox::Retry;
+    case BoxAnswer::Ignore: return QMessageBox::Ignore;
+    case BoxAnswer::Yes: return QMessageBox::Yes;
+    case BoxAnswer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+std::vector<BoxAnswer> AnswersOf(BoxButtons buttons)
+{
+    switch (buttons) {
+    case BoxButtons::Ok: return {BoxAnswer::Ok};
+    case BoxButtons::OkCancel: return {BoxAnswer::Ok, BoxAnswer::Cancel};
+    case BoxButtons::AbortRetryIgnore: return {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore};
+    case BoxButtons::YesNoCancel: return {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel};
+    case BoxButtons::YesNo: return {BoxAnswer::Yes, BoxAnswer::No};
+    case BoxButtons::RetryCancel: return {BoxAnswer::Retry, BoxAnswer::Cancel};
+    }
+    return {BoxAnswer::Ok};
+}
+
+QMessageBox::Icon IconOf(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A modal dialog around a page view. Escape presses the dialog's Cancel
+// button (id 2) when it has one.
+class CModalDialog : public QDialog {
+public:
+    CModalDialog(CDialog& dialogModel, QWidget* owner) : QDialog(owner), model(dialogModel)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        view = new CQtDialogView(dialogModel, this);
+        layout->addWidget(view);
+        view->onEnded = [this](int result) { done(result); };
+        setWindowTitle(FromSingleByte(dialogModel.Title()));
+    }
+
+    void reject() override
+    {
+        if (model.HasControl(kCancelId))
+            model.UserClick(kCancelId);
+        else
+            model.End(0);
+    }
+
+private:
+    static constexpr int kCancelId = 2;
+    CDialog& model;
+    CQtDialogView* view = nullptr;
+};
+
+} // namespace
+
+BoxAnswer CQtPlatform::MessageBox(const CMessageBox& box)
+{
+    QMessageBox message(IconOf(box.icon), FromSingleByte(box.caption), FromSingleByte(box.text),
+                        QMessageBox::NoButton, mainWindow);
+    const std::vector<BoxAnswer> answers = AnswersOf(box.buttons);
+    for (BoxAnswer answer : answers)
+        message.addButton(ButtonOf(answer));
+    message.setDefaultButton(ButtonOf(box.DefaultAnswer()));
+    const int chosen = message.exec();
+    for (BoxAnswer answer : answers) {
+        if (chosen == ButtonOf(answer))
+            return answer;
+    }
+    // Closed without a button: what Escape would choose.
+    return box.buttons == BoxButtons::AbortRetryIgnore ? BoxAnswer::Ignore : answers.back();
+}
+
+std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
+{
+    QFileDialog dialog(mainWindow);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(QString::fromStdString(request.initialDirectory));
+    dialog.setNameFilter(FromSingleByte(request.filterName + " (" + request.pattern + ")"));
+    dialog.setDefaultSuffix(FromSingleByte(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    // File names are passed on in the file system's own encoding.
+    return dialog.selectedFiles().first().toLocal8Bit().toStdString();
+}
+
+std::unique_ptr<CDialog> CQtPlatform::CreateDialog(const CDialogTemplate& layout, CDialog* parent,
+                                                   IDialogHandler* handler)
+{
+    auto dialog = std::make_unique<CDialog>(layout, handler, parent);
+    QWidget* host = panelHost;
+    if (parent != nullptr && parent->View() != nullptr)
+        host = dynamic_cast<CQtDialogView*>(parent->View());
+    new CQtDialogView(*dialog, host); // goes when the model goes
+    dialog->Initialise();
+    dialog->Show(false);
+    return dialog;
+}
+
+int CQtPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler)
+{
+    CDialog dialog(layout, handler);
+    CModalDialog window(dialog, mainWindow);
+    dialog.Initialise();
+    dialog.Show(true);
+    if (dialog.HasEnded())
+        return dialog.Result();
+    window.exec();
+    return dialog.HasEnded() ? dialog.Result() : 0;
+}
+
+void CQtPlatform::ShowMainWindow(CMainWindow& window)
+{
+    auto view = std::make_unique<CQtMainWindow>(window);
+    panelHost = view->PanelHost();
+    mainWindow = view.get();
+    view->show();
+    view->FocusMap();
+    mainWindowView = std::move(view);
+}
+
+void CQtPlatform::Sleep(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+bool CQtPlatform::PumpEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return !QuitPosted();
+}

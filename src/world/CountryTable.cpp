@@ -1,0 +1,72 @@
+#include "world/CountryTable.h"
+
+#include "world/Country.h"
+#include "data/Religion.h"
+#include "world/City.h"
+#include "world/TradingPost.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CCountry>* Slots()
+{
+    static std::unique_ptr<CCountry> slots[kCountrySlotCount];
+    return slots;
+}
+
+bool IsSlot(int countryId)
+{
+    return countryId >= 0 && countryId < kCountrySlotCount;
+}
+
+} // namespace
+
+CCountry* GetCountry(int countryId)
+{
+    return IsSlot(countryId) ? Slots()[countryId].get() : nullptr;
+}
+
+CCountry* CreateCountry(int countryId)
+{
+    if (!IsSlot(countryId) || Slots()[countryId])
+        return nullptr;
+    Slots()[countryId] = std::make_unique<CCountry>(countryId);
+    return Slots()[countryId].get();
+}
+
+void DestroyCountries()
+{
+    for (int id = 0; id < kCountrySlotCount; ++id)
+        Slots()[id].reset();
+}
+
+bool CountryExists(int countryId)
+{
+    return GetCountry(countryId) != nullptr;
+}
+
+int CountryStateReligion(int countryId)
+{
+    return CountryExists(countryId) ? RELIGION_PAGAN : -1;
+}
+
+bool DetachCity(CCity* city)
+{
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        CCountry* country = GetCountry(id);
+        if (country != nullptr && country->cities.Remove(city))
+            return true;
+    }
+    return false;
+}
+
+bool DetachTradingPost(CTradingPost* post)
+{
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        CCountry* country = GetCountry(id);
+        if (country != nullptr && country->tradingPosts.Remove(post))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,101 @@
+#include "world/ProvinceTable.h"
+
+#include "base/Numbers.h"
+#include "world/Province.h"
+#include "script/IdentifierRegistry.h"
+#include "script/KeywordTable.h"
+#include "script/TokenStream.h"
+
+namespace {
+
+// Never freed: settlements and countries destroyed while the program exits
+// still clear their provinces' pointers.
+CProvince*& Records()
+{
+    static CProvince* records = nullptr;
+    return records;
+}
+
+CIdentifiedObject* ProvinceObject(int provinceId)
+{
+    return GetProvince(provinceId);
+}
+
+} // namespace
+
+void CreateProvinceRecords()
+{
+    CProvince*& records = Records();
+    if (records != nullptr)
+        return;
+    records = new CProvince[kProvinceRecordCount];
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        records[id].id = id;
+        records[id].SetIdentifier(kProvinceIdentifierType, id);
+    }
+    SetProvinceObjectLookup(ProvinceObject);
+}
+
+CProvince* GetProvince(int id)
+{
+    if (id < 0 || id >= kProvinceRecordCount)
+        return nullptr;
+    CreateProvinceRecords();
+    return &Records()[id];
+}
+
+void ResetAllProvinces()
+{
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        CProvince& province = *GetProvince(id);
+        province.ResetScenarioState();
+        province.ClearDatabaseFields();
+    }
+}
+
+void ClearProvinceTradeLinks()
+{
+    for (int id = 0; id < kProvinceRecordCount; ++id)
+        GetProvince(id)->centreOfTrade = nullptr;
+}
+
+void ForgetCountryInProvinces(const CCountry* country)
+{
+    if (country == nullptr || Records() == nullptr)
+        return;
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        CProvince& province = Records()[id];
+        if (province.owner == country)
+            province.owner = nullptr;
+        if (province.controller == country)
+            province.controller = nullptr;
+    }
+}
+
+int ReadProvinceBlock(CTokenStream& stream)
+{
+    for (;;) {
+        const int head = stream.ReadStatement();
+        if (head == 1)
+            break;
+        if (head == -1)
+            return -1;
+        if (head == 0) {
+            stream.Next();
+            return 0;
+        }
+    }
+    if (stream.Key().type != KW_id) {
+        stream.ReportError("id HAS to be first in province");
+        return -2;
+    }
+    if (stream.Value().type != TOKEN_NUMBER)
+        return 0;
+    const int id = SaturatingAtoi(stream.Value().text);
+    if (!IsProvinceId(id)) {
+        stream.ReportError("illegal province id");
+        return 0;
+    }
+    GetProvince(id)->Read(stream);
+    return 0;
+}

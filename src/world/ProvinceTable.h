@@ -1,0 +1,35 @@
+#pragma once
+
+#include "world/ProvinceIds.h"
+
+class CCountry;
+class CProvince;
+class CTokenStream;
+
+// The province records: one per id 0 to 1618, created once and kept until the
+// program ends.
+
+// Creates the records (ids and identifiers {4, id}) unless they exist, and
+// lets FindObject answer province identifiers with them.
+void CreateProvinceRecords();
+
+// The record of an id 0..1618; null for any other id.
+CProvince* GetProvince(int id);
+
+// Every record back to its reset scenario state with the database fields an
+// empty database row gives (what opening a scenario starts from until the
+// province database is read).
+void ResetAllProvinces();
+
+// Every province leaves its centre of trade (the list of centres is being
+// replaced).
+void ClearProvinceTradeLinks();
+
+// Provinces owned or controlled by a country that is going away lose it.
+void ForgetCountryInProvinces(const CCountry* country);
+
+// The top-level "province = {" block: its first field must be the id, then
+// the record of that id reads the rest. 0 (also after an error the user was
+// shown, leaving the rest of the block to the caller), -1 at the end of the
+// file, -2 when the block does not start with the id.
+int ReadProvinceBlock(CTokenStream& stream);

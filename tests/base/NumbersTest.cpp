@@ -1,0 +1,73 @@
+#include "base/Numbers.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+TEST(Numbers, AtoiParsesAPrefixAndSaturates)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"12abc", 12},        {"  -7", -7},       {"+5", 5},
+        {"", 0},              {"-", 0},           {"abc", 0},
+        {"2147483647", INT_MAX},   {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},  {"-2147483649", INT_MIN},
+        {"99999999999999999999999", INT_MAX}, {"-99999999999999999999999", INT_MIN},
+        {"1.9", 1},           {"\t\n 42 ", 42},   {"0x1F", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SaturatingAtoi(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Numbers, AtofParsesTheLongestDecimalPrefix)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5},   {"-2.25x", -2.25}, {".5", 0.5},  {"1e3", 1000.0},
+        {"  +3", 3.0},  {"abc", 0.0},      {"-", 0.0},   {"", 0.0},
+        {"1.2.3", 1.2}, {"--1", 0.0},      {"1e-999", 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(LocaleFreeAtof(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_TRUE(std::isinf(LocaleFreeAtof("1e999")));
+}
+
+TEST(Numbers, NarrowingSaturates)
+{
+    EXPECT_EQ(SaturatingToFloat(1e300), FLT_MAX);
+    EXPECT_EQ(SaturatingToFloat(-1e300), -FLT_MAX);
+    EXPECT_EQ(SaturatingToFloat(NAN), 0.0f);
+    EXPECT_EQ(SaturatingToFloat(0.5), 0.5f);
+    EXPECT_EQ(SaturatingToInt(1e20), INT_MAX);
+    EXPECT_EQ(SaturatingToInt(-1e20), INT_MIN);
+    EXPECT_EQ(SaturatingToInt(NAN), 0);
+    EXPECT_EQ(SaturatingToInt(-3.9), -3);
+}
+
+TEST(Numbers, FixedThreeMatchesPrintfInTheCLocale)
+{
+    // The test process runs in the "C" locale, so printf is the reference.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> spread(-1e6, 1e6);
+    std::vector<double> values = {0.0, -0.0, 1.5, -1.25, 2.0 / 3.0, 0.0005, 1e6, 123.4565};
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(spread(random));
+    for (double value : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.3f", value);
+        EXPECT_EQ(FormatFixed3(value), expected) << value;
+    }
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "document/Game.h"
+
+#include "document/GlobalData.h"
+#include "document/GlobalFlags.h"
+#include "document/EventStore.h"
+#include "document/ScenarioHeader.h"
+#include "document/SelectableNation.h"
+#include "support/ScenarioFixture.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Events()
+{
+    std::vector<std::string> names;
+    if (GlobalData().eventStore != nullptr) {
+        for (const std::string* name : GlobalData().eventStore->events)
+            names.push_back(*name);
+    }
+    return names;
+}
+
+class GameTest : public testing::Test, public CScenarioFixture {};
+
+TEST_F(GameTest, TopLevelStatementsReachTheirObjects)
+{
+    OpenText("event = a\n"
+             "event = \"b c\"\n"
+             "history = { 3 , 5 }\n"
+             "country = 5\n" // no brace: passed over silently
+             "country = { tag = ENG gold = { 1 2 } }\n"
+             "globaldata = { emperor = FRA }\n"
+             "event = last\n");
+    EXPECT_TRUE(platform.Shown().empty());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a", "b c", "last"}));
+    std::vector<CIdentifier> history;
+    for (const CIdentifier& entry : GlobalData().eventStore->history)
+        history.push_back(entry);
+    EXPECT_EQ(history, (std::vector<CIdentifier>{{7, 3}, {7, 5}}));
+    EXPECT_EQ(GlobalData().emperor, 2);
+}
+
+TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
+{
+    OpenText("header = { name = \"First\" selectable = { ENG } startyear = 1500 }\n"
+             "header = { name = \"Second\" }\n");
+    ASSERT_NE(GlobalData().header, nullptr);
+    EXPECT_STREQ(GlobalData().header->name, "Second");
+    EXPECT_TRUE(GlobalData().header->selectable.IsEmpty());
+    EXPECT_EQ(GlobalData().header->startYear, 0);
+}
+
+TEST_F(GameTest, SelectableNationsKeepReadingOrderAndARepeatReplacesInPlace)
+{
+    OpenText("header = {\n"
+             "  SWE = { desc = \"first\" }\n"
+             "  ENG = { missiontype = 3 vpcondition = 1 vpcondition = 2 }\n"
+             "  ART = { }\n" // a tag that is also a keyword
+             "  swe = { desc = \"again\" }\n"
+             "}\n");
+    const CScenarioHeader& header = *GlobalData().header;
+    ASSERT_EQ(header.nationCount, 3);
+    EXPECT_EQ(header.nationOrder[0], 9);   // SWE
+    EXPECT_EQ(header.nationOrder[1], 1);   // ENG
+    EXPECT_EQ(header.nationOrder[2], 221); // ART
+    EXPECT_STREQ(header.Nation(9)->description, "again");
+    const CSelectableNation& england = *header.Nation(1);
+    EXPECT_STREQ(england.description, "ENG_DESC");
+    EXPECT_STREQ(england.picture, "scenarios\\data\\latin_data.bmp");
+    EXPECT_EQ(england.missionType, 2);
+    EXPECT_EQ(england.vpConditionCount, 2);
+}
+
+TEST_F(GameTest, ReadingStopsAtAnUnexpectedHeaderField)
+{
+    OpenText("header = { name = \"N\" colour = red }\nevent = lost\n");
+    ASSERT_EQ(platform.Texts().size(), 1u);
+    EXPECT_NE(platform.Texts()[0].find("ScenarioInfo : Unexpected field"), std::string::npos);
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(GameTest, WithoutAHeaderStatementTheYearsComeFromTheDates)
+{
+    OpenText("globaldata = { startdate = { year = 1500 } enddate = { year = 1600 } }\n");
+    EXPECT_EQ(GlobalData().header->startYear, 1500);
+    EXPECT_EQ(GlobalData().header->endYear, 1600);
+    OpenText("");
+    EXPECT_EQ(GlobalData().header->startYear, 1419);
+    EXPECT_EQ(GlobalData().header->endYear, 1819);
+}
+
+TEST_F(GameTest, OpeningTheSameFileTwiceGivesTheSameState)
+{
+    const std::string path = OpenText("header = { name = \"Twice\" selectable = { FRA ENG } }\n"
+                                      "globaldata = { emperor = FRA flags = { 2 } progress = { 5 } dutch = yes }\n"
+                                      "event = e history = { 1 }\n");
+    const std::string first = SaveToText("first.scn");
+    OpenFile(path);
+    EXPECT_EQ(SaveToText("second.scn"), first);
+}
+
+TEST_F(GameTest, NothingOfOneScenarioLeaksIntoTheNext)
+{
+    OpenText("globaldata = { emperor = FRA dutch = yes catholic = ENG flags = { 1 }\n"
+             "  startdate = { year = 1500 } }\nevent = old\n");
+    OpenText("", "empty.scn");
+    EXPECT_EQ(GlobalData().emperor, 3);
+    EXPECT_FALSE(GlobalData().dutch);
+    EXPECT_EQ(GlobalData().startDate.year, 0);
+    EXPECT_TRUE(Events().empty());
+    const std::string saved = SaveToText();
+    EXPECT_EQ(saved.find("catholic"), std::string::npos);
+    EXPECT_EQ(saved.find("flags"), std::string::npos);
+}
+
+TEST_F(GameTest, FlagZeroCountsOnlyWhileFlagFourIsClear)
+{
+    OpenText("globaldata = { flags = { 0 4 } }\n");
+    ASSERT_NE(GlobalFlags(), nullptr);
+    EXPECT_FALSE(GlobalFlags()->IsSet(0)); // no country 8 or 5 exists
+    EXPECT_TRUE(GlobalFlags()->IsSet(4));
+    EXPECT_NE(SaveToText().find("flags = { 4 } "), std::string::npos);
+    OpenText("globaldata = { flags = { 0 } }\n");
+    EXPECT_TRUE(GlobalFlags()->IsSet(0));
+}
+
+TEST_F(GameTest, IncludeCyclesAndDeepNestingAreStopped)
+{
+    dir.Write("b.inc", "event = b\ninclude = \"" + dir.Path() + "/a.scn\"\n");
+    OpenText("event = a\ninclude = \"" + dir.Path() + "/b.inc\"\nevent = a2\n", "a.scn");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a", "b", "a2"}));
+    ASSERT_EQ(platform.Texts().size(), 1u);
+    EXPECT_EQ(platform.Texts()[0], "\n---  Couldn't open file:" + dir.Path() + "/a.scn\n  ---\nDo you still want to continue?");
+
+    // A chain of 20 files, each including the next.
+    platform.ClearShown();
+    for (int i = 1; i < 20; ++i)
+        dir.Write("chain" + std::to_string(i) + ".inc",
+                  "event = c" + std::to_string(i) + "\ninclude = \"" + dir.Path() + "/chain" + std::to_string(i + 1) + ".inc\"\n");
+    dir.Write("chain20.inc", "event = c20\n");
+    OpenText("include = \"" + dir.Path() + "/chain1.inc\"\n", "deep.scn");
+    EXPECT_EQ(Events().size(), 16u); // the scenario file and 16 levels below it
+    EXPECT_EQ(platform.Texts().size(), 1u);
+}
+
+TEST_F(GameTest, AFailedSaveLeavesTheOldFileIntact)
+{
+    OpenText("globaldata = { emperor = FRA }\n");
+    const std::string target = dir.Write("keep.scn", "old content\r\n");
+
+    // Writes past a small size limit fail (as on a full disk).
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool result = game.Save(target);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(ReadWholeFile(target), "old content\r\n");
+    ASSERT_EQ(platform.Texts().size(), 1u);
+    EXPECT_NE(platform.Texts()[0].find("Couldn't write file:" + target), std::string::npos);
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 2); // test.scn and keep.scn
+
+    EXPECT_FALSE(game.Save(dir.Path() + "/missing/folder/x.scn"));
+    EXPECT_NE(platform.Texts().back().find("Couldn't open file:"), std::string::npos);
+}
+
+TEST_F(GameTest, SavingReplacesTheFileAndKeepsItsPermissions)
+{
+    OpenText("event = e\n");
+    const std::string target = dir.Write("out.scn", "old");
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    ASSERT_TRUE(game.Save(target));
+    EXPECT_EQ(game.FileName(), target);
+    EXPECT_NE(ReadWholeFile(target).find("event = \"e\" "), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(GameTest, TheTemplateIsADataName)
+{
+    // Data names resolve under the data directory whatever their case.
+    EXPECT_EQ(CGame::ResolveScenarioPath("scenarios\\INCLUDED part.inc"),
+              std::string(TARNOWYN_TEST_DATA_DIR) + "/Scenarios/Included Part.inc");
+    EXPECT_EQ(CGame::ResolveScenarioPath("/abs/file.scn"), "/abs/file.scn");
+}
+
+} // namespace
