@@ -1,53 +1,142 @@
 #include "base/DataPath.h"
 #include "base/DebugTrace.h"
+#include "editor/EditorCommandLine.h"
 #include "qt/QtPlatform.h"
 #include "shell/EditorMapFactory.h"
 #include "shell/EditorShell.h"
 
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-int Usage()
+// Holds back what Qt says while QApplication opens the window system. When
+// that fails Qt ends with a fatal message and an abort, after advice about
+// reinstalling that does not fit; the editor prints its own line instead and
+// leaves with status 1. When it succeeds the messages go out as usual.
+class CWindowSystemOpening {
+public:
+    CWindowSystemOpening(std::string failureLine, bool trace)
+    {
+        const std::lock_guard lock(mutex);
+        failure = std::move(failureLine);
+        showHeld = trace;
+        previous = qInstallMessageHandler(Hold);
+    }
+    ~CWindowSystemOpening() { Succeeded(); }
+    CWindowSystemOpening(const CWindowSystemOpening&) = delete;
+    CWindowSystemOpening& operator=(const CWindowSystemOpening&) = delete;
+
+    void Succeeded()
+    {
+        std::vector<CMessage> messages;
+        {
+            const std::lock_guard lock(mutex);
+            if (!installed)
+                return;
+            installed = false;
+            qInstallMessageHandler(previous);
+            messages.swap(held);
+        }
+        for (const CMessage& message : messages) {
+            const QMessageLogContext context(message.file, message.line, message.function, message.category);
+            qt_message_output(message.type, context, message.text);
+        }
+    }
+
+private:
+    // The context's strings are Qt's literals and outlive the message.
+    struct CMessage {
+        QtMsgType type;
+        const char* file;
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        const std::lock_guard lock(mutex);
+        if (type != QtFatalMsg) {
+            held.push_back({type, context.file, context.line, context.function, context.category, text});
+            return;
+        }
+        if (showHeld) {
+            for (const CMessage& message : held)
+                std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        }
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        std::fflush(stderr);
+        // Qt would abort on return. Nothing has been started that needs an
+        // orderly end, so the process leaves at once rather than run exit
+        // handlers in the middle of Qt's start-up.
+        std::_Exit(1);
+    }
+
+    static inline std::mutex mutex;
+    static inline std::vector<CMessage> held;
+    static inline std::string failure;
+    static inline bool showHeld = false;
+    static inline QtMessageHandler previous = nullptr;
+    bool installed = true;
+};
+
+const char* FirstSet(const std::string& fromCommandLine, const char* variable)
 {
-    std::fputs("usage: scenario-editor [--data DIR] [--trace] [SCENARIO]\n"
-               "  --data DIR   the game's data directory (default: the current directory)\n"
-               "  --trace      send the diagnostic log to standard error\n"
-               "  SCENARIO     a scenario file to open at start, as File > Open would\n",
-               stderr);
-    return 2;
+    return fromCommandLine.empty() ? std::getenv(variable) : fromCommandLine.c_str();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    std::string scenario;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (int i = 1; i < arguments.size(); ++i) {
-        const std::string argument = arguments[i].toLocal8Bit().toStdString();
-        if (argument == "--data" && i + 1 < arguments.size())
-            SetDataDirectory(arguments[++i].toLocal8Bit().toStdString());
-        else if (argument == "--trace")
-            SetDebugTraceStream(stderr);
-        else if (argument == "--help" || argument == "-h" || (!argument.empty() && argument[0] == '-'))
-            return Usage();
-        else if (scenario.empty())
-            scenario = argument;
-        else
-            return Usage();
+    const CEditorCommandLine line = ParseEditorCommandLine(argc, argv);
+    switch (line.action) {
+    case CEditorCommandLine::Action::Help:
+        PrintEditorUsage(stdout);
+        return 0;
+    case CEditorCommandLine::Action::Version:
+        std::printf("%s\n", EditorVersionLine().c_str());
+        return 0;
+    case CEditorCommandLine::Action::Wrong:
+        std::fprintf(stderr, "scenario-editor: %s\n", line.problem.c_str());
+        PrintEditorUsage(stderr);
+        return 2;
+    case CEditorCommandLine::Action::Run:
+        break;
     }
 
-    CQtPlatform platform;
-    CPlatformScope scope(platform);
+    const char* platform = FirstSet(line.platform, "QT_QPA_PLATFORM");
+    const char* display = FirstSet(line.display, "DISPLAY");
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    const std::string noDisplay = NoDisplayNamed(platform, display, waylandDisplay);
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr, "%s\n", noDisplay.c_str());
+        return 1;
+    }
+
+    if (line.trace)
+        SetDebugTraceStream(stderr);
+    if (!line.dataDirectory.empty())
+        SetDataDirectory(line.dataDirectory);
+
+    CWindowSystemOpening opening(DisplayFailedLine(platform, display, waylandDisplay), line.trace);
+    QApplication application(argc, argv);
+    opening.Succeeded();
+
+    CQtPlatform qtPlatform;
+    CPlatformScope scope(qtPlatform);
     CEditorShell shell;
     if (!shell.Start(CreateEditorMap))
         return 0;
-    if (!scenario.empty())
-        shell.OpenScenario(scenario);
+    if (!line.scenario.empty())
+        shell.OpenScenario(line.scenario);
     return shell.Run();
 }
