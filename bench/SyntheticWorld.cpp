@@ -102,5 +102,9 @@ bool CSyntheticWorld::BuildLevel(int zoom, LightmapLevel& level, std::string& er
         }
     }
     std::vector<std::uint8_t> file;
-    return builder.Build(file, error) && ParseLightmapLevel(file, zoom, level, error);
+    if (!builder.Build(file, error))
+        return false;
+    const CResult parsed = ParseLightmapLevel(file, zoom, level);
+    error = parsed.Message();
+    return parsed.IsOk();
 }

@@ -61,8 +61,7 @@ void Adjacency(const std::uint8_t* data, std::size_t size, bool shaped)
         bytes.insert(bytes.end(), entries.begin(), entries.end());
     }
     CNeighbourTable table;
-    std::string error;
-    if (!table.Parse(bytes, error))
+    if (!table.Parse(bytes))
         return;
     CMapProvinceTable scratch;
     table.HandTo(scratch);
@@ -78,8 +77,7 @@ void BoundingBoxes(const std::uint8_t* data, std::size_t size, bool shaped)
     const std::vector<std::uint8_t> bytes =
         shaped ? Repeated(data, size, kBoundingBoxFileBytes) : std::vector<std::uint8_t>(data, data + size);
     CMapProvinceTable boxes;
-    std::string error;
-    if (!ReadBoundingBoxes(bytes, boxes, error))
+    if (!ReadBoundingBoxes(bytes, boxes))
         return;
     CMapProvinceTable& provinces = FuzzProvinces();
     CShadeGrid& grid = ShadeGrid();
@@ -96,8 +94,7 @@ void IdGrid(const std::uint8_t* data, std::size_t size, bool shaped)
 {
     const std::vector<std::uint8_t> bytes =
         shaped ? Repeated(data, size, CMapTiles::kIdGridBytes) : std::vector<std::uint8_t>(data, data + size);
-    std::string error;
-    if (!MapTiles().LoadIdGrid(bytes, error))
+    if (!MapTiles().LoadIdGrid(bytes))
         return;
     for (std::size_t i = 0; i + 8 <= size; i += 8) {
         ShadeRecord record;
@@ -117,8 +114,7 @@ void ShadeRecords(const std::uint8_t* data, std::size_t size, bool shaped)
 {
     const std::vector<std::uint8_t> bytes =
         shaped ? Repeated(data, size, CShadeGrid::kRecordFileBytes) : std::vector<std::uint8_t>(data, data + size);
-    std::string error;
-    if (!ShadeGrid().LoadRecords(bytes, error))
+    if (!ShadeGrid().LoadRecords(bytes))
         return;
     FuzzProvinces().SetBoundingBox(1, BoundingBox{-200, -200, 300, 300});
     ShadeGrid().UpdateShadeGrid(1);
@@ -138,8 +134,7 @@ void Level(const std::uint8_t* data, std::size_t size, bool shaped)
         bytes.insert(bytes.end(), data, data + size);
     }
     LightmapLevel level;
-    std::string error;
-    if (!ParseLightmapLevel(bytes, zoom, level, error))
+    if (!ParseLightmapLevel(bytes, zoom, level))
         return;
     FUZZ_CHECK(level.data.size() == level.dataSize);
     CMapTiles& tiles = MapTiles();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/MapGeometry.h"
 #include "map/MapProvinces.h"
 
@@ -14,5 +15,5 @@ inline constexpr std::size_t kBoundingBoxBytes = 16;
 inline constexpr std::size_t kBoundingBoxFileBytes = kMapProvinceCount * kBoundingBoxBytes;
 
 // Gives each record 0..1614 its box from the file's bytes. Nothing is set
-// when the file is too short; error then says why.
-bool ReadBoundingBoxes(std::span<const std::uint8_t> bytes, CMapProvinces& provinces, std::string& error);
+// when the file is too short; the result then says why.
+CResult ReadBoundingBoxes(std::span<const std::uint8_t> bytes, CMapProvinces& provinces);

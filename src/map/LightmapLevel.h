@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,9 +19,9 @@ struct LightmapLevel {
 
 // Reads level zoom (0..2) from the bytes of its file: T x 3 bytes of
 // offsets (T the level's tile count), a uint32 data size D, then D bytes.
-// Fails, saying why in error, when the file is shorter than what it
+// Fails, saying why, when the file is shorter than what it
 // announces. Offsets are checked when a tile is decoded.
-bool ParseLightmapLevel(std::span<const std::uint8_t> bytes, int zoom, LightmapLevel& level, std::string& error);
+CResult ParseLightmapLevel(std::span<const std::uint8_t> bytes, int zoom, LightmapLevel& level);
 
 // The level's data name: "map\lightmap1.tbl" for zoom 0, 2 and 3 for the
 // others.

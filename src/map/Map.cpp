@@ -42,14 +42,14 @@ CMap::CMap()
     SetMapProjection(&CMapView::Projection());
 }
 
-bool CMap::LoadTables()
+CResult CMap::LoadTables()
 {
     CMapView::SetViewCentre(11000, 2300);
-    if (!LoadMap())
-        return false;
+    if (CResult loaded = LoadMap(); !loaded)
+        return loaded;
     BuildColourTable();
     SetMapMode(0, kMapModeTerrain);
-    return true;
+    return CResult::Ok();
 }
 
 CMap::~CMap()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "graphics/Rect.h"
 #include "script/Drawable.h"
 
@@ -29,7 +30,7 @@ public:
     // Loads the map tables (LoadMap), centres the view at its start, builds
     // the colour table and applies the terrain mode. Kept apart from LoadMap
     // so that the table loaders stand without the display.
-    static bool LoadTables();
+    static CResult LoadTables();
 
     // Tiles drawn since construction, for tests and measurements.
     long long TilesDrawn() const { return tilesDrawn; }

@@ -16,53 +16,43 @@
 
 namespace {
 
-std::string failure;
-
-bool Fail(const std::string& name, const std::string& why)
+// The failure of the table `name`, also sent to the debug trace.
+CResult Traced(const std::string& name, const CResult& result)
 {
-    failure = name + ": " + why;
-    DebugTraceF("Map table %s\n", failure.c_str());
-    return false;
+    if (!result)
+        DebugTraceF("Map table %s\n", result.Within(name).Message().c_str());
+    return result.Within(name);
 }
 
 // The whole of a table file, read through the data-file reader.
-bool ReadTable(const std::string& name, std::vector<std::uint8_t>& bytes)
+CResult ReadTable(const std::string& name, std::vector<std::uint8_t>& bytes)
 {
     CDataFile file(ResolveDataPath(name).c_str());
     if (file.Failed())
-        return Fail(name, "the file cannot be opened");
+        return Traced(name, CResult::Failure("the file cannot be opened"));
     bytes.assign(static_cast<std::size_t>(file.Size()), 0);
     if (!bytes.empty() && !file.Read(bytes.data(), bytes.size()))
-        return Fail(name, file.Message());
-    return true;
+        return Traced(name, CResult::Failure(file.Message()));
+    return CResult::Ok();
 }
 
 } // namespace
 
-const std::string& MapLoadFailure()
+CResult LoadNeighbours()
 {
-    return failure;
-}
-
-bool LoadNeighbours()
-{
-    failure.clear();
     std::vector<std::uint8_t> bytes;
-    if (!ReadTable(kAdjacencyFileName, bytes))
-        return false;
+    if (CResult read = ReadTable(kAdjacencyFileName, bytes); !read)
+        return read;
     CNeighbourTable table;
-    std::string why;
-    if (!table.Parse(bytes, why))
-        return Fail(kAdjacencyFileName, why);
+    if (CResult parsed = table.Parse(bytes); !parsed)
+        return Traced(kAdjacencyFileName, parsed);
     table.HandTo(MapProvinces());
-    return true;
+    return CResult::Ok();
 }
 
-bool LoadMap()
+CResult LoadMap()
 {
-    failure.clear();
     std::vector<std::uint8_t> bytes;
-    std::string why;
     CMapProvinces& provinces = MapProvinces();
     CMapTiles& tiles = MapTiles();
     CShadeGrid& shade = ShadeGrid();
@@ -70,39 +60,40 @@ bool LoadMap()
     // Read here rather than at program start, once the data directory is
     // known.
     shade.Clear();
-    if (!ReadTable(kShadeRecordFileName, bytes))
-        return false;
-    if (!shade.LoadRecords(bytes, why))
-        return Fail(kShadeRecordFileName, why);
+    if (CResult read = ReadTable(kShadeRecordFileName, bytes); !read)
+        return read;
+    if (CResult loaded = shade.LoadRecords(bytes); !loaded)
+        return Traced(kShadeRecordFileName, loaded);
 
     provinces.ResetRecords();
 
-    if (!ReadTable(kBoundingBoxFileName, bytes))
-        return false;
-    if (!ReadBoundingBoxes(bytes, provinces, why))
-        return Fail(kBoundingBoxFileName, why);
+    if (CResult read = ReadTable(kBoundingBoxFileName, bytes); !read)
+        return read;
+    if (CResult boxes = ReadBoundingBoxes(bytes, provinces); !boxes)
+        return Traced(kBoundingBoxFileName, boxes);
 
-    if (!LoadNeighbours())
-        return false;
+    if (CResult neighbours = LoadNeighbours(); !neighbours)
+        return neighbours;
 
-    if (!ReadTable(kIdGridFileName, bytes))
-        return false;
-    if (!tiles.LoadIdGrid(bytes, why))
-        return Fail(kIdGridFileName, why);
+    if (CResult read = ReadTable(kIdGridFileName, bytes); !read)
+        return read;
+    if (CResult grid = tiles.LoadIdGrid(bytes); !grid)
+        return Traced(kIdGridFileName, grid);
 
     for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
         const std::string name = LightmapFileName(zoom);
-        if (!ReadTable(name, bytes))
-            return false;
+        if (CResult read = ReadTable(name, bytes); !read)
+            return read;
         LightmapLevel level;
-        if (!ParseLightmapLevel(bytes, zoom, level, why))
-            return Fail(name, why);
+        if (CResult parsed = ParseLightmapLevel(bytes, zoom, level); !parsed)
+            return Traced(name, parsed);
         tiles.SetLevel(zoom, std::move(level));
     }
     tiles.InvalidateDecodeCache();
 
     if (!ReadColourScales())
-        return Fail(kColourScaleFileName, "the file is missing or ends before the last colour scale");
+        return Traced(kColourScaleFileName,
+                      CResult::Failure("the file is missing or ends before the last colour scale"));
 
     // One by one, so a cell that several boxes cover keeps the value of the
     // highest of those ids, computed while only it and lower ids are visible.
@@ -110,7 +101,7 @@ bool LoadMap()
         provinces.SetVisible(p, true);
         shade.UpdateShadeGrid(p);
     }
-    return true;
+    return CResult::Ok();
 }
 
 void ReleaseMap()

@@ -51,11 +51,10 @@ CMapTiles& MapTiles()
     return tiles;
 }
 
-bool CMapTiles::LoadIdGrid(std::span<const std::uint8_t> bytes, std::string& error)
+CResult CMapTiles::LoadIdGrid(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < kIdGridBytes) {
-        error = "it needs " + std::to_string(kIdGridBytes) + " bytes, the file has " + std::to_string(bytes.size());
-        return false;
+        return CResult::Failure("it needs " + std::to_string(kIdGridBytes) + " bytes, the file has " + std::to_string(bytes.size()));
     }
     for (std::size_t i = 0; i < blockIds.size(); ++i) {
         std::uint32_t id = ReadLe32(bytes.data() + 4 * i);
@@ -66,7 +65,7 @@ bool CMapTiles::LoadIdGrid(std::span<const std::uint8_t> bytes, std::string& err
         }
         blockIds[i] = id;
     }
-    return true;
+    return CResult::Ok();
 }
 
 std::uint32_t CMapTiles::IdGridLookup(int x, int y, std::uint8_t k) const

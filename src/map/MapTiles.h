@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/LightmapLevel.h"
 #include "map/MapGeometry.h"
 #include "map/TreeBitReader.h"
@@ -34,7 +35,7 @@ public:
 
     // The block id table from the bytes of map\idgrid.tbl (40 blocks of 256
     // uint32). An id outside the province records is traced and read as 0.
-    bool LoadIdGrid(std::span<const std::uint8_t> bytes, std::string& error);
+    CResult LoadIdGrid(std::span<const std::uint8_t> bytes);
 
     // The id grid entry k of the block holding world pixel (x, y); 0 for a
     // pixel outside every block.

@@ -15,13 +15,12 @@ void CNeighbourTable::Clear()
     entries.clear();
 }
 
-bool CNeighbourTable::Parse(std::span<const std::uint8_t> bytes, std::string& error)
+CResult CNeighbourTable::Parse(std::span<const std::uint8_t> bytes)
 {
     Clear();
     if (bytes.size() < kStartBytes) {
-        error = "the start table needs " + std::to_string(kStartBytes) + " bytes, the file has " +
-                std::to_string(bytes.size());
-        return false;
+        return CResult::Failure("the start table needs " + std::to_string(kStartBytes) + " bytes, the file has " +
+                std::to_string(bytes.size()));
     }
     std::vector<std::uint32_t> starts(kStartCount);
     for (int i = 0; i < kStartCount; ++i)
@@ -30,16 +29,14 @@ bool CNeighbourTable::Parse(std::span<const std::uint8_t> bytes, std::string& er
     const std::uint64_t count = starts[kMapProvinceCount];
     const std::uint64_t available = (bytes.size() - kStartBytes) / kEntryBytes;
     if (count > available) {
-        error = "it announces " + std::to_string(count) + " entries, the file holds " + std::to_string(available);
-        return false;
+        return CResult::Failure("it announces " + std::to_string(count) + " entries, the file holds " + std::to_string(available));
     }
     for (int p = 1; p <= kLastMapProvince; ++p) {
         const std::uint32_t first = starts[static_cast<std::size_t>(p)];
         const std::uint32_t end = starts[static_cast<std::size_t>(p) + 1];
         if (first > end || end > count) {
-            error = "the entries of province " + std::to_string(p) + " (" + std::to_string(first) + " to " +
-                    std::to_string(end) + ") are not inside the " + std::to_string(count) + " entries";
-            return false;
+            return CResult::Failure("the entries of province " + std::to_string(p) + " (" + std::to_string(first) + " to " +
+                    std::to_string(end) + ") are not inside the " + std::to_string(count) + " entries");
         }
     }
 
@@ -58,7 +55,7 @@ bool CNeighbourTable::Parse(std::span<const std::uint8_t> bytes, std::string& er
     }
     start = std::move(starts);
     entries = std::move(read);
-    return true;
+    return CResult::Ok();
 }
 
 std::span<const NeighbourEntry> CNeighbourTable::EntriesOf(int p) const

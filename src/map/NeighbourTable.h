@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/MapGeometry.h"
 #include "map/MapProvinces.h"
 #include "map/NeighbourEntry.h"
@@ -24,8 +25,8 @@ public:
     // table is sound: the entries it announces are all there and every
     // province's range lies inside them. A neighbour id outside the province
     // records is traced and read as 0, keeping the entry's place in the list.
-    // On failure error says why.
-    bool Parse(std::span<const std::uint8_t> bytes, std::string& error);
+    // On failure the result says why.
+    CResult Parse(std::span<const std::uint8_t> bytes);
 
     // Province p's entries in file order; empty for ids outside 1..1614.
     std::span<const NeighbourEntry> EntriesOf(int p) const;

@@ -208,7 +208,8 @@ bool ProvinceDatabase::Load()
     // a missing table cannot leave the straits of an earlier load behind.
     for (int id = 0; id < kProvinceRecordCount; ++id)
         GetProvince(id)->AllocateNeighbours(0, 0);
-    LoadNeighbours();
+    // A broken adjacency table was already refused when the map loaded.
+    static_cast<void>(LoadNeighbours());
     for (const auto& strait : kStraits) {
         GetProvince(strait[0])->InsertLandNeighbour({static_cast<std::uint32_t>(strait[1]), kStraitCrossing, 0});
         GetProvince(strait[1])->InsertLandNeighbour({static_cast<std::uint32_t>(strait[0]), kStraitCrossing, 0});

@@ -27,18 +27,17 @@ void CShadeGrid::Clear()
     std::fill(cells.begin(), cells.end(), 0);
 }
 
-bool CShadeGrid::LoadRecords(std::span<const std::uint8_t> bytes, std::string& error)
+CResult CShadeGrid::LoadRecords(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < kRecordFileBytes) {
-        error = "it needs " + std::to_string(kRecordFileBytes) + " bytes, the file has " + std::to_string(bytes.size());
-        return false;
+        return CResult::Failure("it needs " + std::to_string(kRecordFileBytes) + " bytes, the file has " + std::to_string(bytes.size()));
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::uint8_t* at = bytes.data() + i * kShadeRecordBytes;
         std::copy(at, at + 4, records[i].k);
         std::copy(at + 4, at + 8, records[i].d);
     }
-    return true;
+    return CResult::Ok();
 }
 
 const ShadeRecord& CShadeGrid::Record(int row, int column) const

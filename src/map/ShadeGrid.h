@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/MapGeometry.h"
 #include "map/ShadeRecord.h"
 
@@ -22,7 +23,7 @@ public:
 
     // The shade records from the bytes of map\incgrid.tbl, one per zoom-0
     // tile, row-major. Fails, saying why, when the file is too short.
-    bool LoadRecords(std::span<const std::uint8_t> bytes, std::string& error);
+    CResult LoadRecords(std::span<const std::uint8_t> bytes);
     const ShadeRecord& Record(int row, int column) const;
 
     // The cell's value; rows or columns outside the grid read as 0.

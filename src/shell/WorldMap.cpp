@@ -11,7 +11,7 @@ CWorldMap::CWorldMap() = default;
 
 CWorldMap::~CWorldMap() = default;
 
-bool CWorldMap::LoadTables()
+CResult CWorldMap::LoadTables()
 {
     return CMap::LoadTables();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "shell/EditorMap.h"
 
 #include <memory>
@@ -14,9 +15,9 @@ public:
     CWorldMap();
     ~CWorldMap() override;
 
-    // Loads the map tables; false (the reason in MapLoadFailure) when one is
+    // Loads the map tables; fails, saying why, when one is
     // missing or malformed.
-    static bool LoadTables();
+    static CResult LoadTables();
 
     void Draw(int layer) override;
     void ScrollView(int dx, int dy) override;

@@ -5,6 +5,7 @@
 #include "map/MapTiles.h"
 #include "map/ShadeGrid.h"
 #include "base/DataPath.h"
+#include "support/ResultAssertions.h"
 #include "support/MapFixture.h"
 #include "support/TestFiles.h"
 
@@ -52,8 +53,7 @@ protected:
 TEST_F(MapLoaderTest, LoadsEveryTableIntoItsPlace)
 {
     fixture.Write(dir);
-    ASSERT_TRUE(LoadMap()) << MapLoadFailure();
-    EXPECT_EQ(MapLoadFailure(), "");
+    ASSERT_TRUE(Succeeded(LoadMap()));
     EXPECT_TRUE(platform.Texts().empty());
 
     const CMapProvinceTable& provinces = MapProvinceTable();
@@ -100,7 +100,7 @@ TEST_F(MapLoaderTest, ACellKeepsTheValueOfTheHighestIdWhoseBoxCoversIt)
     fixture.shade[10 * CShadeGrid::kColumns + 10] = record;
     fixture.shade[20 * CShadeGrid::kColumns + 20] = record;
     fixture.Write(dir);
-    ASSERT_TRUE(LoadMap()) << MapLoadFailure();
+    ASSERT_TRUE(Succeeded(LoadMap()));
 
     // Computed while 5 was still hidden: land that is not seen, 40 pixels
     // from seen land.
@@ -115,9 +115,9 @@ TEST_F(MapLoaderTest, ACellKeepsTheValueOfTheHighestIdWhoseBoxCoversIt)
 TEST_F(MapLoaderTest, NeighboursCanBeLoadedAgainOnceTerrainIsKnown)
 {
     fixture.Write(dir);
-    ASSERT_TRUE(LoadMap()) << MapLoadFailure();
+    ASSERT_TRUE(Succeeded(LoadMap()));
     MapProvinceTable().SetTerrain(2, 6);
-    ASSERT_TRUE(LoadNeighbours()) << MapLoadFailure();
+    ASSERT_TRUE(Succeeded(LoadNeighbours()));
     EXPECT_EQ(MapProvinceTable().LeadingNeighbourCount(1), 0);
     EXPECT_EQ(MapProvinceTable().NeighbourCount(1), 2);
 }
@@ -152,8 +152,9 @@ TEST_F(MapLoaderTest, AMissingOrShortTableFailsTheLoadAndIsNamed)
             std::filesystem::remove(dir.Path() + "/map/" + c.file);
         else
             Truncate(c.file, c.cut);
-        EXPECT_FALSE(LoadMap());
-        EXPECT_EQ(MapLoadFailure().rfind(c.said, 0), 0u) << MapLoadFailure();
+        const CResult loaded = LoadMap();
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded.Message().rfind(c.said, 0), 0u) << loaded.Message();
     }
 }
 
@@ -161,7 +162,7 @@ TEST_F(MapLoaderTest, ALevelLongerThanItsDataIsRead)
 {
     fixture.Write(dir);
     std::ofstream(dir.Path() + "/map/lightmap3.tbl", std::ios::binary | std::ios::app) << "trailing";
-    ASSERT_TRUE(LoadMap()) << MapLoadFailure();
+    ASSERT_TRUE(Succeeded(LoadMap()));
     EXPECT_EQ(MapTiles().ProvinceAt(2 * 128 + 1, 3 * 128 + 1, 2), 46u);
 }
 

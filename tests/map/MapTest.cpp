@@ -13,6 +13,7 @@
 #include "map/ProvinceRecordsForMap.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
+#include "support/ResultAssertions.h"
 #include "support/BmpBuilder.h"
 #include "support/GraphicsFixture.h"
 #include "support/MapFixture.h"
@@ -51,7 +52,7 @@ protected:
     void Load()
     {
         fixture.Write(dir);
-        ASSERT_TRUE(CMap::LoadTables()) << MapLoadFailure();
+        ASSERT_TRUE(Succeeded(CMap::LoadTables()));
         map = std::make_unique<CMap>();
     }
 

@@ -3,6 +3,7 @@
 #include "map/MapDisplayFlags.h"
 #include "map/MapProvinceTable.h"
 #include "map/Quadtree.h"
+#include "support/ResultAssertions.h"
 #include "support/MapFixture.h"
 
 #include <gtest/gtest.h>
@@ -336,8 +337,7 @@ TEST_F(MapTilesTest, IdGridLookupFindsTheBlockOfThePixel)
     for (int block = 0; block < kBlockCount; ++block)
         grid[static_cast<std::size_t>(block * kIdsPerBlock + 7)] = static_cast<std::uint32_t>(block + 1);
     grid[3] = 5000; // no such province
-    std::string error;
-    ASSERT_TRUE(tiles->LoadIdGrid(EncodeIdGrid(grid), error)) << error;
+    ASSERT_TRUE(Succeeded(tiles->LoadIdGrid(EncodeIdGrid(grid))));
 
     struct Case {
         int x, y;
@@ -360,8 +360,9 @@ TEST_F(MapTilesTest, IdGridLookupFindsTheBlockOfThePixel)
     for (const Case& c : cases)
         EXPECT_EQ(tiles->IdGridLookup(c.x, c.y, c.k), c.id) << c.x << "," << c.y;
 
-    EXPECT_FALSE(tiles->LoadIdGrid(std::vector<std::uint8_t>(CMapTiles::kIdGridBytes - 1), error));
-    EXPECT_NE(error.find("40960"), std::string::npos) << error;
+    const CResult shortGrid = tiles->LoadIdGrid(std::vector<std::uint8_t>(CMapTiles::kIdGridBytes - 1));
+    EXPECT_FALSE(shortGrid);
+    EXPECT_NE(shortGrid.Message().find("40960"), std::string::npos) << shortGrid.Message();
 }
 
 TEST_F(MapTilesTest, WithoutLevelsEveryPixelIsProvinceZero)
@@ -380,22 +381,23 @@ TEST(LightmapLevelTest, ShortFilesAreRefused)
     const std::size_t offsetBytes = static_cast<std::size_t>(TileCount(2)) * 3;
 
     std::vector<std::uint8_t> file(offsetBytes + 3);
-    EXPECT_FALSE(ParseLightmapLevel(file, 2, level, error));
+    EXPECT_FALSE(ParseLightmapLevel(file, 2, level));
     EXPECT_TRUE(level.IsEmpty());
 
     // The data size announces 10 bytes; 9 follow.
     file.assign(offsetBytes + 4 + 9, 0);
     file[offsetBytes] = 10;
-    EXPECT_FALSE(ParseLightmapLevel(file, 2, level, error));
-    EXPECT_NE(error.find("10"), std::string::npos) << error;
+    const CResult announced = ParseLightmapLevel(file, 2, level);
+    EXPECT_FALSE(announced);
+    EXPECT_NE(announced.Message().find("10"), std::string::npos) << announced.Message();
 
     file.push_back(0);
-    ASSERT_TRUE(ParseLightmapLevel(file, 2, level, error)) << error;
+    ASSERT_TRUE(Succeeded(ParseLightmapLevel(file, 2, level)));
     EXPECT_EQ(level.dataSize, 10u);
     EXPECT_EQ(level.data.size(), 10u);
     EXPECT_EQ(level.offsets.size(), offsetBytes);
 
-    EXPECT_FALSE(ParseLightmapLevel(file, 3, level, error));
+    EXPECT_FALSE(ParseLightmapLevel(file, 3, level));
     EXPECT_EQ(LightmapFileName(0), "map\\lightmap1.tbl");
     EXPECT_EQ(LightmapFileName(2), "map\\lightmap3.tbl");
 }

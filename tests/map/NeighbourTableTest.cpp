@@ -2,6 +2,7 @@
 
 #include "map/MapProvinceTable.h"
 #include "mapencoder/MapTableEncoder.h"
+#include "support/ResultAssertions.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,8 +40,7 @@ TEST(NeighbourTableTest, ReadsEveryProvincesEntriesInFileOrder)
 {
     const Lists lists = SmallLists();
     CNeighbourTable table;
-    std::string error;
-    ASSERT_TRUE(table.Parse(Encode(lists), error)) << error;
+    ASSERT_TRUE(Succeeded(table.Parse(Encode(lists))));
     for (int p = 0; p <= kLastMapProvince; ++p) {
         const auto entries = table.EntriesOf(p);
         ASSERT_EQ(std::vector<NeighbourEntry>(entries.begin(), entries.end()), lists[static_cast<std::size_t>(p)])
@@ -53,8 +53,7 @@ TEST(NeighbourTableTest, ReadsEveryProvincesEntriesInFileOrder)
 TEST(NeighbourTableTest, HandsListsToTheRecordsWithLeadingCountsFromTerrain)
 {
     CNeighbourTable table;
-    std::string error;
-    ASSERT_TRUE(table.Parse(Encode(SmallLists()), error)) << error;
+    ASSERT_TRUE(Succeeded(table.Parse(Encode(SmallLists()))));
 
     auto provinces = std::make_unique<CMapProvinceTable>();
     provinces->SetNeighbours(0, 1, std::vector<NeighbourEntry>{{5, 0, 0}});
@@ -82,8 +81,7 @@ TEST(NeighbourTableTest, ANeighbourIdOutsideTheRecordsReadsAsZeroInItsPlace)
     Lists lists = SmallLists();
     lists[2] = {{1619, 0, 0}, {4000000000u, 1, 2}, {3, 0, 0}};
     CNeighbourTable table;
-    std::string error;
-    ASSERT_TRUE(table.Parse(Encode(lists), error)) << error;
+    ASSERT_TRUE(Succeeded(table.Parse(Encode(lists))));
     const auto entries = table.EntriesOf(2);
     EXPECT_EQ(std::vector<NeighbourEntry>(entries.begin(), entries.end()),
               (std::vector<NeighbourEntry>{{0, 0, 0}, {0, 1, 2}, {3, 0, 0}}));
@@ -119,10 +117,10 @@ TEST(NeighbourTableTest, RefusesTablesThatDoNotHoldWhatTheyAnnounce)
     ASSERT_EQ(good.size(), entriesAt + count * CNeighbourTable::kEntryBytes);
     for (const Case& c : cases) {
         CNeighbourTable table;
-        std::string error;
-        ASSERT_TRUE(table.Parse(good, error));
-        EXPECT_FALSE(table.Parse(c.bytes, error)) << c.what;
-        EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
+        ASSERT_TRUE(table.Parse(good));
+        const CResult parsed = table.Parse(c.bytes);
+        EXPECT_FALSE(parsed) << c.what;
+        EXPECT_NE(parsed.Message().find(c.said), std::string::npos) << c.what << ": " << parsed.Message();
         EXPECT_TRUE(table.EntriesOf(1).empty()) << c.what;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "map/MapProvinceTable.h"
 #include "map/MapTiles.h"
+#include "support/ResultAssertions.h"
 #include "support/MapFixture.h"
 
 #include <cstdint>
@@ -30,8 +31,7 @@ protected:
             provinces.SetTerrain(id, kinds[k - 1][0]);
             provinces.SetVisible(id, kinds[k - 1][1] != 0);
         }
-        std::string error;
-        ASSERT_TRUE(MapTiles().LoadIdGrid(EncodeIdGrid(ids), error)) << error;
+        ASSERT_TRUE(Succeeded(MapTiles().LoadIdGrid(EncodeIdGrid(ids))));
     }
     void TearDown() override { MapTiles().Release(); }
 
@@ -127,7 +127,7 @@ TEST_F(ShadeGridTest, TheGridUsesEachTilesOwnRecord)
     std::vector<std::uint8_t> file;
     std::string error;
     ASSERT_TRUE(EncodeShadeRecords(records, file, error)) << error;
-    ASSERT_TRUE(grid->LoadRecords(file, error)) << error;
+    ASSERT_TRUE(Succeeded(grid->LoadRecords(file)));
     EXPECT_EQ(grid->Record(3, 4), (ShadeRecord{{2, 3, 2, 2}, {0, 30, 0, 0}}));
 
     provinces.SetBoundingBox(7, BoundingBox{4 * 32 + 64, 3 * 32 + 64, 4 * 32 + 64, 3 * 32 + 64});
@@ -136,8 +136,9 @@ TEST_F(ShadeGridTest, TheGridUsesEachTilesOwnRecord)
     EXPECT_EQ(grid->Cell(3, 5), 127);
 
     file.pop_back();
-    EXPECT_FALSE(grid->LoadRecords(file, error));
-    EXPECT_NE(error.find("1079808"), std::string::npos) << error;
+    const CResult shortFile = grid->LoadRecords(file);
+    EXPECT_FALSE(shortFile);
+    EXPECT_NE(shortFile.Message().find("1079808"), std::string::npos) << shortFile.Message();
 }
 
 } // namespace

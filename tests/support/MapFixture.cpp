@@ -1,5 +1,7 @@
 #include "support/MapFixture.h"
 
+#include "support/ResultAssertions.h"
+
 #include "map/MapGeometry.h"
 #include "mapencoder/LightmapBuilder.h"
 #include "support/DataFixture.h"
@@ -118,6 +120,6 @@ LightmapLevel MakeLevel(int zoom, const std::vector<std::uint8_t>& fill,
     std::vector<std::uint8_t> file;
     EXPECT_TRUE(builder.Build(file, error)) << error;
     LightmapLevel level;
-    EXPECT_TRUE(ParseLightmapLevel(file, zoom, level, error)) << error;
+    EXPECT_TRUE(Succeeded(ParseLightmapLevel(file, zoom, level)));
     return level;
 }

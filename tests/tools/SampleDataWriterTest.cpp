@@ -14,6 +14,7 @@
 #include "platform/HeadlessPlatform.h"
 #include "document/Game.h"
 #include "shell/Startup.h"
+#include "support/ResultAssertions.h"
 #include "support/MapFixture.h"
 
 #include <gtest/gtest.h>
@@ -276,8 +277,7 @@ void EveryTileOfEveryLevelDecodesBackToTheWorld()
     for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
         const Bytes file = ReadBytes(Path(("map/lightmap" + std::to_string(zoom + 1) + ".tbl").c_str()));
         LightmapLevel level;
-        std::string error;
-        ASSERT_TRUE(ParseLightmapLevel(file, zoom, level, error)) << error;
+        ASSERT_TRUE(Succeeded(ParseLightmapLevel(file, zoom, level)));
         tiles->SetLevel(zoom, std::move(level));
         int mismatches = 0;
         for (int row = 0; row < TileRows(zoom); ++row) {

@@ -295,8 +295,8 @@ int RunRenderCommand(CCommandContext& context)
         ReleaseStartupData();
         return kExitFailure;
     }
-    if (!CMap::LoadTables()) {
-        std::fprintf(context.err, "scenario-tool: the map could not be loaded: %s\n", MapLoadFailure().c_str());
+    if (const CResult loaded = CMap::LoadTables(); !loaded) {
+        std::fprintf(context.err, "scenario-tool: the map could not be loaded: %s\n", loaded.Message().c_str());
         ReleaseStartupData();
         return kExitFailure;
     }
