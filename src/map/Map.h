@@ -32,7 +32,7 @@ public:
     // so that the table loaders stand without the display.
     static CResult LoadTables();
 
-    // Tiles drawn since construction, for tests and measurements.
+    // Tiles drawn since construction: what the passes so far cost.
     long long TilesDrawn() const { return tilesDrawn; }
     const CImageBase& ViewImage() const { return *viewImage; }
     // The rectangle, in view pixels, that the last update left unchanged.
