@@ -21,5 +21,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNOWYN_FUZZ=ON \
   -DTARNOWYN_BUILD_TESTS=OFF -DTARNOWYN_BUILD_BENCHMARKS=OFF
-cmake --build build-fuzz -j "$jobs" --target map_fuzzers
+cmake --build build-fuzz -j "$jobs" --target fuzzers
 ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$jobs"

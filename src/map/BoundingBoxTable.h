@@ -14,6 +14,13 @@
 inline constexpr std::size_t kBoundingBoxBytes = 16;
 inline constexpr std::size_t kBoundingBoxFileBytes = kMapProvinceCount * kBoundingBoxBytes;
 
+// Whether a box can describe part of the world: x within one wrap either
+// side of the world (provinces may reach across the east-west seam), y inside
+// it, and no wider or taller than the world. Such boxes keep every centre and
+// every shade-grid walk within bounds.
+bool BoxFitsTheWorld(const BoundingBox& box);
+
 // Gives each record 0..1614 its box from the file's bytes. Nothing is set
-// when the file is too short; the result then says why.
+// when the file is too short or a box cannot describe part of the world; the
+// result then says why.
 CResult ReadBoundingBoxes(std::span<const std::uint8_t> bytes, CMapProvinces& provinces);

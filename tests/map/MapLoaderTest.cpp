@@ -167,3 +167,36 @@ TEST_F(MapLoaderTest, ALevelLongerThanItsDataIsRead)
 }
 
 } // namespace
+
+// A box must describe part of an 18944 x 7296 world: huge values would
+// overflow the centre computations and make the shade-grid walk last minutes.
+TEST_F(MapLoaderTest, ABoxThatCannotDescribeTheWorldFailsTheLoad)
+{
+    struct Case {
+        BoundingBox box;
+        bool fits;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, true},
+        {{-5, 7000, 18900, 7296}, true},
+        {{-18944, 0, 0, 100}, true},       // reaches across the seam by a whole world
+        {{18000, 10, 37888, 20}, false},   // wider than the world
+        {{100, -1, 200, 50}, false},       // above the world
+        {{100, 10, 200, 7297}, false},     // below it
+        {{-18945, 10, -18900, 20}, false}, // more than a wrap to the west
+        {{INT32_MIN, 0, INT32_MAX, 7296}, false},
+        {{0, INT32_MAX, 5, INT32_MIN}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box.x1 << ", " << c.box.y1 << ", " << c.box.x2 << ", " << c.box.y2);
+        fixture.boxes[7] = c.box;
+        fixture.Write(dir);
+        const CResult loaded = LoadMap();
+        EXPECT_EQ(loaded.IsOk(), c.fits) << loaded.Message();
+        if (!c.fits) {
+            EXPECT_EQ(loaded.Message().rfind("map\\boundbox.tbl: the box of province 7 (", 0), 0u) << loaded.Message();
+            EXPECT_EQ(MapProvinceTable().GetBoundingBox(1), BoundingBox{}); // nothing of the table is taken
+        }
+        MapProvinceTable().ResetRecords();
+    }
+}

@@ -1,0 +1,87 @@
+// Opens the input as File > Open does, on a small data directory with an
+// include file beside the scenario, saves it, opens the saved file and saves
+// again. Reading must never crash, hang or touch memory it does not own, and
+// the second save must give the first one's bytes: whatever a scenario file
+// holds, what the editor writes reads back to the same file.
+
+#include "FuzzSupport.h"
+
+#include "base/DataPath.h"
+#include "data/CountryDatabase.h"
+#include "document/Game.h"
+#include "platform/HeadlessPlatform.h"
+#include "shell/Startup.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What every input may include; the seeds name it.
+constexpr const char* kIncludeName = "Scenarios\\Fuzz Include.inc";
+constexpr const char* kIncludeText = "province = { id = 3 income = 4 }\r\n"
+                                     "header = { name = \"Included\" }\r\n";
+
+struct CFuzzWorld {
+    fs::path directory;
+    CHeadlessPlatform platform{nullptr};
+};
+
+CFuzzWorld& World()
+{
+    static CFuzzWorld* world = [] {
+        auto* made = new CFuzzWorld;
+        made->directory = fs::temp_directory_path() / ("scenario-fuzz-" + std::to_string(getpid()));
+        fs::remove_all(made->directory);
+        fs::copy(TARNOWYN_FUZZ_DATA_DIR, made->directory, fs::copy_options::recursive);
+        fs::create_directories(made->directory / "Scenarios");
+        std::ofstream(made->directory / "Scenarios" / "Fuzz Include.inc", std::ios::binary) << kIncludeText;
+        // Every box is answered with Ignore: reading goes on and nothing exits.
+        made->platform.SetFallbackAnswer(BoxAnswer::Ignore);
+        SetPlatform(&made->platform);
+        SetDataDirectory(made->directory.string());
+        LoadStartupData();
+        return made;
+    }();
+    return *world;
+}
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Opens `name` into a cleared document, as the editor's File > Open does,
+// and saves it to `saved`.
+std::string OpenAndSave(CGame& game, const fs::path& name, const fs::path& saved)
+{
+    LoadCountryDatabase();
+    game.Clear();
+    game.SetFileName(name.string());
+    static_cast<void>(game.Open());
+    FUZZ_CHECK(game.Save(saved.string()));
+    return Contents(saved);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CFuzzWorld& world = World();
+    const fs::path input = world.directory / "Scenarios" / "input.scn";
+    std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data),
+                                                  static_cast<std::streamsize>(size));
+    CGame game;
+    const std::string first = OpenAndSave(game, input, world.directory / "first.scn");
+    const std::string second = OpenAndSave(game, world.directory / "first.scn", world.directory / "second.scn");
+    FUZZ_CHECK(first == second);
+    world.platform.ClearShown();
+    return 0;
+}
