@@ -82,7 +82,7 @@ void CMapView::Reset()
     SetViewCentre(kStartCentreX, kStartCentreY);
 }
 
-bool CMapView::SetViewCentre(int x, int y)
+void CMapView::SetViewCentre(int x, int y)
 {
     const int hw = (ViewWidth() >> 1) << zoom;
     const int hh = (ViewHeight() >> 1) << zoom;
@@ -94,12 +94,11 @@ bool CMapView::SetViewCentre(int x, int y)
     const int mask = -32 * (1 << zoom);
     originX = WrapWorldX(x - hw) & mask;
     originY = (y - hh) & mask;
-    return true;
 }
 
-bool CMapView::MoveViewCentre(int dx, int dy)
+void CMapView::MoveViewCentre(int dx, int dy)
 {
-    return SetViewCentre(centreX + dx, centreY + dy);
+    SetViewCentre(centreX + dx, centreY + dy);
 }
 
 CPoint CMapView::ViewCentre()
@@ -112,12 +111,12 @@ CPoint CMapView::ViewOrigin()
     return CPoint{originX, originY};
 }
 
-bool CMapView::ScrollView(int dirX, int dirY)
+void CMapView::ScrollView(int dirX, int dirY)
 {
     const int tile = kTileSize << zoom;
     const int stepX = dirX == 0 ? 0 : (dirX > 0 ? tile : -tile);
     const int stepY = dirY == 0 ? 0 : (dirY > 0 ? tile : -tile);
-    return MoveViewCentre(stepX, stepY);
+    MoveViewCentre(stepX, stepY);
 }
 
 bool CMapView::ZoomIn()

@@ -30,13 +30,14 @@ public:
     // Back to the start state: zoom 0, centre (11000, 2300), selection 1.
     static void Reset();
 
-    static bool SetViewCentre(int x, int y);
-    static bool MoveViewCentre(int dx, int dy);
+    // The centre is held inside the world (x wrapped at the seam).
+    static void SetViewCentre(int x, int y);
+    static void MoveViewCentre(int dx, int dy);
     static CPoint ViewCentre();
     static CPoint ViewOrigin();
 
     // One tile per nonzero axis in the sign's direction.
-    static bool ScrollView(int dirX, int dirY);
+    static void ScrollView(int dirX, int dirY);
     // True when the zoom level changed; zooming keeps the centre.
     static bool ZoomIn();
     static bool ZoomOut();

@@ -5,6 +5,7 @@
 #include "script/Value.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -155,6 +156,8 @@ int CTokenStream::WriteToken(int type, const char* text)
         return -2;
     if (text == nullptr)
         text = "";
+    if (type == TOKEN_STRING && std::strchr(text, '\n') != nullptr)
+        return WriteStringLines(file, text);
     // Single-threaded: the unlocked forms spare a lock per call.
     if (fputs_unlocked(text, file) == EOF)
         return -2;
@@ -168,6 +171,18 @@ int CTokenStream::WriteToken(int type, const char* text)
     default:
         return fputc_unlocked(' ', file) == EOF ? -2 : 0;
     }
+}
+
+// Reading folds every CR LF to a line feed, so a line feed inside a string
+// goes out as CR LF like every other line end of the file.
+int CTokenStream::WriteStringLines(std::FILE* file, const char* text)
+{
+    for (const char* lineEnd; (lineEnd = std::strchr(text, '\n')) != nullptr; text = lineEnd + 1) {
+        const std::size_t length = static_cast<std::size_t>(lineEnd - text);
+        if (fwrite_unlocked(text, 1, length, file) != length || fputs_unlocked("\r\n", file) == EOF)
+            return -2;
+    }
+    return fputs_unlocked(text, file) == EOF ? -2 : 0;
 }
 
 int CTokenStream::WriteNumber(int number)

@@ -6,6 +6,7 @@
 #include "script/Token.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 class CValue;
@@ -86,6 +87,7 @@ public:
     const char* FileName() const;
 
 private:
+    static int WriteStringLines(std::FILE* file, const char* text);
     template <class Item, class Convert>
     int ReadList(int itemType, CObjectList<Item>& list, Convert convert);
 

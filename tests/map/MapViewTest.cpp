@@ -56,7 +56,7 @@ TEST_F(MapViewTest, TheOriginIsTheTileAtTheTopLeftOfTheCentredView)
     };
     for (const Case& c : cases) {
         CMapView::SetZoom(c.zoom);
-        EXPECT_TRUE(CMapView::SetViewCentre(c.x, c.y));
+        CMapView::SetViewCentre(c.x, c.y);
         EXPECT_EQ(CMapView::ViewOrigin(), (CPoint{c.originX, c.originY})) << c.zoom << " " << c.x << "," << c.y;
         EXPECT_EQ(CMapView::ViewOrigin().x % (32 << c.zoom), 0);
     }

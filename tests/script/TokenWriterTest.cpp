@@ -28,6 +28,9 @@ TEST(TokenWriter, SpacingFollowsTheTokenType)
         {MakeBoolToken(true), "yes "},
         {MakeBoolToken(false), "no "},
         {MakeStringToken("Big Map"), "Big Map"},
+        // Line feeds inside a string go out as CR LF like every line end.
+        {MakeStringToken("one\ntwo\n"), "one\r\ntwo\r\n"},
+        {MakeStringToken("\nlone\rcr"), "\r\nlone\rcr"},
         {MakeToken(TOKEN_QUOTE), "\""},
         {MakeToken(TOKEN_NEWLINE), "\r\n"},
         {MakeToken(TOKEN_INDENT), "    "},
@@ -72,6 +75,24 @@ TEST(TokenWriter, WrittenStatementsReadBack)
     EXPECT_STREQ(reader.Value().text, "12.250");
     EXPECT_EQ(reader.ReadStatement(), -1);
     EXPECT_EQ(reader.Line(), 2);
+}
+
+TEST(TokenWriter, AStringSpanningLinesReadsBackTheSame)
+{
+    CTempDir dir;
+    const std::string path = dir.Path() + "/lines.txt";
+    CTokenStream writer;
+    ASSERT_TRUE(writer.Open(path.c_str(), "w"));
+    for (const CToken& token : {MakeToken(KW_name), MakeToken(TOKEN_EQUALS), MakeToken(TOKEN_QUOTE),
+                                MakeStringToken("first\nsecond"), MakeToken(TOKEN_QUOTE)})
+        ASSERT_EQ(writer.WriteToken(token), 0);
+    ASSERT_TRUE(writer.Close());
+    EXPECT_EQ(ReadWholeFile(path), "name = \"first\r\nsecond\"");
+
+    CTokenStream reader;
+    ASSERT_TRUE(reader.Open(path.c_str(), "r"));
+    ASSERT_EQ(reader.ReadStatement(), 1);
+    EXPECT_STREQ(reader.Value().text, "first\nsecond");
 }
 
 TEST(TokenWriter, FailedWritesAreReportedAtClose)
