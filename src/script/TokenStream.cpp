@@ -2,6 +2,7 @@
 
 #include "base/CriticalError.h"
 #include "base/Numbers.h"
+#include "script/KeywordTable.h"
 #include "script/Value.h"
 
 #include <charconv>
@@ -88,8 +89,8 @@ void CTokenStream::ReportError(const char* message)
     CriticalError("%s", line.c_str());
 }
 
-template <class Item, class Convert>
-int CTokenStream::ReadList(int itemType, CObjectList<Item>& list, Convert convert)
+template <class Item, class IsItem, class Convert>
+int CTokenStream::ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert)
 {
     for (;;) {
         if (Peek().type == TOKEN_RBRACE) {
@@ -97,7 +98,7 @@ int CTokenStream::ReadList(int itemType, CObjectList<Item>& list, Convert conver
             return 0;
         }
         bool consumed = false;
-        if (Peek().type == itemType) {
+        if (isItem(Peek())) {
             Next();
             list.Add(convert(lexer->Token().text));
             consumed = true;
@@ -111,20 +112,34 @@ int CTokenStream::ReadList(int itemType, CObjectList<Item>& list, Convert conver
     }
 }
 
+namespace {
+
+bool IsNumberToken(const CToken& token)
+{
+    return token.type == TOKEN_NUMBER;
+}
+
+} // namespace
+
 int CTokenStream::ReadIntList(CObjectList<int>& list)
 {
-    return ReadList(TOKEN_NUMBER, list, [](const char* text) { return SaturatingAtoi(text); });
+    return ReadList(list, IsNumberToken, [](const char* text) { return SaturatingAtoi(text); });
 }
 
 int CTokenStream::ReadFloatList(CObjectList<float>& list)
 {
-    return ReadList(TOKEN_NUMBER, list,
+    return ReadList(list, IsNumberToken,
                     [](const char* text) { return SaturatingToFloat(LocaleFreeAtof(text)); });
 }
 
 int CTokenStream::ReadTagList(CObjectList<int>& list, int (*tagToId)(const char*))
 {
-    return ReadList(TOKEN_STRING, list, tagToId);
+    // A tag that is also a keyword (ART is `art`) comes as the keyword's token.
+    const auto isTag = [tagToId](const CToken& token) {
+        return token.type == TOKEN_STRING ||
+               (token.type >= kFirstKeywordId && token.type <= kLastKeywordId && tagToId(token.text) != 0);
+    };
+    return ReadList(list, isTag, tagToId);
 }
 
 int CTokenStream::ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier>& set)

@@ -88,8 +88,8 @@ public:
 
 private:
     static int WriteStringLines(std::FILE* file, const char* text);
-    template <class Item, class Convert>
-    int ReadList(int itemType, CObjectList<Item>& list, Convert convert);
+    template <class Item, class IsItem, class Convert>
+    int ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert);
 
     std::unique_ptr<CScriptLexer> lexer;
     CToken key;

@@ -139,6 +139,27 @@ TEST(TokenStream, FloatAndTagLists)
     EXPECT_STREQ(stream.Peek().text, "5");
 }
 
+// The tag ART is also the keyword `art`: it must read as the tag, while a
+// keyword that is no tag still ends the list.
+TEST(TokenStream, ATagThatIsAKeywordReadsAsTheTag)
+{
+    StreamOn s("{ ENG ART art, FRA } { ENG province }");
+    CTokenStream& stream = s.stream;
+    const int art = TagToCountryId("ART");
+    ASSERT_NE(art, 0);
+
+    ASSERT_TRUE(stream.Next());
+    CObjectList<int> tags;
+    EXPECT_EQ(stream.ReadTagList(tags, TagToCountryId), 0);
+    EXPECT_EQ(Items(tags), (std::vector<int>{1, art, art, 2}));
+
+    ASSERT_TRUE(stream.Next());
+    CObjectList<int> broken;
+    EXPECT_EQ(stream.ReadTagList(broken, TagToCountryId), -2);
+    EXPECT_EQ(Items(broken), (std::vector<int>{1}));
+    EXPECT_EQ(stream.Peek().type, KW_province);
+}
+
 TEST(TokenStream, IdentifierListsTakeNonNegativeNumbers)
 {
     struct Case {
