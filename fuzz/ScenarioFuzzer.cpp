@@ -23,8 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What every input may include; the seeds name it.
-constexpr const char* kIncludeName = "Scenarios\\Fuzz Include.inc";
+// What every input may include as "Scenarios\\Fuzz Include.inc" (a seed does).
 constexpr const char* kIncludeText = "province = { id = 3 income = 4 }\r\n"
                                      "header = { name = \"Included\" }\r\n";
 

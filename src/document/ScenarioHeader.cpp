@@ -120,8 +120,8 @@ int CScenarioHeader::Read(CTokenStream& stream)
         return -2;
     });
 
-    if (result == 0)
-        SortSelectable();
+    // Also after an early end: unknown tags (0) must not stay in the list.
+    SortSelectable();
     if (RegistryA() == nullptr)
         InitIdentifiers({});
     return result;

@@ -13,11 +13,13 @@ bool CIdentifierValue::AssignFrom(const CValue& other)
 
 int CIdentifierValue::Print(CTokenStream& stream, int /*depth*/) const
 {
-    int result;
+    const CToken tokens[] = {MakeToken(TOKEN_LBRACE), MakeToken(KW_type),   MakeToken(TOKEN_EQUALS),
+                             MakeNumberToken(identifier.type), MakeToken(KW_id), MakeToken(TOKEN_EQUALS),
+                             MakeNumberToken(identifier.id), MakeToken(TOKEN_RBRACE)};
     // Each write runs only while the ones before it succeeded.
-    (result = stream.WriteToken(TOKEN_LBRACE)) == 0 && (result = stream.WriteToken(KW_type)) == 0 &&
-        (result = stream.WriteToken(TOKEN_EQUALS)) == 0 && (result = stream.WriteNumber(identifier.type)) == 0 &&
-        (result = stream.WriteToken(KW_id)) == 0 && (result = stream.WriteToken(TOKEN_EQUALS)) == 0 &&
-        (result = stream.WriteNumber(identifier.id)) == 0 && (result = stream.WriteToken(TOKEN_RBRACE)) == 0;
-    return result;
+    for (const CToken& token : tokens) {
+        if (const int result = stream.WriteToken(token); result != 0)
+            return result;
+    }
+    return 0;
 }

@@ -56,6 +56,22 @@ TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
     EXPECT_EQ(GlobalData().header->startYear, 0);
 }
 
+// However the header block ends, an unknown tag leaves the selectable list
+// and the rest is sorted: saving never writes an unknown tag as some other
+// country's, and what is saved reads back the same.
+TEST_F(GameTest, UnknownSelectableTagsAreDroppedHoweverTheHeaderEnds)
+{
+    for (const char* text : {"header = { selectable = { SWE XXX ENG } }\n",
+                             "header = { selectable = { SWE XXX ENG }\n"}) { // the file ends in the header
+        SCOPED_TRACE(text);
+        OpenText(text);
+        std::vector<int> ids;
+        for (int id : GlobalData().header->selectable)
+            ids.push_back(id);
+        EXPECT_EQ(ids, (std::vector<int>{1, 9})); // ENG, SWE
+    }
+}
+
 TEST_F(GameTest, SelectableNationsKeepReadingOrderAndARepeatReplacesInPlace)
 {
     OpenText("header = {\n"
