@@ -29,6 +29,8 @@ public:
     void CentreView(int worldX, int worldY) override;
     void SetMapMode(int countryId, int mode) override;
     void MarkMapDirty() override;
+    void SelectProvince(int provinceId) override;
+    void ProvinceChanged(int provinceId) override;
 
     // The renderer, once created.
     CMap* Renderer() const { return map.get(); }
