@@ -78,6 +78,8 @@ int CMap::Draw(int layer)
 
     bool redrawAll = IsMapDirty();
     bool update = false;
+    if (layer == 0)
+        changedProvinces = TakeDirtyProvinces();
     if (!redrawAll) {
         const int sdx = dx >> zoom;
         const int sdy = dy >> zoom;
@@ -98,11 +100,22 @@ int CMap::Draw(int layer)
         }
     }
     if (redrawAll) {
-        MarkAllTiles(true);
-        updateRect = CRect{};
+        // Only the view layer draws; the later layers of the same pass must
+        // not leave the tiles it has just drawn marked.
         update = layer == 0;
+        if (update) {
+            MarkAllTiles(true);
+            changedProvinces.clear();
+        }
+        updateRect = CRect{};
     }
     if (update) {
+        RenderTiles(ox, oy);
+        return 0;
+    }
+    if (layer == 0 && !changedProvinces.empty()) {
+        updateRect = CRect{};
+        MarkChangedProvinces(ox, oy);
         RenderTiles(ox, oy);
         return 0;
     }
@@ -160,7 +173,43 @@ void CMap::ShiftView(int sdx, int sdy, int ox, int oy)
         else
             updateRect.bottom -= kTileSize;
     }
+    if (!changedProvinces.empty()) {
+        MarkChangedProvinces(ox, oy);
+        updateRect = CRect{};
+    }
     RenderTiles(ox, oy);
+}
+
+void CMap::MarkChangedProvinces(int ox, int oy)
+{
+    const int span = kTileSize << CMapView::Zoom();
+    for (int p : changedProvinces) {
+        BoundingBox box = MapProvinces().GetBoundingBox(p);
+        if (box.x2 < box.x1 || box.y2 < box.y1)
+            continue;
+        // A pixel more on every side: the neighbours draw their side of a
+        // border by the province's owner.
+        --box.x1;
+        --box.y1;
+        ++box.x2;
+        ++box.y2;
+        for (int row = 0; row < tileRows; ++row) {
+            const int top = oy + row * span;
+            if (top > box.y2 || top + span - 1 < box.y1)
+                continue;
+            for (int column = 0; column < tileColumns; ++column) {
+                const int left = ((ox + column * span) % WORLD_WIDTH + WORLD_WIDTH) % WORLD_WIDTH;
+                // The box as it lies on either side of the east-west seam.
+                for (int shift : {-WORLD_WIDTH, 0, WORLD_WIDTH}) {
+                    if (left <= box.x2 + shift && left + span - 1 >= box.x1 + shift) {
+                        dirtyTiles[static_cast<std::size_t>(row * tileColumns + column)] = 1;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    changedProvinces.clear();
 }
 
 void CMap::FillOutside(std::uint16_t* pixels, int pitch)

@@ -13,8 +13,9 @@ class CImageBase;
 // The world map as the main loop draws it. The map keeps its own view image,
 // a ring buffer of the view's size: a scroll of one tile moves the ring
 // origin and redraws only the uncovered row or column of tiles, a pass with
-// nothing changed draws nothing, and anything that marks the map dirty makes
-// the next pass redraw every tile. Layer 0 updates the view image, layer 2
+// nothing changed draws nothing, anything that marks the map dirty makes
+// the next pass redraw every tile, and a province marked dirty has the next
+// pass redraw the tiles under its bounding box. Layer 0 updates the view image, layer 2
 // copies it into the display's screen image, layer 3 closes the pass.
 class CMap : public CDrawable {
 public:
@@ -45,9 +46,13 @@ private:
     void RenderTiles(int ox, int oy);
     void FillOutside(std::uint16_t* pixels, int pitch);
     void MarkAllTiles(bool dirty);
+    // Marks the tiles of the view at this origin that show a province marked
+    // dirty since the last pass.
+    void MarkChangedProvinces(int ox, int oy);
 
     std::unique_ptr<CImageBase> viewImage;
     std::vector<std::uint8_t> dirtyTiles;
+    std::vector<int> changedProvinces;
     int tileColumns = 0;
     int tileRows = 0;
     int lastOriginX = 0;

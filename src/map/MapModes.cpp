@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,8 @@ std::array<std::uint16_t, kColourTableRows * kColourTableColumns> colourTable{};
 int mapMode = kMapModeTerrain;
 int mapModeCountry = 0;
 bool mapDirty = true;
+// Provinces whose tiles the next pass redraws, beside the whole-map flag.
+std::vector<int> dirtyProvinces;
 
 struct Colour {
     double r = 0;
@@ -152,68 +156,105 @@ const std::uint16_t* ColourTableData()
     return colourTable.data();
 }
 
+namespace {
+
+bool IsMapMode(int mode)
+{
+    return mode >= kMapModeTerrain && mode <= kMapModeNational;
+}
+
+// One province's colour scale and brightness in a mode; province 0 takes a
+// scale only in the terrain mode.
+void ApplyMapMode(CMapProvinces& provinces, int p, int country, int mode)
+{
+    provinces.SetBrightnessOffset(p, kStartBrightness);
+    provinces.SetFullBright(p, true);
+    if (p == 0 && mode != kMapModeTerrain)
+        return;
+    switch (mode) {
+    case kMapModeTerrain:
+        provinces.SetColourScale(p, TerrainScale(provinces.Terrain(p)));
+        break;
+    case kMapModeKnown:
+        if (provinces.IsKnownBy(p, country)) {
+            provinces.SetColourScale(p, IsWater(provinces.Terrain(p)) ? 23 : 2);
+        } else {
+            provinces.SetBrightnessOffset(p, 0);
+            provinces.SetColourScale(p, 10);
+        }
+        break;
+    case kMapModeControl:
+    case kMapModeOwnership: {
+        int scale = 10;
+        const int first = mode == kMapModeControl ? provinces.Controller(p) : provinces.Owner(p);
+        const int second = mode == kMapModeControl ? provinces.Owner(p) : provinces.Controller(p);
+        if (IsWater(provinces.Terrain(p)))
+            scale = 23;
+        else if (first == 0)
+            scale = 2;
+        else if (country != 0 && first == country)
+            scale = 1;
+        else if (country != 0 && second == country)
+            scale = 11;
+        provinces.SetColourScale(p, scale);
+        break;
+    }
+    case kMapModeNational: {
+        int scale = 2;
+        if (IsWater(provinces.Terrain(p)))
+            scale = 23;
+        else if (country != 0 && provinces.IsNationalProvinceOf(p, country))
+            scale = 1;
+        provinces.SetColourScale(p, scale);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DarkenIfSelected(CMapProvinces& provinces, int p, int mode)
+{
+    if (p > 0 && p == CMapView::SelectedProvince() && mode != kMapModeKnown)
+        provinces.SetBrightnessOffset(p, std::max(0, provinces.BrightnessOffset(p) - kSelectionDarkening));
+}
+
+} // namespace
+
 void SetMapMode(int country, int mode)
 {
     mapMode = mode;
     mapModeCountry = country;
     MarkMapDirty();
     CMapProvinces& provinces = MapProvinces();
-    for (int p = 0; p <= kLastMapProvince; ++p) {
-        provinces.SetBrightnessOffset(p, kStartBrightness);
-        provinces.SetFullBright(p, true);
-    }
-
-    switch (mode) {
-    case kMapModeTerrain:
+    if (mode == kMapModeTerrain)
         SetMapDisplayFlags(kTerrainModeFlags);
-        for (int p = 0; p <= kLastMapProvince; ++p)
-            provinces.SetColourScale(p, TerrainScale(provinces.Terrain(p)));
-        break;
-    case kMapModeKnown:
-        for (int p = 1; p <= kLastMapProvince; ++p) {
-            if (provinces.IsKnownBy(p, country)) {
-                provinces.SetColourScale(p, IsWater(provinces.Terrain(p)) ? 23 : 2);
-            } else {
-                provinces.SetBrightnessOffset(p, 0);
-                provinces.SetColourScale(p, 10);
-            }
-        }
-        break;
-    case kMapModeControl:
-    case kMapModeOwnership:
-        for (int p = 1; p <= kLastMapProvince; ++p) {
-            int scale = 10;
-            const int first = mode == kMapModeControl ? provinces.Controller(p) : provinces.Owner(p);
-            const int second = mode == kMapModeControl ? provinces.Owner(p) : provinces.Controller(p);
-            if (IsWater(provinces.Terrain(p)))
-                scale = 23;
-            else if (first == 0)
-                scale = 2;
-            else if (country != 0 && first == country)
-                scale = 1;
-            else if (country != 0 && second == country)
-                scale = 11;
-            provinces.SetColourScale(p, scale);
-        }
-        break;
-    case kMapModeNational:
-        for (int p = 1; p <= kLastMapProvince; ++p) {
-            int scale = 2;
-            if (IsWater(provinces.Terrain(p)))
-                scale = 23;
-            else if (country != 0 && provinces.IsNationalProvinceOf(p, country))
-                scale = 1;
-            provinces.SetColourScale(p, scale);
-        }
-        break;
-    default:
+    else if (!IsMapMode(mode))
         DebugTrace("Illegal color code!");
-        break;
-    }
+    for (int p = 0; p <= kLastMapProvince; ++p)
+        ApplyMapMode(provinces, p, country, mode);
+    DarkenIfSelected(provinces, CMapView::SelectedProvince(), mode);
+}
 
-    const int selected = CMapView::SelectedProvince();
-    if (selected > 0 && mode != kMapModeKnown)
-        provinces.SetBrightnessOffset(selected, std::max(0, provinces.BrightnessOffset(selected) - kSelectionDarkening));
+void RefreshProvinceColour(int p)
+{
+    if (p < 0 || p > kLastMapProvince)
+        return;
+    CMapProvinces& provinces = MapProvinces();
+    ApplyMapMode(provinces, p, mapModeCountry, mapMode);
+    DarkenIfSelected(provinces, p, mapMode);
+    MarkProvinceDirty(p);
+}
+
+void MarkProvinceDirty(int p)
+{
+    if (std::find(dirtyProvinces.begin(), dirtyProvinces.end(), p) == dirtyProvinces.end())
+        dirtyProvinces.push_back(p);
+}
+
+std::vector<int> TakeDirtyProvinces()
+{
+    return std::exchange(dirtyProvinces, {});
 }
 
 int MapMode()

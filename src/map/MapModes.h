@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // How the map colours its provinces: the colour table the renderer looks
 // pixels up in, the map mode that gives each province its colour scale and
@@ -38,6 +39,16 @@ void SetMapMode(int country, int mode);
 int MapMode();
 int MapModeCountry();
 
+// Gives one province its colour in the current mode again, after a change
+// to what the mode reads (terrain, owner, controller), and marks it dirty.
+void RefreshProvinceColour(int p);
+
 void MarkMapDirty();
 bool IsMapDirty();
 void ClearMapDirty();
+
+// The next pass redraws the tiles under the province's bounding box, so a
+// change to one province shows without redrawing the whole map.
+void MarkProvinceDirty(int p);
+// The provinces marked since the last call; the list is then empty.
+std::vector<int> TakeDirtyProvinces();

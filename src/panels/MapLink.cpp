@@ -6,6 +6,8 @@ struct CNoMapLink final : IMapLink {
     void CentreView(int, int) override {}
     void SetMapMode(int, int) override {}
     void MarkMapDirty() override {}
+    void SelectProvince(int) override {}
+    void ProvinceChanged(int) override {}
 };
 
 CNoMapLink noLink;

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the panels ask of the map: to centre the view on a world point, to
-// show a map mode, and to redraw. The shell connects the real map; without
+// show a map mode, to mark the selected province, to show a change to one
+// province, and to redraw. The shell connects the real map; without
 // one the requests go nowhere.
 class IMapLink {
 public:
@@ -9,6 +10,10 @@ public:
     virtual void CentreView(int worldX, int worldY) = 0;
     virtual void SetMapMode(int countryId, int mode) = 0;
     virtual void MarkMapDirty() = 0;
+    // The province chosen on a page becomes the one selected on the map.
+    virtual void SelectProvince(int provinceId) = 0;
+    // A province's terrain or owner changed: its colour and its tiles follow.
+    virtual void ProvinceChanged(int provinceId) = 0;
 };
 
 // The link in use (never null).

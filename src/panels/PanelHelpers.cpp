@@ -13,7 +13,6 @@
 #include "script/Date.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -79,7 +78,8 @@ void FillDateCombos(CDialog& dialog, int yearId, int monthId, int dayId, bool st
 
 void SetDateCombos(CDialog& dialog, int yearId, int monthId, int dayId, const CDate& date)
 {
-    dialog.ComboSetSelection(yearId, std::abs(kFirstListedYear - date.year));
+    const bool listed = date.year >= kFirstListedYear && date.year <= kLastListedYear;
+    dialog.ComboSetSelection(yearId, listed ? date.year - kFirstListedYear : -1);
     dialog.ComboSetSelection(monthId, date.month);
     dialog.ComboSetSelection(dayId, date.day - 1);
 }

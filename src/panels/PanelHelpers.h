@@ -18,8 +18,9 @@ void FillCountryCombo(CDialog& dialog, int comboId, bool existingOnly, int exclu
 // Years 1418 to 1821, months "01" to "12" (data month - 1), days "01" to "30"
 // (data the day number); startEmpty leaves month and day unselected.
 void FillDateCombos(CDialog& dialog, int yearId, int monthId, int dayId, bool startEmpty);
-// Selects a date's items: year item |1418 - year|, month item month, day item
-// day - 1 (a day 0 selects nothing).
+// Selects a date's items: the year's own item, month item month, day item
+// day - 1. A year outside the list or a day 0 selects nothing: a near year
+// shown in its place would be stored back by OK as if the user had chosen it.
 void SetDateCombos(CDialog& dialog, int yearId, int monthId, int dayId, const CDate& date);
 void ClearDateCombos(CDialog& dialog, int yearId, int monthId, int dayId);
 

@@ -1,9 +1,9 @@
 #include "panels/ProvincePanel.h"
 
 #include "data/CultureTable.h"
-#include "data/EditorText.h"
 #include "data/GoodsTable.h"
 #include "data/Religion.h"
+#include "data/TextDatabase.h"
 #include "data/TerrainTypes.h"
 #include "panels/MapLink.h"
 #include "panels/PanelHelpers.h"
@@ -49,9 +49,10 @@ bool& ImprovementFlag(CCity& city, int id)
     }
 }
 
+// The page's labels are game texts, translated like the names in its lists.
 std::string Label(const char* key, const char* suffix = "")
 {
-    return std::string(EditorText(key)) + suffix;
+    return std::string(Translate(key)) + suffix;
 }
 
 // A number edit's value, cut to the limit; the edit then shows the limit.
@@ -147,7 +148,7 @@ void CProvincePanel::OnInit(CDialog& dialog)
     for (int goods = 1; goods < kGoodsCount; ++goods)
         add(ID_GOODS, GoodsText(goods), goods);
 
-    dialog.SetItemText(ID_PROVINCE_LABEL, AsciiUpper(EditorText("T_PROVINCE")));
+    dialog.SetItemText(ID_PROVINCE_LABEL, AsciiUpper(Translate("T_PROVINCE")));
     const struct {
         int id;
         const char* key;
@@ -185,6 +186,12 @@ void CProvincePanel::EnableCityControls(CDialog& dialog, int provinceId, bool en
         dialog.EnableItem(button.id, enable);
     const CProvince* province = GetProvince(provinceId);
     dialog.EnableItem(ID_SHIPYARD, enable && province != nullptr && province->portSeaZone != 0);
+}
+
+void CProvincePanel::Select(int provinceId)
+{
+    if (GetProvince(provinceId) != nullptr)
+        selected = provinceId;
 }
 
 void CProvincePanel::ShowProvince(CDialog& dialog, int provinceId)
@@ -244,8 +251,10 @@ void CProvincePanel::OnCommand(CDialog& dialog, int id, ControlNotification noti
             return;
         const int provinceId = static_cast<int>(dialog.ComboSelectedData(ID_PROVINCE));
         ShowProvince(dialog, provinceId);
-        if (const CProvince* province = GetProvince(provinceId))
+        if (const CProvince* province = GetProvince(provinceId)) {
+            MapLink().SelectProvince(provinceId);
             MapLink().CentreView(province->centre[0], province->centre[1]);
+        }
         MapLink().MarkMapDirty();
         return;
     }
@@ -266,6 +275,7 @@ void CProvincePanel::OnCommand(CDialog& dialog, int id, ControlNotification noti
             province->SetGoods(value);
         else if (id == ID_TERRAIN) {
             province->terrain = value;
+            MapLink().ProvinceChanged(selected);
             MapLink().MarkMapDirty();
         }
         return;

@@ -29,6 +29,10 @@ public:
 
     // Makes the province the selected one and shows it.
     void ShowProvince(CDialog& dialog, int provinceId);
+    // Makes the province the selected one while the page is not shown.
+    void Select(int provinceId);
+    // The editor's one selected province, wherever it was chosen (the map or
+    // this page's list); -1 for none.
     int SelectedProvince() const { return selected; }
 
     void EnablePlaceControls(CDialog& dialog, bool enable);

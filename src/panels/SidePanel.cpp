@@ -113,14 +113,13 @@ void CSidePanel::ShowTab(int tab)
 
     if (scenarioLoaded) {
         EnablePanelControls();
-        if (tab == TAB_PROVINCES && existed && selectedProvince >= 0)
-            provincePanel.ShowProvince(*pages[tab], selectedProvince);
+        if (tab == TAB_PROVINCES && existed && SelectedProvince() >= 0)
+            provincePanel.ShowProvince(*pages[tab], SelectedProvince());
     }
 }
 
 void CSidePanel::ResetPanels()
 {
-    selectedProvince = -1;
     selectedCountry = 0;
     countryMapMode = kDefaultCountryMapMode;
     provincePanel = CProvincePanel();
@@ -142,7 +141,8 @@ void CSidePanel::EnablePanelControls()
 
 void CSidePanel::ProvincePicked(int provinceId)
 {
-    selectedProvince = provinceId;
     if (currentTab == TAB_PROVINCES && pages[TAB_PROVINCES])
         provincePanel.ShowProvince(*pages[TAB_PROVINCES], provinceId);
+    else
+        provincePanel.Select(provinceId);
 }

@@ -9,8 +9,10 @@ class CMainWindow;
 
 // The side panel: one page per tab, created the first time its tab is shown
 // and destroyed by the reset after every New and Open, plus the selection
-// the pages share. Tab 0 holds diplomacy, 1 the centres of trade, 2 the
-// countries (with the overview sub-page) and 3 the provinces.
+// the pages share. The selected province is kept by the province page, so
+// that a choice in its list and a pick on the map are one selection. Tab 0
+// holds diplomacy, 1 the centres of trade, 2 the countries (with the
+// overview sub-page) and 3 the provinces.
 class CSidePanel {
 public:
     enum Tab : int { TAB_DIPLOMACY = 0, TAB_TRADE = 1, TAB_COUNTRIES = 2, TAB_PROVINCES = 3, kTabCount = 4 };
@@ -36,7 +38,7 @@ public:
     int CurrentTab() const { return currentTab; }
     CDialog* CurrentPage() const;
     CDialog* Page(int tab) const { return tab >= 0 && tab < kTabCount ? pages[tab].get() : nullptr; }
-    int SelectedProvince() const { return selectedProvince; }
+    int SelectedProvince() const { return provincePanel.SelectedProvince(); }
     int SelectedCountry() const { return selectedCountry; }
     int CountryMapMode() const { return countryMapMode; }
 
@@ -50,7 +52,6 @@ private:
     CProvincePanel provincePanel;
     int currentTab = -1;
     bool scenarioLoaded = false;
-    int selectedProvince = -1;
     int selectedCountry = 0;
     int countryMapMode = 4;
 };

@@ -40,6 +40,8 @@ int CPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* han
     return dialog.HasEnded() ? dialog.Result() : 0;
 }
 
+void CPlatform::CreateMainWindow(CMainWindow& /*window*/) {}
+
 void CPlatform::ShowMainWindow(CMainWindow& /*window*/) {}
 
 void CPlatform::Sleep(int milliseconds)

@@ -40,6 +40,9 @@ public:
     // Runs a modal dialog until it ends; answers its result.
     virtual int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler);
 
+    // Makes the main window's view, still hidden, before the window creates
+    // its tabs: the first page needs its place in it.
+    virtual void CreateMainWindow(CMainWindow& window);
     // Shows the main window (its view is the platform's).
     virtual void ShowMainWindow(CMainWindow& window);
 

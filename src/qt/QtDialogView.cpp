@@ -142,6 +142,10 @@ void CQtDialogView::CreateControl(int id)
                     [this, id](const QString& text) { if (model) model->UserType(id, ToSingleByte(text)); });
         }
         connect(combo, &QComboBox::activated, this, [this, id](int index) { if (model) model->UserSelect(id, index); });
+        // A wheel turn on the way down the page must not change the province:
+        // the wheel neither takes the focus nor turns an unfocused list.
+        combo->setFocusPolicy(Qt::StrongFocus);
+        combo->installEventFilter(this);
         widget = combo;
         break;
     }
@@ -160,6 +164,10 @@ void CQtDialogView::CreateControl(int id)
 
 bool CQtDialogView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel) {
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && !combo->hasFocus())
+            return true;
+    }
     // A track bar reports only when the mouse lets go of it, after a drag or
     // a click on its groove.
     if (event->type() == QEvent::MouseButtonRelease && model != nullptr) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -72,6 +73,11 @@ CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
 
     map = new CQtMapWidget(model, client);
     map->setGeometry(CMainWindow::kPanelWidth, 0, CMainWindow::kMapWidth, CMainWindow::kMapHeight);
+
+    // The application is active while any of its windows is: the editor's own
+    // dialogs and boxes keep the map presenting.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { model.UserActivate(state == Qt::ApplicationActive); });
 
     model.SetView(this);
     TitleChanged();
@@ -144,13 +150,6 @@ void CQtMainWindow::closeEvent(QCloseEvent* event)
     // The handler decides; the window goes when the loop ends.
     event->ignore();
     model.UserClose();
-}
-
-void CQtMainWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange)
-        model.UserActivate(isActiveWindow());
-    QWidget::changeEvent(event);
 }
 
 CQtMapWidget::CQtMapWidget(CMainWindow& windowModel, QWidget* parent) : QWidget(parent), model(windowModel)

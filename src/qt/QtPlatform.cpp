@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
 #include <QVBoxLayout>
@@ -81,6 +82,16 @@ private:
     CQtDialogView* view = nullptr;
 };
 
+// The filter as the dialog lists it: the name with the pattern in brackets,
+// unless the name shows the pattern already.
+std::string NameFilter(const CFileRequest& request)
+{
+    const std::string shown = "(" + request.pattern + ")";
+    if (request.filterName.find(shown) != std::string::npos)
+        return request.filterName;
+    return request.filterName + " " + shown;
+}
+
 } // namespace
 
 BoxAnswer CQtPlatform::MessageBox(const CMessageBox& box)
@@ -108,12 +119,18 @@ std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(QString::fromStdString(request.initialDirectory));
-    dialog.setNameFilter(FromSingleByte(request.filterName + " (" + request.pattern + ")"));
-    dialog.setDefaultSuffix(FromSingleByte(request.defaultExtension));
+    dialog.setNameFilter(FromSingleByte(NameFilter(request)));
+    // Opening takes an existing name as typed, extension or not.
+    if (request.save)
+        dialog.setDefaultSuffix(FromSingleByte(request.defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    QString chosen = dialog.selectedFiles().first();
+    if (!request.save && !request.defaultExtension.empty() && !QFileInfo::exists(chosen) &&
+        QFileInfo(chosen).suffix().isEmpty())
+        chosen += "." + FromSingleByte(request.defaultExtension);
     // File names are passed on in the file system's own encoding.
-    return dialog.selectedFiles().first().toLocal8Bit().toStdString();
+    return chosen.toLocal8Bit().toStdString();
 }
 
 std::unique_ptr<CDialog> CQtPlatform::CreateDialog(const CDialogTemplate& layout, CDialog* parent,
@@ -141,14 +158,20 @@ int CQtPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* h
     return dialog.HasEnded() ? dialog.Result() : 0;
 }
 
-void CQtPlatform::ShowMainWindow(CMainWindow& window)
+void CQtPlatform::CreateMainWindow(CMainWindow& window)
 {
     auto view = std::make_unique<CQtMainWindow>(window);
     panelHost = view->PanelHost();
     mainWindow = view.get();
-    view->show();
-    view->FocusMap();
     mainWindowView = std::move(view);
+}
+
+void CQtPlatform::ShowMainWindow(CMainWindow& window)
+{
+    if (!mainWindowView)
+        CreateMainWindow(window);
+    mainWindowView->show();
+    static_cast<CQtMainWindow*>(mainWindowView.get())->FocusMap();
 }
 
 void CQtPlatform::Sleep(int milliseconds)

@@ -15,6 +15,7 @@ public:
     std::unique_ptr<CDialog> CreateDialog(const CDialogTemplate& layout, CDialog* parent,
                                           IDialogHandler* handler) override;
     int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler) override;
+    void CreateMainWindow(CMainWindow& window) override;
     void ShowMainWindow(CMainWindow& window) override;
     void Sleep(int milliseconds) override;
     bool PumpEvents() override;

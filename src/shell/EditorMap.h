@@ -17,6 +17,10 @@ public:
     virtual void CentreView(int worldX, int worldY) = 0;
     virtual void SetMapMode(int countryId, int mode) = 0;
     virtual void MarkMapDirty() = 0;
+    // Makes a province the selected one, as a pick on it would.
+    virtual void SelectProvince(int provinceId) = 0;
+    // Recolours one province for the current mode and redraws its tiles.
+    virtual void ProvinceChanged(int provinceId) = 0;
 
     static constexpr int kNoProvince = 1615;
 };

@@ -76,6 +76,7 @@ bool CEditorShell::Start(const std::function<std::unique_ptr<IEditorMap>()>& cre
     std::snprintf(title, sizeof title, "%s 2 - %s %s", EditorText("T_TARNOWYN"), EditorText("T_SCENARIO_EDITOR"),
                   kVersion);
     window.SetTitle(title);
+    Platform().CreateMainWindow(window);
     OnCreate(window);
     TranslateMenu();
 
@@ -260,4 +261,16 @@ void CEditorShell::MarkMapDirty()
 {
     if (map)
         map->MarkMapDirty();
+}
+
+void CEditorShell::SelectProvince(int provinceId)
+{
+    if (map)
+        map->SelectProvince(provinceId);
+}
+
+void CEditorShell::ProvinceChanged(int provinceId)
+{
+    if (map)
+        map->ProvinceChanged(provinceId);
 }

@@ -56,6 +56,8 @@ public:
     void CentreView(int worldX, int worldY) override;
     void SetMapMode(int countryId, int mode) override;
     void MarkMapDirty() override;
+    void SelectProvince(int provinceId) override;
+    void ProvinceChanged(int provinceId) override;
 
     CMainWindow& Window() { return window; }
     CSidePanel& SidePanel() { return sidePanel; }

@@ -69,3 +69,13 @@ void CWorldMap::MarkMapDirty()
 {
     ::MarkMapDirty();
 }
+
+void CWorldMap::SelectProvince(int provinceId)
+{
+    CMapView::SelectProvince(provinceId);
+}
+
+void CWorldMap::ProvinceChanged(int provinceId)
+{
+    RefreshProvinceColour(provinceId);
+}

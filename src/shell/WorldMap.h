@@ -30,6 +30,8 @@ public:
     void CentreView(int worldX, int worldY) override;
     void SetMapMode(int countryId, int mode) override;
     void MarkMapDirty() override;
+    void SelectProvince(int provinceId) override;
+    void ProvinceChanged(int provinceId) override;
 
     // The renderer, once created.
     CMap* Renderer() const { return map.get(); }

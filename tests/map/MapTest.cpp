@@ -258,6 +258,48 @@ TEST_F(MapTest, EachMapModeColoursProvincesByItsRule)
     EXPECT_EQ(provinces.ColourColumn(7), 2);
 }
 
+TEST_F(MapTest, AChangedProvinceShowsAtOnceByRedrawingOnlyItsTiles)
+{
+    Load();
+    CMapProvinceTable& provinces = MapProvinceTable();
+    provinces.SetBoundingBox(8, BoundingBox{640, 2240, 671, 2271}); // the tile at (20, 70)
+    CMapView::SetViewCentre(640 - 32 + 304, 2240 - 32 + 272); // that tile at screen (32, 32)
+    provinces.SetTerrain(7, 0);
+    provinces.SetTerrain(8, 0);
+    SetMapMode(0, kMapModeTerrain);
+    Pass();
+    ASSERT_EQ(ScreenPixel(40, 40), ColourTableEntry(52, 2));
+
+    provinces.SetTerrain(8, 1);
+    EXPECT_EQ(Pass(), 0); // nothing tells the map yet
+    RefreshProvinceColour(8);
+    EXPECT_FALSE(IsMapDirty());
+    // Its tile and, for the borders along it, the eight around it.
+    EXPECT_EQ(Pass(), 9);
+    EXPECT_EQ(ScreenPixel(40, 40), ColourTableEntry(52, 1));
+    EXPECT_EQ(ScreenPixel(10, 10), ColourTableEntry(52, 2)); // province 7 as it was
+    EXPECT_EQ(Screen(), FreshScreen());
+    EXPECT_EQ(Pass(), 0);
+
+    // With a scroll in the same pass the changed tiles are drawn in their new
+    // place, beside the uncovered column; the column left of them is gone.
+    SetMapMode(3, kMapModeOwnership);
+    Pass();
+    provinces.SetOwner(8, 3);
+    RefreshProvinceColour(8);
+    CMapView::ScrollView(1, 0);
+    EXPECT_EQ(Pass(), 17 + 6);
+    EXPECT_EQ(ScreenPixel(10, 40), ColourTableEntry(52, 1));
+    EXPECT_EQ(Screen(), FreshScreen());
+
+    // A whole redraw takes the province along.
+    provinces.SetOwner(8, 0);
+    RefreshProvinceColour(8);
+    MarkMapDirty();
+    EXPECT_EQ(Pass(), 323);
+    EXPECT_EQ(ScreenPixel(10, 40), ColourTableEntry(52, 2));
+}
+
 TEST_F(MapTest, TheColourTableFollowsTheScalesAndHoldsPositionsToTheGradient)
 {
     Load();

@@ -66,7 +66,7 @@ TEST_F(PanelHelpersTest, DateCombos)
     EXPECT_EQ(dialog.ComboGetSelection(kMonth), -1);
 
     SetDateCombos(dialog, kYear, kMonth, kDay, CDate(1417, 3, 0));
-    EXPECT_EQ(dialog.ComboItemText(kYear, dialog.ComboGetSelection(kYear)), "1419"); // |1418 - 1417|
+    EXPECT_EQ(dialog.ComboGetSelection(kYear), -1); // before the list: no year rather than a near one
     EXPECT_EQ(dialog.ComboGetSelection(kMonth), 3);
     EXPECT_EQ(dialog.ComboGetSelection(kDay), -1); // day 0 shows nothing
     SetDateCombos(dialog, kYear, kMonth, kDay, CDate(1500, 11, 29));
@@ -74,6 +74,17 @@ TEST_F(PanelHelpersTest, DateCombos)
     EXPECT_EQ(dialog.GetItemText(kDay), "29");
     ClearDateCombos(dialog, kYear, kMonth, kDay);
     EXPECT_EQ(dialog.ComboGetSelection(kYear), -1);
+
+    // Only a year the list holds is selected; any other clears the year.
+    const struct {
+        int year;
+        const char* shown;
+    } years[] = {{1418, "1418"}, {1821, "1821"}, {1417, ""}, {1822, ""}, {1000, ""}, {2500, ""}, {-1418, ""}};
+    for (const auto& c : years) {
+        SetDateCombos(dialog, kYear, kMonth, kDay, CDate(1500, 0, 1)); // a selection to replace
+        SetDateCombos(dialog, kYear, kMonth, kDay, CDate(c.year, 0, 1));
+        EXPECT_EQ(dialog.GetItemText(kYear), c.shown) << c.year;
+    }
 
     FillDateCombos(dialog, kYear, kMonth, kDay, false);
     EXPECT_EQ(dialog.ComboGetSelection(kMonth), 0);

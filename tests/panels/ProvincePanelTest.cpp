@@ -2,7 +2,9 @@
 
 #include "world/Country.h"
 #include "world/CountryTable.h"
+#include "data/EditorText.h"
 #include "data/Religion.h"
+#include "data/TextDatabase.h"
 #include "panels/MapLink.h"
 #include "support/CountingMapLink.h"
 #include "platform/Dialog.h"
@@ -54,6 +56,29 @@ TEST_F(ProvincePanelTest, ListsAndLabels)
     EXPECT_EQ(dialog->ComboGetItemData(P::ID_TERRAIN, dialog->ComboFindExact(P::ID_TERRAIN, "Forest")), 1);
     EXPECT_EQ(dialog->GetItemText(P::ID_PROVINCE_LABEL), "PROVINCE");
     EXPECT_EQ(dialog->GetItemText(1185), "Natives (100s):");
+}
+
+// The page translates its labels with the game's texts, not the editor's:
+// a key both tables hold shows the game's text.
+TEST_F(ProvincePanelTest, LabelsComeFromTheGamesTexts)
+{
+    ASSERT_STREQ(EditorText("T_NATIVES"), "Natives");
+    TextDatabase().Add("T_PROVINCE", "Region");
+    TextDatabase().Add("T_NATIVES", "Indigenes");
+    TextDatabase().Add("T_FORTRESS", "Bastion");
+    TextDatabase().Add("T_SHIPYARD", "Dockyard");
+    CProvincePanel fresh;
+    CDialog page(P::Layout(), &fresh);
+    page.Initialise();
+    const struct {
+        int id;
+        const char* text;
+    } labels[] = {
+        {P::ID_PROVINCE_LABEL, "REGION"}, {1185, "Indigenes (100s):"}, {1180, "Bastion (0-6):"},
+        {P::ID_SHIPYARD, "Dockyard"},     {1184, "UNKNOWN STRING WANTED\n:"},
+    };
+    for (const auto& label : labels)
+        EXPECT_EQ(page.GetItemText(label.id), label.text) << label.id;
 }
 
 TEST_F(ProvincePanelTest, ShowsAProvinceWithItsCity)
@@ -158,9 +183,12 @@ TEST_F(ProvincePanelTest, ProvinceListSelectionShowsAndCentres)
     EXPECT_EQ(map.lastCentre[1], 567);
     EXPECT_GE(map.dirtied, 1);
 
+    EXPECT_EQ(map.selected, kProvince); // the map marks the chosen province
+
     const int forest = dialog->ComboFindExact(P::ID_TERRAIN, "Forest");
     dialog->UserSelect(P::ID_TERRAIN, forest);
     EXPECT_EQ(Province().terrain, 1);
+    EXPECT_EQ(map.changed, std::vector<int>{kProvince}); // its colour on the map follows
     dialog->UserClick(P::ID_WHITEMAN);
     EXPECT_TRUE(Province().whiteman);
 }

@@ -1,6 +1,6 @@
 #include "qt/QtDialogView.h"
 
-#include "data/EditorText.h"
+#include "data/TextDatabase.h"
 #include "panels/ProvincePanel.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -119,6 +120,27 @@ TEST_F(QtDialogViewTest, CombosMirrorTheModelAndReportTheUsersChoice)
     EXPECT_EQ(combo->currentIndex(), -1);
 }
 
+// A wheel turn over a list the user has not chosen to work in changes
+// nothing, either way round, and does not take the focus.
+TEST_F(QtDialogViewTest, TheWheelPassesOverAnUnfocusedList)
+{
+    for (const char* text : {"Austria", "Bohemia", "Sweden"})
+        model.ComboAddString(kList, text);
+    model.ComboSetSelection(kList, 1);
+    auto* combo = W<QComboBox>(kList);
+    ASSERT_FALSE(combo->hasFocus());
+    for (int delta : {-120, 120}) {
+        const QPointF inside(10, 10);
+        QWheelEvent wheel(inside, combo->mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        EXPECT_EQ(combo->currentIndex(), 1) << delta;
+        EXPECT_FALSE(combo->hasFocus()) << delta;
+    }
+    EXPECT_EQ(model.ComboGetSelection(kList), 1);
+    EXPECT_TRUE(handler.log.empty());
+}
+
 TEST_F(QtDialogViewTest, ButtonsToggleOnceAndRadiosExclude)
 {
     ClickIndicator(kCheck);
@@ -208,17 +230,21 @@ std::vector<std::string> Overlaps(const CDialog& dialog, const CQtDialogView& vi
     return found;
 }
 
-// The province page with the editor's texts as the generated data directory
+// The province page with the game's texts as the generated data directory
 // has them, at the application's default font.
 TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
 {
     CTempDir dir;
-    std::string table = "#c;;\r\n";
-    for (const char* key : CSampleDataWriter::EditorKeys())
-        table += std::string(key) + ";" + CSampleDataWriter::EditorKeyText(key) + ";\r\n";
-    dir.Write("config/editor.csv", table + "#EOF;;\r\n");
+    std::string table;
+    for (const char* key : CSampleDataWriter::EditorKeys()) {
+        table += key;
+        for (int column = 0; column < CTextDatabase::kColumnCount; ++column)
+            table += ";" + CSampleDataWriter::EditorKeyText(key);
+        table += ";\r\n";
+    }
+    dir.Write("config/text.csv", table + "#EOF;\r\n");
     SetDataDirectory(dir.Path());
-    LoadEditorTexts();
+    ASSERT_TRUE(TextDatabase().Load(0));
     SetDataDirectory(".");
 
     CProvincePanel panel;

@@ -2,10 +2,13 @@
 
 #include "support/RecordingWindowHandler.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -73,6 +76,29 @@ TEST_F(QtMainWindowTest, TabsAndFramesFollowTheModel)
     pixels.assign(pixels.size(), 0x7C00); // red in 5-5-5
     model.Present(fifteen);
     EXPECT_EQ(QColor(view.MapWidget()->Picture().pixel(3, 3)), QColor(255, 0, 0));
+}
+
+// Activation is the application's: the window going behind one of the
+// editor's own dialogs leaves the editor active, and only the application
+// becoming inactive makes it so.
+TEST_F(QtMainWindowTest, ActivationFollowsTheApplicationNotTheWindow)
+{
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QDialog dialog; // a window of its own, as a box may be
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_FALSE(view.isActiveWindow());
+    EXPECT_TRUE(model.IsActive());
+    EXPECT_TRUE(std::find(handler.log.begin(), handler.log.end(), "inactive") == handler.log.end());
+
+    handler.log.clear();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(model.IsActive());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(model.IsActive());
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"inactive", "active"}));
 }
 
 // The panel's two rows of tabs show their whole texts and leave the panel

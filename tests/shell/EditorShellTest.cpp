@@ -7,6 +7,7 @@
 #include "platform/Dialog.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
+#include "support/RecordingEditorMap.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -15,33 +16,12 @@
 
 namespace {
 
-// A map that records what the shell asks of it.
-class CFakeMap : public IEditorMap {
-public:
-    explicit CFakeMap(std::vector<std::string>& sharedLog) : log(sharedLog) {}
-    void Draw(int layer) override { log.push_back("draw " + std::to_string(layer)); }
-    void ScrollView(int dx, int dy) override { log.push_back("scroll " + std::to_string(dx) + "," + std::to_string(dy)); }
-    void ZoomIn() override { log.push_back("zoom in"); }
-    void ZoomOut() override { log.push_back("zoom out"); }
-    void PickProvince(int x, int y) override { log.push_back("pick " + std::to_string(x) + "," + std::to_string(y)); }
-    int ProvinceAtScreen(int, int) override { return provinceUnderMouse; }
-    void CentreView(int x, int y) override { log.push_back("centre " + std::to_string(x) + "," + std::to_string(y)); }
-    void SetMapMode(int country, int mode) override
-    {
-        log.push_back("mode " + std::to_string(country) + "," + std::to_string(mode));
-    }
-    void MarkMapDirty() override { log.push_back("dirty"); }
-
-    std::vector<std::string>& log;
-    int provinceUnderMouse = kNoProvince;
-};
-
 class EditorShellTest : public testing::Test {
 protected:
     EditorShellTest()
     {
         SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
-        auto fake = std::make_unique<CFakeMap>(log);
+        auto fake = std::make_unique<CRecordingEditorMap>(log);
         map = fake.get();
         started = shell.Start([&fake] { return std::move(fake); });
         log.clear();
@@ -59,7 +39,7 @@ protected:
 
     CRecordingPlatform platform;
     std::vector<std::string> log;
-    CFakeMap* map = nullptr;
+    CRecordingEditorMap* map = nullptr;
     CEditorShell shell;
     bool started = false;
 };
@@ -149,9 +129,64 @@ TEST_F(EditorShellTest, OpeningAScenarioEnablesThePagesAndPicksShowProvinces)
     map->provinceUnderMouse = 6;
     shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
     EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
-    map->provinceUnderMouse = CFakeMap::kNoProvince;
+    map->provinceUnderMouse = CRecordingEditorMap::kNoProvince;
     shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
     EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
+}
+
+// The province chosen in the page's list and the one picked on the map are
+// one selection: the map marks the chosen one, and the page shows it again
+// after the tabs change.
+TEST_F(EditorShellTest, AProvinceChosenInTheListIsTheOneSelection)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "event = x\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    GetProvince(5)->SetName("Pickland");
+    GetProvince(7)->SetName("Listland");
+    shell.Window().UserSelectTab(3);
+    CDialog& page = *shell.SidePanel().CurrentPage();
+    map->provinceUnderMouse = 5;
+    shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
+    ASSERT_EQ(page.GetItemText(CProvincePanel::ID_PROVINCE), "Pickland");
+
+    log.clear();
+    page.UserSelect(CProvincePanel::ID_PROVINCE, page.ComboFindExact(CProvincePanel::ID_PROVINCE, "Listland"));
+    EXPECT_EQ(shell.SidePanel().SelectedProvince(), 7);
+    EXPECT_TRUE(Logged("select 7"));
+    shell.Window().UserSelectTab(0);
+    shell.Window().UserSelectTab(3);
+    EXPECT_EQ(page.GetItemText(CProvincePanel::ID_PROVINCE), "Listland");
+
+    // A pick while another tab shows is what the page shows when it comes back.
+    shell.Window().UserSelectTab(0);
+    shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
+    EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
+    shell.Window().UserSelectTab(3);
+    EXPECT_EQ(page.GetItemText(CProvincePanel::ID_PROVINCE), "Pickland");
+}
+
+// A new terrain chosen on the province page reaches the map for that
+// province at once.
+TEST_F(EditorShellTest, ATerrainChangeRecoloursItsProvinceOnTheMap)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "event = x\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    shell.Window().UserSelectTab(3);
+    map->provinceUnderMouse = 5;
+    shell.Window().UserMouseDown(MouseButton::Left, 300, 40, false);
+    CDialog& page = *shell.SidePanel().CurrentPage();
+    log.clear();
+    const int terrain = GetProvince(5)->terrain == 1 ? 0 : 1;
+    int index = -1;
+    for (int i = 0; i < page.ComboCount(CProvincePanel::ID_TERRAIN); ++i) {
+        if (page.ComboGetItemData(CProvincePanel::ID_TERRAIN, i) == terrain)
+            index = i;
+    }
+    page.UserSelect(CProvincePanel::ID_TERRAIN, index);
+    EXPECT_EQ(GetProvince(5)->terrain, terrain);
+    EXPECT_TRUE(Logged("changed 5"));
 }
 
 TEST_F(EditorShellTest, SaveAsksOnlyWithAScenario)

@@ -1,0 +1,113 @@
+#include "qt/QtPlatform.h"
+
+#include "base/DataPath.h"
+#include "platform/Dialog.h"
+#include "qt/QtDialogView.h"
+#include "qt/QtMainWindow.h"
+#include "shell/EditorShell.h"
+#include "support/RecordingEditorMap.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+CQtMainWindow* ShownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<CQtMainWindow*>(widget); window != nullptr && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The first page is made while the window creates its tabs, before the
+// window is shown: it must still land in the window's panel, not in a window
+// of its own.
+TEST(QtPlatformTest, TheFirstPageShowsInsideTheMainWindow)
+{
+    SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
+    CQtPlatform platform;
+    CPlatformScope scope(platform);
+    std::vector<std::string> log;
+    {
+        CEditorShell shell;
+        ASSERT_TRUE(shell.Start([&log] { return std::make_unique<CRecordingEditorMap>(log); }));
+        QApplication::processEvents();
+        CQtMainWindow* window = ShownMainWindow();
+        ASSERT_NE(window, nullptr);
+        auto* page = dynamic_cast<CQtDialogView*>(shell.SidePanel().CurrentPage()->View());
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->isWindow());
+        EXPECT_EQ(page->parentWidget(), window->PanelHost());
+        EXPECT_TRUE(page->isVisible());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            EXPECT_TRUE(widget == window || !widget->isVisible()) << widget->metaObject()->className();
+    }
+    SetDataDirectory(".");
+}
+
+// Answers the next file dialog, once it is up, by typing a name into it;
+// filters receives what it lists.
+void TypeIntoNextFileDialog(const QString& name, QStringList& filters)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, &filters] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        filters = dialog->nameFilters();
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        static_cast<QDialog*>(dialog)->accept(); // presses Open or Save
+    });
+    timer->start(10);
+}
+
+// The filter shows its pattern once; an existing name is opened as typed,
+// and the default extension goes on a name that is saved or not there.
+TEST(QtPlatformTest, FileDialogsListTheFilterOnceAndOpenExistingNamesAsTyped)
+{
+    CTempDir dir;
+    dir.Write("Scenario Template", "event = x\n");
+    dir.Write("old.scn", "event = x\n");
+    CQtPlatform platform;
+    const struct {
+        bool save;
+        const char* typed;
+        const char* answer;
+    } cases[] = {
+        {false, "Scenario Template", "Scenario Template"},
+        {false, "old.scn", "old.scn"},
+        {false, "old", "old.scn"},
+        {false, "fresh", "fresh.scn"},
+        {true, "new", "new.scn"},
+        {true, "Scenario Template", "Scenario Template.scn"},
+    };
+    for (const auto& c : cases) {
+        CFileRequest request;
+        request.save = c.save;
+        request.filterName = "Scenario Files (*.scn)";
+        request.pattern = "*.scn";
+        request.initialDirectory = dir.Path();
+        request.defaultExtension = "scn";
+        QStringList filters;
+        TypeIntoNextFileDialog(QString::fromUtf8(c.typed), filters);
+        const std::optional<std::string> answer = platform.AskFileName(request);
+        ASSERT_TRUE(answer.has_value()) << c.typed;
+        EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(answer->c_str())).fileName().toStdString(), c.answer)
+            << c.typed << (c.save ? " saved" : " opened");
+        EXPECT_EQ(filters, QStringList{"Scenario Files (*.scn)"});
+    }
+}
+
+} // namespace
