@@ -94,9 +94,15 @@ bool CGame::Clear()
     CGlobalData& global = GlobalData();
     global.eventStore = nullptr;
     eventStore.reset();
-    global.header.reset();
+    global.header.reset(); // with its selectable nations
     DestroyGlobalFlags();
     global.ResetSingleFields();
+    // The countries go with their settlements; then no province keeps an
+    // owner, a settlement, a flag or a date of this scenario. (The database
+    // fields a scenario changed come back with the database load that every
+    // Open starts from.)
+    DestroyCountries();
+    ClearProvinceScenarioStates();
     TearDownIdentifiers();
     return true;
 }

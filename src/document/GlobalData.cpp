@@ -42,7 +42,7 @@ int ReadFlags(CTokenStream& stream)
     CObjectList<int> numbers;
     if (stream.Value().type != TOKEN_LBRACE || stream.ReadIntList(numbers) != 0) {
         stream.ReportError("Global flags - No left curly brace");
-        return 0;
+        return -2; // the rest of a broken list is passed over
     }
     if (CGlobalFlags* record = GlobalFlags()) {
         for (int n : numbers) {
@@ -58,7 +58,7 @@ int ReadProgress(CTokenStream& stream)
     CObjectList<float> values;
     if (stream.Value().type != TOKEN_LBRACE || stream.ReadFloatList(values) != 0) {
         stream.ReportError("Global progress - No left curly brace");
-        return 0;
+        return -2;
     }
     if (CGlobalFlags* record = GlobalFlags()) {
         int i = 0;

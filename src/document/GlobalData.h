@@ -30,7 +30,10 @@ public:
     void ResetSingleFields();
 
     // Reads the block after "globaldata = {" into the current state: 0 at the
-    // closing brace, -1 at the end of the file, -2 after an unexpected key.
+    // closing brace, -1 at the end of the file. A refused statement (an
+    // unexpected key, a value of the wrong kind, a broken flags or progress
+    // list) is reported and passed over with the rest of its value, and
+    // reading goes on with the next statement.
     int Read(CTokenStream& stream);
     CListValue* ToTree() const;
 

@@ -40,8 +40,7 @@ std::string CanonicalPath(const char* path)
 int PassOverBlock(CTokenStream& stream)
 {
     DebugTraceF("%s block passed over (line %d, %s)", stream.Key().text, stream.Line() + 1, stream.FileName());
-    SkipBlock(stream);
-    return 0;
+    return SkipBlock(stream);
 }
 
 bool RequireBrace(CTokenStream& stream)
@@ -106,59 +105,18 @@ int WriteCountries(CTokenStream& /*stream*/)
     return 0;
 }
 
-} // namespace
-
-CIncludeScope::CIncludeScope(const char* resolvedPath)
+// Reads the statement whose head was just read: 0 to go on, -1 at the end
+// of the file. A refused statement is reported and answers 0; the caller
+// passes over what it left of its value.
+int DispatchTopLevelObject(CTokenStream& stream)
 {
-    std::vector<std::string>& files = FilesBeingRead();
-    const std::string path = CanonicalPath(resolvedPath);
-    entered = static_cast<int>(files.size()) <= kMaxIncludeDepth;
-    for (const std::string& open : files) {
-        if (open == path)
-            entered = false;
-    }
-    if (entered)
-        files.push_back(path);
-}
-
-CIncludeScope::~CIncludeScope()
-{
-    if (entered)
-        FilesBeingRead().pop_back();
-}
-
-int ParseFile(CTokenStream& stream)
-{
-    for (;;) {
-        const int result = ReadTopLevelObject(stream);
-        if (result == -1 || result == -2)
-            return 0;
-    }
-}
-
-int ReadTopLevelObject(CTokenStream& stream)
-{
-    const int head = stream.ReadStatement();
-    if (head == -1 || head == -2)
-        return head;
-    if (head == 0) {
-        // A closing brace with no block open.
-        stream.Next();
-        stream.ReportError("Illegal top level object");
-        return -2;
-    }
-
     CGlobalData& global = GlobalData();
     const CToken& value = stream.Value();
     switch (stream.Key().type) {
     case KW_country:
         return value.type == TOKEN_LBRACE ? PassOverBlock(stream) : 0;
     case KW_province:
-        // The block reader's errors leave the rest of the block to be read
-        // here, statement by statement.
-        if (value.type == TOKEN_LBRACE)
-            ReadProvinceBlock(stream);
-        return 0;
+        return value.type == TOKEN_LBRACE ? ReadProvinceBlock(stream) : 0;
     case KW_globaldata:
         return RequireBrace(stream) ? global.Read(stream) : 0;
     case KW_header:
@@ -182,8 +140,57 @@ int ReadTopLevelObject(CTokenStream& stream)
     }
     default:
         stream.ReportError("Illegal top level object");
-        return -2;
+        return 0;
     }
+}
+
+} // namespace
+
+CIncludeScope::CIncludeScope(const char* resolvedPath)
+{
+    std::vector<std::string>& files = FilesBeingRead();
+    const std::string path = CanonicalPath(resolvedPath);
+    entered = static_cast<int>(files.size()) <= kMaxIncludeDepth;
+    for (const std::string& open : files) {
+        if (open == path)
+            entered = false;
+    }
+    if (entered)
+        files.push_back(path);
+}
+
+CIncludeScope::~CIncludeScope()
+{
+    if (entered)
+        FilesBeingRead().pop_back();
+}
+
+int ParseFile(CTokenStream& stream)
+{
+    while (ReadTopLevelObject(stream) != -1) {
+    }
+    return 0;
+}
+
+int ReadTopLevelObject(CTokenStream& stream)
+{
+    const int head = stream.ReadStatement();
+    if (head == -1)
+        return -1;
+    if (head == 0) {
+        // A closing brace with no block open: reported, and reading goes on
+        // after it.
+        stream.Next();
+        stream.ReportError("Illegal top level object");
+        return 0;
+    }
+    // A key without "=" (head -2) is passed over with the token after it.
+    if (head == 1 && DispatchTopLevelObject(stream) == -1)
+        return -1;
+    // Whatever the statement left unread of its value (a refused statement's
+    // block, the rest of a province block without its province) is passed
+    // over; the next statement is read from the top level again.
+    return SkipToDepth(stream, 0);
 }
 
 int WriteScenario(CTokenStream& stream)

@@ -6,11 +6,15 @@ class CTokenStream;
 // reader of each kind of object (following "include" into further files),
 // and the writer that saves every section in a fixed order.
 
-// Reads the whole file; stops early after a fatal error. Answers 0.
+// Reads the whole file, always to its end: a refused statement costs only
+// itself. Answers 0.
 int ParseFile(CTokenStream& stream);
 
-// Reads one top-level statement: 0 to go on, -1 at the end of the file, -2 to
-// stop reading this file.
+// Reads one top-level statement: 0 to go on, -1 at the end of the file. A
+// statement that is refused ("Illegal top level object", also for a closing
+// brace with no block open, or an error its object's reader reported) is
+// passed over with the rest of its value, brace-balanced, and answers 0, so
+// reading goes on with the next statement.
 int ReadTopLevelObject(CTokenStream& stream);
 
 // Writes header, global data, provinces, centres of trade, countries, the

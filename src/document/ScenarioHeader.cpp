@@ -134,7 +134,7 @@ int CScenarioHeader::ReadNation(CTokenStream& stream, int countryId)
     if (!nations[countryId])
         nationOrder[nationCount++] = countryId;
     nations[countryId] = std::move(nation);
-    // The nation's reader has reported its own errors; -2 stops the header.
+    // The nation's reader has reported and passed over its own errors.
     return result;
 }
 

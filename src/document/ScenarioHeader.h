@@ -23,9 +23,10 @@ public:
     CScenarioHeader& operator=(const CScenarioHeader&) = delete;
 
     // Resets the fields a header read starts from, then reads the block after
-    // "= {": 0 at the closing brace, -1 at the end of the file, -2 after an
-    // unexpected key. At the closing brace the selectable list is sorted by
-    // country name.
+    // "= {": 0 at the closing brace, -1 at the end of the file. An unexpected
+    // key is reported and passed over with its value, and reading goes on
+    // with the next statement. At the closing brace the selectable list is
+    // sorted by country name.
     int Read(CTokenStream& stream);
     CListValue* ToTree() const;
 

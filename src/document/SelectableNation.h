@@ -18,7 +18,9 @@ public:
     int CountryId() const { return identifier.id; }
 
     // Sets the defaults, then reads the block after "= {": 0 at the closing
-    // brace, -1 at the end of the file, -2 after an unexpected key.
+    // brace, -1 at the end of the file. An unexpected key is reported and
+    // passed over with its value, and reading goes on with the next
+    // statement.
     int Read(CTokenStream& stream);
     CListValue* ToTree() const;
 

@@ -2,32 +2,56 @@
 
 #include "script/TokenStream.h"
 
-// The reading pattern every object reader follows, after "= {": statement
-// heads until the closing brace. readField(stream) handles the head just read
-// (key in stream.Key(), first token of the value in stream.Value()) and
-// answers 0 to go on or the reader's answer to stop with (-2 after an error,
-// -1 at the end of the file). A head without "=" is passed over. Answers 0 once
-// the closing brace is consumed and -1 at the end of the file.
-template <class ReadField>
-int ReadBlock(CTokenStream& stream, ReadField&& readField)
-{
-    for (;;) {
-        const int head = stream.ReadStatement();
-        if (head == 1) {
-            const int result = readField(stream);
-            if (result != 0)
-                return result;
-            continue;
-        }
-        if (head == -1)
-            return -1;
-        if (stream.Peek().type == TOKEN_RBRACE) {
-            stream.Next();
-            return 0;
-        }
-    }
-}
+// Reading never costs the rest of the file: a statement that a reader refuses
+// (an unexpected key, an id out of range, an unknown tag, a value of the
+// wrong kind) is reported by that reader, then whatever is left of its value
+// is passed over, brace-balanced, and reading goes on with the next statement
+// of the same block. The stream's brace depth tells how much is left: the
+// block a statement stands in is `depth` deep, and anything deeper after the
+// statement is the rest of its value.
+
+// Takes tokens until the stream is back at `depth` open blocks: 0 then (at
+// once when it already is), -1 at the end of the file.
+int SkipToDepth(CTokenStream& stream, int depth);
 
 // Skips the rest of a block whose opening brace was just read, nested blocks
 // included: 0 once its closing brace is consumed, -1 at the end of the file.
 int SkipBlock(CTokenStream& stream);
+
+// The next statement head of the block that is `depth` deep (the depth the
+// stream had when the block's opening brace had been read): 1 when a head
+// "key = value" was read, 0 once the block's closing brace is consumed, -1 at
+// the end of the file. A key without "=" is passed over, together with the
+// token read after it: a block that token opens is passed over whole, and a
+// closing brace there ends the block.
+int ReadBlockHead(CTokenStream& stream, int depth);
+
+// Passes over what the statement just read left unread of its value (a
+// refused block, the rest of a list that stopped early): 1 to read on, 0 when
+// the statement's reader already took the block's closing brace, -1 at the
+// end of the file.
+int FinishStatement(CTokenStream& stream, int depth);
+
+// The reading pattern every object reader follows, after "= {": statement
+// heads until the closing brace. readField(stream) handles the head just read
+// (key in stream.Key(), first token of the value in stream.Value()) and
+// answers 0 when it took the statement, -2 when it refused it (after
+// reporting it), or -1 at the end of the file. After either of the first two
+// the rest of the statement's value, if any is left, is passed over and
+// reading goes on with the next statement. Answers 0 once the closing brace
+// is consumed and -1 at the end of the file; never -2.
+template <class ReadField>
+int ReadBlock(CTokenStream& stream, ReadField&& readField)
+{
+    const int depth = stream.Depth();
+    for (;;) {
+        const int head = ReadBlockHead(stream, depth);
+        if (head != 1)
+            return head;
+        if (readField(stream) == -1)
+            return -1;
+        const int next = FinishStatement(stream, depth);
+        if (next != 1)
+            return next;
+    }
+}

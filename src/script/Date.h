@@ -18,8 +18,9 @@ public:
     CDate(int yearValue, int monthValue, int dayValue);
 
     // Reads the block after "= {": 0 at the closing brace, -1 at the end of
-    // the file, -2 after an unexpected key (reported). Days beyond 29 become
-    // 29 and below 0 become 0; an unknown month is reported and ignored.
+    // the file. An unexpected key is reported and passed over with its value,
+    // and reading goes on. Days beyond 29 become 29 and below 0 become 0; an
+    // unknown month is reported and ignored.
     int Read(CTokenStream& stream);
 
     // year, month (as its keyword) and day; a month outside 0-11 is written

@@ -42,6 +42,6 @@ inline bool IsLiveIdentifier(const CIdentifier& identifier)
 
 // Reads "{ type = T id = I }" after "= {" (keys in any order, missing keys
 // keep the identifier's field). 0 at the closing brace, -1 at the end of the
-// file, -2 at any other key (no box). A type read as the withdrawn mark makes
-// the identifier null.
+// file. Any other key is passed over with its value (no box). A type read as
+// the withdrawn mark makes the identifier null.
 int ReadIdentifier(CTokenStream& stream, CIdentifier& identifier);

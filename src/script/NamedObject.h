@@ -5,8 +5,8 @@
 class CTokenStream;
 
 // The root of the scenario objects: a 256-byte name and a reader. Objects
-// that are read from a block override Read; the others answer -2 (an error
-// that stops the file).
+// that are read from a block override Read; the others read nothing and
+// answer -2 (refused: the block reader passes over the rest of the value).
 class CNamedObject {
 public:
     static constexpr std::size_t kNameSize = 256;

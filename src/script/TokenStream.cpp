@@ -17,6 +17,7 @@ CTokenStream::~CTokenStream() = default;
 bool CTokenStream::Open(const char* fileName, const char* mode)
 {
     lexer = std::make_unique<CScriptLexer>();
+    depth = 0;
     if (lexer->Open(fileName, mode))
         return true;
     CriticalError("Couldn't open file:%s\n", fileName);
@@ -27,6 +28,7 @@ bool CTokenStream::Close()
 {
     const bool ok = lexer->Close();
     lexer = std::make_unique<CScriptLexer>();
+    depth = 0;
     return ok;
 }
 
@@ -48,12 +50,18 @@ const CToken& CTokenStream::Peek()
 
 bool CTokenStream::Next()
 {
-    if (lexer->peeked) {
+    if (lexer->peeked)
         lexer->peeked = false;
-        return lexer->lastResult;
-    }
-    lexer->lastResult = lexer->ReadToken();
-    return lexer->lastResult;
+    else
+        lexer->lastResult = lexer->ReadToken();
+    if (!lexer->lastResult)
+        return false;
+    const int type = lexer->Token().type;
+    if (type == TOKEN_LBRACE)
+        ++depth;
+    else if (type == TOKEN_RBRACE && depth > 0)
+        --depth;
+    return true;
 }
 
 const CToken& CTokenStream::Current() const

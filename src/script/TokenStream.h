@@ -40,6 +40,12 @@ public:
     // Takes the held token or reads the next one. False at the end of file.
     bool Next();
 
+    // How many blocks the tokens taken so far in this file have opened and
+    // not yet closed: each "{" taken adds one, each "}" taken removes one
+    // (never below 0). Readers use it to pass over whatever a statement left
+    // unread of its value.
+    int Depth() const { return depth; }
+
     // The current token (after Next).
     const CToken& Current() const;
 
@@ -92,6 +98,7 @@ private:
     int ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert);
 
     std::unique_ptr<CScriptLexer> lexer;
+    int depth = 0;
     CToken key;
     CToken equals;
     CToken value;

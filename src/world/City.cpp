@@ -133,9 +133,13 @@ int CCity::ReadField(CTokenStream& stream)
             stream.ReportError("illegal province id");
         return 0;
     case KW_dateCompleted:
-        return dateCompleted.Read(stream) == -1 ? -1 : 0;
     case KW_date:
-        return date.Read(stream) == -1 ? -1 : 0;
+        // A value that is no block is refused; the date stays as it was.
+        if (value.type != TOKEN_LBRACE) {
+            stream.ReportError("no left curly");
+            return -2;
+        }
+        return (key == KW_date ? date : dateCompleted).Read(stream);
     case KW_manufactory:
     case KW_construction: {
         const int code = ManufactoryFromKeyword(value.type);
@@ -163,9 +167,9 @@ int CCity::ReadField(CTokenStream& stream)
     case KW_fortress:
         if (value.type != TOKEN_LBRACE) {
             stream.ReportError("no left curly");
-            return 0;
+            return -2;
         }
-        return fortress.Read(stream) == -1 ? -1 : 0;
+        return fortress.Read(stream);
     case KW_population:
         SetPopulation(SaturatingToFloat(LocaleFreeAtof(value.text)));
         return 0;

@@ -38,8 +38,10 @@ public:
     ~CCity() override;
 
     // The block after "city = {": 0 at the closing brace, -1 at the end of
-    // the file, -2 after an unexpected field (reported). A city that the
-    // block gives no name takes its province's city name.
+    // the file. A refused field (an unexpected key, a value of the wrong
+    // kind) is reported and passed over with its value, and reading goes on
+    // with the next field. A city that the block gives no name takes its
+    // province's city name.
     int Read(CTokenStream& stream) override;
     CListValue* ToTree() const;
 

@@ -31,9 +31,9 @@ int CFortress::Read(CTokenStream& stream)
         case KW_date:
             if (value.type != TOKEN_LBRACE) {
                 s.ReportError("No left curly");
-                return 0;
+                return -2;
             }
-            return date.Read(s) == -1 ? -1 : 0;
+            return date.Read(s);
         case KW_increase:
             if (value.type == KW_yes)
                 increase = true;

@@ -17,7 +17,8 @@ public:
     // Stores the level limited to 0..6.
     virtual void SetLevel(float value);
     // The block after "fortress = {": 0 at the closing brace, -1 at the end
-    // of the file, -2 after an unexpected field (reported).
+    // of the file. An unexpected field is reported and passed over with its
+    // value, and reading goes on with the next field.
     virtual int Read(CTokenStream& stream);
     CListValue* ToTree() const;
 

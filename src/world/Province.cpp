@@ -41,10 +41,15 @@ int Number(const CTokenStream& stream)
     return SaturatingAtoi(stream.Value().text);
 }
 
-// A date block; only the end of the file stops the province's reading.
+// A date block; a value that is no block is refused like any other wrong
+// value, and the date is left as it was.
 int ReadDate(CTokenStream& stream, CDate& date)
 {
-    return date.Read(stream) == -1 ? -1 : 0;
+    if (stream.Value().type != TOKEN_LBRACE) {
+        stream.ReportError("Illegal Argument");
+        return -2;
+    }
+    return date.Read(stream);
 }
 
 CValue* Yes()
@@ -200,20 +205,27 @@ CListValue* CProvince::ToTree() const
     return list;
 }
 
-void CProvince::ResetScenarioState()
+void CProvince::ClearScenarioState()
 {
-    shade = kResetShade;
     city = nullptr;
     tradingPost = nullptr;
     owner = nullptr;
     controller = nullptr;
     centreOfTrade = nullptr;
-    ClearDecorations();
     looted = whiteman = storm = winter = false;
-    hasStrait = coastal = seaNextToLand = visible = false;
     std::fill(std::begin(knownBy), std::end(knownBy), false);
     revoltRisk = 0;
-    nationalism.year = 0;
+    nationalism = CDate();
+    control = CDate();
+    lootedDate = CDate();
+}
+
+void CProvince::ResetScenarioState()
+{
+    ClearScenarioState();
+    shade = kResetShade;
+    ClearDecorations();
+    hasStrait = coastal = seaNextToLand = visible = false;
 }
 
 void CProvince::ClearDatabaseFields()

@@ -35,8 +35,9 @@ public:
     ~CProvince() override;
 
     // The fields of a province block after its id, up to and including the
-    // closing brace: 0 there, -1 at the end of the file, -2 after an
-    // unexpected field (reported; the rest of the block is left unread).
+    // closing brace: 0 there, -1 at the end of the file. A refused field (an
+    // unexpected key, a value of the wrong kind) is reported and passed over
+    // with its value, and reading goes on with the next field.
     int Read(CTokenStream& stream) override;
 
     // True when the block must be saved: some scenario field differs from
@@ -46,8 +47,16 @@ public:
     // The block: id, then each field that differs, in the saved order.
     CListValue* ToTree() const;
 
+    // The state a scenario gives the record, back to none: the looted,
+    // winter, storm and whiteman flags, the looted, control and nationalism
+    // dates (all of each date), the revolt risk, the countries that know it,
+    // and the links to owner, controller, settlements and centre of trade
+    // (the settlements themselves belong to their countries). CGame::Clear
+    // runs it on every record.
+    void ClearScenarioState();
     // What every load of the province database resets before it fills the
-    // database fields.
+    // database fields: the scenario state, and the map's shade, visibility,
+    // decorations and neighbour flags.
     void ResetScenarioState();
     // The database fields as a row with empty columns leaves them (the id and
     // the map's geometry are kept).

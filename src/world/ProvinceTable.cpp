@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "world/Province.h"
 #include "script/IdentifierRegistry.h"
+#include "script/BlockReader.h"
 #include "script/KeywordTable.h"
 #include "script/TokenStream.h"
 
@@ -53,6 +54,14 @@ void ResetAllProvinces()
     }
 }
 
+void ClearProvinceScenarioStates()
+{
+    if (Records() == nullptr)
+        return;
+    for (int id = 0; id < kProvinceRecordCount; ++id)
+        Records()[id].ClearScenarioState();
+}
+
 void ClearProvinceTradeLinks()
 {
     for (int id = 0; id < kProvinceRecordCount; ++id)
@@ -74,28 +83,18 @@ void ForgetCountryInProvinces(const CCountry* country)
 
 int ReadProvinceBlock(CTokenStream& stream)
 {
-    for (;;) {
-        const int head = stream.ReadStatement();
-        if (head == 1)
-            break;
-        if (head == -1)
-            return -1;
-        if (head == 0) {
-            stream.Next();
-            return 0;
-        }
-    }
-    if (stream.Key().type != KW_id) {
+    const int depth = stream.Depth();
+    const int head = ReadBlockHead(stream, depth);
+    if (head != 1)
+        return head;
+    const CToken& value = stream.Value();
+    const int id = SaturatingAtoi(value.text);
+    if (stream.Key().type != KW_id)
         stream.ReportError("id HAS to be first in province");
-        return -2;
-    }
-    if (stream.Value().type != TOKEN_NUMBER)
-        return 0;
-    const int id = SaturatingAtoi(stream.Value().text);
-    if (!IsProvinceId(id)) {
+    else if (value.type != TOKEN_NUMBER || !IsProvinceId(id))
         stream.ReportError("illegal province id");
-        return 0;
-    }
-    GetProvince(id)->Read(stream);
-    return 0;
+    else
+        return GetProvince(id)->Read(stream);
+    // The fields have no province to go to: the block is passed over whole.
+    return SkipToDepth(stream, depth - 1);
 }

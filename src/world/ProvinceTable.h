@@ -21,6 +21,10 @@ CProvince* GetProvince(int id);
 // province database is read).
 void ResetAllProvinces();
 
+// Every existing record's scenario state back to none (CProvince::
+// ClearScenarioState); records not created yet are left uncreated.
+void ClearProvinceScenarioStates();
+
 // Every province leaves its centre of trade (the list of centres is being
 // replaced).
 void ClearProvinceTradeLinks();
@@ -29,7 +33,9 @@ void ClearProvinceTradeLinks();
 void ForgetCountryInProvinces(const CCountry* country);
 
 // The top-level "province = {" block: its first field must be the id, then
-// the record of that id reads the rest. 0 (also after an error the user was
-// shown, leaving the rest of the block to the caller), -1 at the end of the
-// file, -2 when the block does not start with the id.
+// the record of that id reads the rest. A block that does not start with an
+// id ("id HAS to be first in province"), or whose id is not a number from 0
+// to 1614 ("illegal province id"), is reported and passed over whole: its
+// fields have no province to go to. 0 once the block's closing brace is
+// consumed, -1 at the end of the file.
 int ReadProvinceBlock(CTokenStream& stream);

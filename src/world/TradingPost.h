@@ -22,7 +22,8 @@ public:
     bool SetLocation(int provinceId) override;
 
     // The block after "tradingpost = {": 0 at the closing brace, -1 at the
-    // end of the file, -2 after an unexpected field (reported).
+    // end of the file. An unexpected field is reported and passed over with
+    // its value, and reading goes on with the next field.
     int Read(CTokenStream& stream) override;
     // The level is saved as its whole part.
     CListValue* ToTree() const;

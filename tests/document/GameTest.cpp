@@ -1,12 +1,21 @@
 #include "document/Game.h"
 
+#include "data/Religion.h"
+#include "data/ReligionDatabase.h"
+#include "script/IdentifierRegistry.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
 #include "document/EventStore.h"
 #include "document/ScenarioHeader.h"
 #include "document/SelectableNation.h"
 #include "support/ScenarioFixture.h"
+#include "support/ScriptText.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -93,12 +102,100 @@ TEST_F(GameTest, SelectableNationsKeepReadingOrderAndARepeatReplacesInPlace)
     EXPECT_EQ(england.vpConditionCount, 2);
 }
 
-TEST_F(GameTest, ReadingStopsAtAnUnexpectedHeaderField)
+TEST_F(GameTest, ARefusedStatementCostsOnlyItself)
 {
-    OpenText("header = { name = \"N\" colour = red }\nevent = lost\n");
-    ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("ScenarioInfo : Unexpected field"), std::string::npos);
-    EXPECT_TRUE(Events().empty());
+    struct Case {
+        const char* text; // followed by "event = after"
+        std::vector<std::string> errors;
+        bool (*readOn)(); // what the block read after the refused statement
+    };
+    const auto header = [] { return GlobalData().header->startYear == 1500; };
+    const auto global = [] { return GlobalData().dutch; };
+    const auto nothing = [] { return true; };
+    const Case cases[] = {
+        // The header, its selectable nations and its identifier blocks.
+        {"header = { colour = red startyear = 1500 }", {"ERROR : (ScenarioInfo : Unexpected field) 'colour = red'"},
+         header},
+        {"header = { colour = { red { x } } startyear = 1500 }",
+         {"ERROR : (ScenarioInfo : Unexpected field) 'colour = {'"}, header},
+        {"header = { XXX = { desc = \"x\" } startyear = 1500 }", // not a country tag
+         {"ERROR : (ScenarioInfo : Unexpected field) 'XXX = {'"}, header},
+        {"header = { a = 1 b = 2 startyear = 1500 }",
+         {"ERROR : (ScenarioInfo : Unexpected field) 'a = 1'", "ERROR : (ScenarioInfo : Unexpected field) 'b = 2'"},
+         header},
+        {"header = { SWE = { weapons = { 3 } picture = \"p\" } startyear = 1500 }",
+         {"ERROR : (Selectable Nation : Unexpected field) 'weapons = {'"},
+         [] {
+             const CScenarioHeader& read = *GlobalData().header;
+             return read.startYear == 1500 && read.Nation(9) != nullptr && std::string(read.Nation(9)->picture) == "p";
+         }},
+        {"header = { selectable = { SWE 5 ENG } startyear = 1500 }", {}, // a broken list: no message
+         [] { return GlobalData().header->startYear == 1500 && GlobalData().header->selectable.Count() == 1; }},
+        {"header = { id = { type = 4712 colour = 3 id = 57 } startyear = 1500 }", {}, header},
+        {"header = { name = { \"N\" } startyear = 1500 }", {}, header}, // no string: ignored
+        // The global data and its dates, flags and progress.
+        {"globaldata = { colour = red dutch = yes }", {"ERROR : (Globals : Unexpected field) 'colour = red'"}, global},
+        {"globaldata = { colour = { dutch = no } dutch = yes }", {"ERROR : (Globals : Unexpected field) 'colour = {'"},
+         global},
+        {"globaldata = { flags = { 1 x 3 } dutch = yes }",
+         {"ERROR : (Global flags - No left curly brace) 'flags = {'"}, global},
+        {"globaldata = { progress = { 1 { 2 } 3 } dutch = yes }",
+         {"ERROR : (Global progress - No left curly brace) 'progress = {'"}, global},
+        {"globaldata = { dutch = { no } dutch = yes }", {"ERROR : (Illegal Argument) 'dutch = {'"}, global},
+        {"globaldata = { startdate = { hour = 3 year = 1500 } dutch = yes }",
+         {"ERROR : (Date : Unexpected field) 'hour = 3'"},
+         [] { return GlobalData().dutch && GlobalData().startDate.year == 1500; }},
+        // The top level.
+        {"colour = red", {"ERROR : (Illegal top level object) 'colour = red'"}, nothing},
+        {"colour = { event = inside { event = deeper } }", {"ERROR : (Illegal top level object) 'colour = {'"},
+         nothing},
+        {"}", {"ERROR : (Illegal top level object) '  '"}, nothing}, // no statement read yet
+        {"event = before } }",
+         {"ERROR : (Illegal top level object) 'event = before'", "ERROR : (Illegal top level object) 'event = before'"},
+         [] { return Events().front() == "before"; }},
+        {"colour red", {}, nothing}, // no "=": passed over without a message
+        {"history = { 1 x 2 }", {}, [] { return GlobalData().eventStore->history.Count() == 1; }},
+        {"cot = { merchants = { ENG } }", {}, nothing},
+    };
+    for (const Case& c : cases) {
+        platform.ClearShown();
+        OpenText(std::string(c.text) + "\nevent = after\n");
+        EXPECT_EQ(ReportedErrors(platform), c.errors) << c.text;
+        EXPECT_TRUE(c.readOn()) << c.text;
+        const std::vector<std::string> events = Events();
+        ASSERT_FALSE(events.empty()) << c.text;
+        EXPECT_EQ(events.back(), "after") << c.text;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "inside"), 0) << c.text;
+    }
+}
+
+TEST_F(GameTest, EveryProblemOfAFileIsReportedAndTheRestIsKept)
+{
+    OpenText("header = { name = \"Several\" colour = red startyear = 1500 }\n"
+             "colour = { a = 1 }\n"
+             "globaldata = { emperor = FRA shade = 3 dutch = yes }\n"
+             "province = { id = 1615 income = 3 }\n"
+             "province = { id = 4 winter = yes weather = rain storm = yes }\n"
+             "}\n" // reported with the last statement head read
+             "event = last\n");
+    EXPECT_EQ(ReportedErrors(platform), (std::vector<std::string>{
+                                            "ERROR : (ScenarioInfo : Unexpected field) 'colour = red'",
+                                            "ERROR : (Illegal top level object) 'colour = {'",
+                                            "ERROR : (Globals : Unexpected field) 'shade = 3'",
+                                            "ERROR : (illegal province id) 'id = 1615'",
+                                            "ERROR : (Province : Unexpected field) 'weather = rain'",
+                                            "ERROR : (Illegal top level object) 'storm = yes'",
+                                        }));
+    // Saving drops only what was reported.
+    const std::string saved = SaveToText();
+    for (const char* kept : {"name = \"Several\"", "startyear = 1500", "emperor = FRA", "dutch = yes",
+                             "province = { id = 4 winter = yes storm = yes }", "event = \"last\""})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved;
+    // The saved file reads back without a message, to the same bytes.
+    platform.ClearShown();
+    OpenText(saved, "saved.scn");
+    EXPECT_TRUE(platform.Shown().empty());
+    EXPECT_EQ(SaveToText("again.scn"), saved);
 }
 
 TEST_F(GameTest, WithoutAHeaderStatementTheYearsComeFromTheDates)
@@ -133,6 +230,48 @@ TEST_F(GameTest, NothingOfOneScenarioLeaksIntoTheNext)
     const std::string saved = SaveToText();
     EXPECT_EQ(saved.find("catholic"), std::string::npos);
     EXPECT_EQ(saved.find("flags"), std::string::npos);
+}
+
+TEST_F(GameTest, ClearLeavesNothingOfTheScenario)
+{
+    OpenText("header = { name = \"A\" startyear = 1500 selectable = { ENG } ENG = { desc = \"d\" }\n"
+             "  id = { type = 4712 id = 57 } }\n"
+             "globaldata = { emperor = FRA dutch = yes catholic = ENG flags = { 1 } progress = { 5 }\n"
+             "  startdate = { year = 1500 month = may day = 3 } enddate = { year = 1600 } }\n"
+             "province = { id = 5 looted = yes date = { year = 1501 month = march day = 2 }\n"
+             "  control = { year = 1502 month = april day = 3 } nationalism = { year = 1503 month = june day = 4 }\n"
+             "  winter = yes storm = yes whiteman = yes province_revoltrisk = 2 }\n"
+             "event = e history = { 1 }\n");
+    // What the editor's pages add: countries, owners, controllers, settlements.
+    CCountry& england = *CreateCountry(1);
+    CCountry& france = *CreateCountry(2);
+    england.AddCity(6);
+    GetProvince(6)->SetController(&france);
+    england.AddTradingPost(7);
+    GetProvince(5)->MarkKnown(1);
+    ASSERT_NE(GetProvince(6)->city, nullptr);
+
+    game.Clear();
+    const CGlobalData& global = GlobalData();
+    EXPECT_EQ(global.header, nullptr);
+    EXPECT_EQ(global.eventStore, nullptr);
+    EXPECT_EQ(GlobalFlags(), nullptr);
+    EXPECT_EQ(global.emperor, 3);
+    EXPECT_FALSE(global.dutch);
+    EXPECT_EQ(global.startDate, CDate());
+    EXPECT_EQ(global.endDate, CDate());
+    EXPECT_EQ(GetReligionValue(RELIGION_CATHOLIC), 0.0f);
+    EXPECT_EQ(RegistryA(), nullptr);
+    EXPECT_EQ(CurrentGenerator(), CIdentifier());
+    for (int id = 0; id < kCountrySlotCount; ++id)
+        EXPECT_EQ(GetCountry(id), nullptr) << id;
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        const CProvince& p = *GetProvince(id);
+        if (p.owner || p.controller || p.city || p.tradingPost || p.looted || p.winter || p.storm || p.whiteman ||
+            p.revoltRisk != 0 || !(p.lootedDate == CDate()) || !(p.control == CDate()) ||
+            !(p.nationalism == CDate()) || std::count(std::begin(p.knownBy), std::end(p.knownBy), true) != 0)
+            ADD_FAILURE() << "province " << id << " keeps scenario state after Clear";
+    }
 }
 
 TEST_F(GameTest, FlagZeroCountsOnlyWhileFlagFourIsClear)

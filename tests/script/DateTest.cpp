@@ -53,9 +53,27 @@ TEST(Date, ReadsAndLimits)
         {"{ }", 0, {}, {}},
         {"{ month = 3 year = 1600 }", 0, {1600, 0, 0},
          {"ERROR : (Unknown month) 'month = 3' Line = 1 file = "}},
-        {"{ year = 1600 hour = 3 }", -2, {1600, 0, 0},
+        // A refused statement costs only itself: the rest of its value is
+        // passed over, and the statements after it are read.
+        {"{ year = 1600 hour = 3 day = 5 }", 0, {1600, 0, 5},
          {"ERROR : (Date : Unexpected field) 'hour = 3' Line = 1 file = "}},
+        {"{ hour = { 1 { 2 } month = may } month = june }", 0, {0, 5, 0},
+         {"ERROR : (Date : Unexpected field) 'hour = {' Line = 1 file = "}},
+        {"{ month = { may } year = 1500 }", 0, {1500, 0, 0},
+         {"ERROR : (Unknown month) 'month = {' Line = 1 file = "}},
+        {"{ year = { 1 } day = 2 }", 0, {0, 0, 2}, {}}, // a value of the wrong kind, no message
+        {"{ hour = 3 minute = 4 year = 1700 }", 0, {1700, 0, 0},
+         {"ERROR : (Date : Unexpected field) 'hour = 3' Line = 1 file = ",
+          "ERROR : (Date : Unexpected field) 'minute = 4' Line = 1 file = "}},
+        // A key without "=": passed over with the token after it.
+        {"{ year 1500 day = 3 }", 0, {0, 0, 3}, {}},
+        {"{ year { 1500 } day = 3 }", 0, {0, 0, 3}, {}},
+        {"{ day = 3 year }", 0, {0, 0, 3}, {}}, // the brace taken after the key still ends the block
+        // The end of the file inside a refused value ends the reading.
         {"{ year = 1600", -1, {1600, 0, 0}, {}},
+        {"{ hour = { year = 1600", -1, {0, 0, 0},
+         {"ERROR : (Date : Unexpected field) 'hour = {' Line = 1 file = "}},
+        {"{ year", -1, {0, 0, 0}, {}},
     };
     for (const Case& c : cases) {
         const DateRead read = ReadDate(c.block);

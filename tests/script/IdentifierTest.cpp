@@ -35,7 +35,8 @@ TEST_F(IdentifierTest, ReadsTypeAndIdInAnyOrder)
         {"{ id = 9 }", 0, {0, 9}},
         {"{ type = 70000 id = -3 }", 0, {70000 - 65536, -3}}, // the type is cut to 16 bits
         {"{ type = 65534 id = 5 }", 0, {0, 0}},               // the withdrawn mark reads as null
-        {"{ type = 4712 name = 5 }", -2, {4712, 0}},
+        {"{ type = 4712 name = 5 }", 0, {4712, 0}},
+        {"{ type = 4712 name = { id = 3 } id = 8 }", 0, {4712, 8}}, // passed over, then read on
         {"{ type = 4712", -1, {4712, 0}},
     };
     for (const Case& c : cases) {

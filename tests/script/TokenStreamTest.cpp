@@ -67,6 +67,27 @@ TEST(TokenStream, StatementHeadsAnswerOneZeroMinusOneMinusTwo)
     EXPECT_FALSE(stream.Next());
 }
 
+TEST(TokenStream, DepthCountsTheBracesTaken)
+{
+    StreamOn s("} a = { b = { } c } } {");
+    CTokenStream& stream = s.stream;
+    std::vector<int> depths;
+    while (stream.Next())
+        depths.push_back(stream.Depth());
+    // A closing brace with no block open leaves the depth at 0; a peeked
+    // brace is not counted until it is taken.
+    EXPECT_EQ(depths, (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(stream.Depth(), 1);
+    stream.Close();
+    EXPECT_EQ(stream.Depth(), 0);
+
+    StreamOn peeked("{ }");
+    EXPECT_EQ(peeked.stream.Peek().type, TOKEN_LBRACE);
+    EXPECT_EQ(peeked.stream.Depth(), 0);
+    ASSERT_TRUE(peeked.stream.Next());
+    EXPECT_EQ(peeked.stream.Depth(), 1);
+}
+
 TEST(TokenStream, StatementCutShortByTheEndOfFile)
 {
     for (const char* text : {"", "key", "key =", "# only a comment"}) {

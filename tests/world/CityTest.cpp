@@ -164,13 +164,46 @@ TEST_F(CityTest, WrongValuesAreReportedOrIgnored)
 TEST_F(CityTest, ReadAnswersByHowTheBlockEnded)
 {
     int result = 0;
-    ReadCity("name = \"A\" walls = 3 capital = yes }", &result);
-    EXPECT_EQ(result, -2);
-    EXPECT_EQ(ReportedErrors(platform), Errors{"ERROR : (City : Unexpected Field) 'walls = 3'"});
     ReadCity("name = \"A\"", &result);
     EXPECT_EQ(result, -1);
     ReadCity("fortress = { level = 2", &result);
     EXPECT_EQ(result, -1);
+    ReadCity("walls = { 3", &result);
+    EXPECT_EQ(result, -1);
+}
+
+TEST_F(CityTest, ARefusedFieldCostsOnlyItself)
+{
+    struct Case {
+        const char* fields; // between "name = \"A\"" and "capital = yes"
+        Errors errors;
+    };
+    const Case cases[] = {
+        {"walls = 3", {"ERROR : (City : Unexpected Field) 'walls = 3'"}},
+        {"walls = { 3 { 4 } capital = no }", {"ERROR : (City : Unexpected Field) 'walls = {'"}},
+        {"walls = 3 towers = 4",
+         {"ERROR : (City : Unexpected Field) 'walls = 3'", "ERROR : (City : Unexpected Field) 'towers = 4'"}},
+        {"manufactory = { luxury }", {"ERROR : (City : Unknow manufactury type) 'manufactory = {'"}},
+        {"running = { shipyard }", {"ERROR : (City : Unknow constructing improvement type) 'running = {'"}},
+        {"date = 1500", {"ERROR : (no left curly) 'date = 1500'"}},
+        {"dateCompleted = 1510", {"ERROR : (no left curly) 'dateCompleted = 1510'"}},
+        {"date = { year = 1500 hour = 3 }", {"ERROR : (Date : Unexpected field) 'hour = 3'"}},
+        {"fortress = { walls = 3 level = 2 }", {"ERROR : (Fortress : Unexpected field) 'walls = 3'"}},
+        {"shipyard = { yes }", {}}, // not "yes": ignored, and the block passed over
+    };
+    for (const Case& c : cases) {
+        int result = -3;
+        const std::unique_ptr<CCity> city = ReadCity(std::string("name = \"A\" ") + c.fields + " capital = yes }",
+                                                     &result);
+        EXPECT_EQ(result, 0) << c.fields;
+        EXPECT_EQ(ReportedErrors(platform), c.errors) << c.fields;
+        platform.ClearShown();
+        EXPECT_STREQ(city->name, "A") << c.fields;
+        EXPECT_TRUE(city->capital) << c.fields;
+        EXPECT_FALSE(city->shipyard) << c.fields;
+    }
+    EXPECT_EQ(ReadCity("date = { year = 1500 hour = 3 day = 4 } }")->date, CDate(1500, 0, 4));
+    EXPECT_EQ(ReadCity("fortress = { walls = 3 level = 2 } }")->fortress.level, 2.0f);
 }
 
 TEST_F(CityTest, AnUnnamedCityTakesItsProvincesCityName)

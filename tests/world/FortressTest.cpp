@@ -63,7 +63,14 @@ TEST(Fortress, ReadsItsBlock)
         {"increase = yes date = { year = 1500 month = july } }", 0, 0, true, {1500, 6, 0}, {}},
         {"increase = no }", 0, 0, false, {}, {}},
         {"date = 1500 level = 2 }", 0, 2, false, {}, {"ERROR : (No left curly) 'date = 1500'"}},
-        {"level = 2 walls = 3 }", -2, 2, false, {}, {"ERROR : (Fortress : Unexpected field) 'walls = 3'"}},
+        // A refused field costs only itself.
+        {"level = 2 walls = 3 increase = yes }", 0, 2, true, {}, {"ERROR : (Fortress : Unexpected field) 'walls = 3'"}},
+        {"walls = { 3 { 4 } level = 5 } level = 2 }", 0, 2, false, {},
+         {"ERROR : (Fortress : Unexpected field) 'walls = {'"}},
+        {"walls = 3 towers = 4 level = 1 }", 0, 1, false, {},
+         {"ERROR : (Fortress : Unexpected field) 'walls = 3'", "ERROR : (Fortress : Unexpected field) 'towers = 4'"}},
+        {"level = { 4 } increase = yes }", 0, 0, true, {}, {}}, // not a number: ignored, the block passed over
+        {"walls = { 3", -1, 0, false, {}, {"ERROR : (Fortress : Unexpected field) 'walls = {'"}},
         {"level = 2", -1, 2, false, {}, {}},
         {"date = { year = 1500", -1, 0, false, {1500, 0, 0}, {}},
     };

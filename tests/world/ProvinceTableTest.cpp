@@ -51,7 +51,8 @@ TEST_F(ProvinceDocumentTest, ChangedProvincesAreSavedInIdOrder)
 
 TEST_F(ProvinceDocumentTest, NothingOfOneScenarioLeaksIntoTheNext)
 {
-    OpenText("province = { id = 7 income = 5 winter = yes max = 4 nationalism = { year = 1500 } }\n");
+    OpenText("province = { id = 7 income = 5 winter = yes max = 4 nationalism = { year = 1500 month = june day = 4 }\n"
+             "  looted = yes date = { year = 1501 month = may day = 3 } control = { year = 1502 month = july day = 2 } }\n");
     GetProvince(7)->centreOfTrade = reinterpret_cast<CTradeCentre*>(GetProvince(8)); // never used through it
     CCountry& country = *CreateCountry(1);
     GetProvince(9)->SetOwner(&country);
@@ -66,6 +67,9 @@ TEST_F(ProvinceDocumentTest, NothingOfOneScenarioLeaksIntoTheNext)
     EXPECT_EQ(seven.income, 0);
     EXPECT_EQ(seven.defaultNatives, 0);
     EXPECT_EQ(seven.centreOfTrade, nullptr);
+    EXPECT_EQ(seven.nationalism, CDate());
+    EXPECT_EQ(seven.lootedDate, CDate());
+    EXPECT_EQ(seven.control, CDate());
     EXPECT_EQ(GetProvince(9)->owner, nullptr);
     EXPECT_EQ(GetProvince(9)->city, nullptr);
     EXPECT_EQ(SaveToText().find("province"), std::string::npos);

@@ -143,41 +143,77 @@ TEST_F(ProvinceTest, BlockIdsAreCheckedBeforeUse)
         int readId; // the record that takes "income = 3", or -1
         Errors errors;
     };
+    // A block without a usable id is reported and passed over whole; the
+    // statement after it is read whatever happened.
     const Case cases[] = {
         {"province = { id = 1614 income = 3 }", 1614, {}},
         {"province = { id = 0 income = 3 }", 0, {}},
-        {"province = { id = 1615 income = 3 }", -1,
-         {"ERROR : (illegal province id) 'id = 1615'", "ERROR : (Illegal top level object) 'income = 3'"}},
-        {"province = { id = -1 income = 3 }", -1,
-         {"ERROR : (illegal province id) 'id = -1'", "ERROR : (Illegal top level object) 'income = 3'"}},
-        {"province = { id = 99999999999 income = 3 }", -1,
-         {"ERROR : (illegal province id) 'id = 99999999999'", "ERROR : (Illegal top level object) 'income = 3'"}},
-        // Not a number: the rest of the block is read at the top level.
-        {"province = { id = abc income = 3 }", -1, {"ERROR : (Illegal top level object) 'income = 3'"}},
-        {"province = { income = 3 id = 4 }", -1,
-         {"ERROR : (id HAS to be first in province) 'income = 3'", "ERROR : (Illegal top level object) 'id = 4'"}},
+        {"province = { id = 1615 income = 3 }", -1, {"ERROR : (illegal province id) 'id = 1615'"}},
+        {"province = { id = -1 income = 3 }", -1, {"ERROR : (illegal province id) 'id = -1'"}},
+        {"province = { id = 99999999999 income = 3 }", -1, {"ERROR : (illegal province id) 'id = 99999999999'"}},
+        {"province = { id = abc income = 3 }", -1, {"ERROR : (illegal province id) 'id = abc'"}},
+        {"province = { id = { 4 } income = 3 }", -1, {"ERROR : (illegal province id) 'id = {'"}},
+        {"province = { id = 1615 income = 3 date = { year = 1500 } storm = { yes } }", -1,
+         {"ERROR : (illegal province id) 'id = 1615'"}},
+        {"province = { income = 3 id = 4 }", -1, {"ERROR : (id HAS to be first in province) 'income = 3'"}},
+        {"province = { nationalism = { year = 1500 } id = 4 income = 3 }", -1,
+         {"ERROR : (id HAS to be first in province) 'nationalism = {'"}},
         {"province = { } province = { id = 2 } event = x", -1, {}},
+        {"province = { id 4 } province = { id = 5 income = 3 }", 5, {}}, // no "=": passed over
         {"province = 12 income = 3", -1, {"ERROR : (Illegal top level object) 'income = 3'"}}, // no brace
     };
     for (const Case& c : cases) {
         ResetAllProvinces();
-        Parse(c.text);
+        Parse(std::string(c.text) + "\nprovince = { id = 1 mine = 2 }\n");
         EXPECT_EQ(ReportedErrors(platform), c.errors) << c.text;
         platform.ClearShown();
         for (int id = 0; id < kProvinceRecordCount; ++id) {
             if (Province(id).income != (id == c.readId ? 3 : 0))
                 ADD_FAILURE() << c.text << ": record " << id << " has income " << Province(id).income;
         }
+        EXPECT_EQ(Province(1).mine, 2) << c.text;
     }
 }
 
-TEST_F(ProvinceTest, AnUnexpectedFieldEndsTheBlockAndTheTopLevelReadsOn)
+TEST_F(ProvinceTest, ARefusedFieldCostsOnlyItself)
 {
-    Parse("province = { id = 12 income = 2 colour = red winter = yes }\nevent = lost\n");
-    EXPECT_EQ(ReportedErrors(platform), (Errors{"ERROR : (Province : Unexpected field) 'colour = red'",
-                                                "ERROR : (Illegal top level object) 'winter = yes'"}));
-    EXPECT_EQ(Province(12).income, 2);
-    EXPECT_FALSE(Province(12).winter);
+    struct Case {
+        const char* fields; // between "winter = yes" and "income = 2"
+        Errors errors;
+    };
+    // After each refused field the rest of the block and the next block of
+    // the file are read.
+    const Case cases[] = {
+        {"colour = red", {"ERROR : (Province : Unexpected field) 'colour = red'"}},
+        {"colour = { red { blue } green }", {"ERROR : (Province : Unexpected field) 'colour = {'"}},
+        {"colour = red storm = perhaps shade = { 1 }",
+         {"ERROR : (Province : Unexpected field) 'colour = red'", "ERROR : (Illegal Argument) 'storm = perhaps'",
+          "ERROR : (Province : Unexpected field) 'shade = {'"}},
+        {"religion = { catholic }", {"ERROR : (Unknown religion) 'religion = {'"}},
+        {"looted = { yes }", {"ERROR : (Illegal Argument) 'looted = {'"}},
+        {"terrain = 12", {"ERROR : (Illegal Argument) 'terrain = 12'"}},
+        {"date = 1500", {"ERROR : (Illegal Argument) 'date = 1500'"}},
+        {"nationalism = yes", {"ERROR : (Illegal Argument) 'nationalism = yes'"}},
+        {"control = { year = 1500 hour = { 3 } day = 2 }", {"ERROR : (Date : Unexpected field) 'hour = {'"}},
+        {"mine = { 4 }", {}}, // atoi of "{" makes mine 0; the block is passed over
+        {"id = 40", {"ERROR : (Province : Unexpected field) 'id = 40'"}},
+        {"colour red", {}}, // no "=": passed over without a message
+    };
+    for (const Case& c : cases) {
+        ResetAllProvinces();
+        Parse(std::string("province = { id = 12 winter = yes ") + c.fields + " income = 2 }\n" +
+              "province = { id = 13 storm = yes }\n");
+        EXPECT_EQ(ReportedErrors(platform), c.errors) << c.fields;
+        platform.ClearShown();
+        EXPECT_TRUE(Province(12).winter) << c.fields;
+        EXPECT_EQ(Province(12).income, 2) << c.fields;
+        EXPECT_TRUE(Province(13).storm) << c.fields;
+        EXPECT_EQ(Province(40).income, 0) << c.fields;
+    }
+    // A date takes the fields around a refused one.
+    ResetAllProvinces();
+    Parse("province = { id = 12 control = { year = 1500 hour = { 3 } day = 2 } }");
+    EXPECT_EQ(Province(12).control, CDate(1500, 0, 2));
 }
 
 TEST_F(ProvinceTest, ReadAnswersByHowTheBlockEnded)
@@ -190,7 +226,10 @@ TEST_F(ProvinceTest, ReadAnswersByHowTheBlockEnded)
         {"province = { winter = yes }", 0},
         {"province = { winter = yes", -1},
         {"province = { nationalism = { year = 1500", -1},
-        {"province = { id = 3 }", -2},
+        {"province = { id = 3 }", 0}, // refused, and the block read to its end
+        {"province = { id = { 3 } winter = yes }", 0},
+        {"province = { colour = { red", -1},
+        {"province = { colour", -1},
     };
     for (const Case& c : cases) {
         CScriptText script(c.text);
@@ -529,6 +568,7 @@ TEST_F(ProvinceTest, ResettingClearsTheScenarioState)
     p.revoltRisk = 3;
     p.nationalism = CDate(1500, 4, 4);
     p.control = CDate(1510, 1, 1);
+    p.lootedDate = CDate(1520, 2, 2);
     p.shade = 3;
     p.spriteCount = 2;
     p.colour = 5;
@@ -538,9 +578,10 @@ TEST_F(ProvinceTest, ResettingClearsTheScenarioState)
     EXPECT_FALSE(p.looted || p.whiteman || p.storm || p.winter || p.hasStrait || p.coastal || p.seaNextToLand ||
                  p.visible || p.knownBy[0] || p.knownBy[339]);
     EXPECT_EQ(p.revoltRisk, 0);
-    EXPECT_EQ(p.nationalism.year, 0);
-    EXPECT_EQ(p.nationalism.month, 4); // only the year marks it unset
-    EXPECT_EQ(p.control, CDate(1510, 1, 1));
+    // Every date as a new record has it, not only the year that marks it set.
+    EXPECT_EQ(p.nationalism, CDate());
+    EXPECT_EQ(p.control, CDate());
+    EXPECT_EQ(p.lootedDate, CDate());
     EXPECT_EQ(p.shade, 15);
     EXPECT_EQ(p.spriteCount, 0);
     EXPECT_EQ(p.colour, 5);

@@ -84,13 +84,19 @@ TEST_F(TradingPostTest, ReadsAndSavesItsBlock)
 TEST_F(TradingPostTest, ErrorsAndTheEndOfTheFile)
 {
     int result = 0;
-    const std::unique_ptr<CTradingPost> post = ReadPost("location = 1700 level = 2 merchants = 3 }", &result);
-    EXPECT_EQ(result, -2);
+    // Each refused field is reported and costs only itself.
+    const std::unique_ptr<CTradingPost> post = ReadPost(
+        "location = 1700 level = 2 merchants = 3 goods = { a { b } } name = \"Post\" location = 8 }", &result);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(ReportedErrors(platform), (Errors{"ERROR : (illegal province id) 'location = 1700'",
-                                                "ERROR : (TradingPost : Unexpected field) 'merchants = 3'"}));
-    EXPECT_EQ(post->location, 0);
+                                                "ERROR : (TradingPost : Unexpected field) 'merchants = 3'",
+                                                "ERROR : (TradingPost : Unexpected field) 'goods = {'"}));
+    EXPECT_EQ(post->location, 8);
     EXPECT_EQ(post->level, 2.0f);
+    EXPECT_STREQ(post->name, "Post");
     ReadPost("level = 2", &result);
+    EXPECT_EQ(result, -1);
+    ReadPost("merchants = { 3", &result);
     EXPECT_EQ(result, -1);
 }
 
