@@ -126,9 +126,16 @@ int CGlobalData::Read(CTokenStream& stream)
                 return 0;
             }
             return (key == KW_startdate ? startDate : endDate).Read(s);
-        case KW_emperor:
-            emperor = TagToCountryId(value.text);
+        case KW_emperor: {
+            // An unknown tag names no country: the statement is refused and
+            // the emperor stays as it was.
+            const int countryId = TagToCountryId(value.text);
+            if (countryId == 0)
+                s.ReportError("Illegal Argument");
+            else
+                emperor = countryId;
             return 0;
+        }
         case KW_alliance:
         case KW_war:
         case KW_discoveries:

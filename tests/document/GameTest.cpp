@@ -1,5 +1,6 @@
 #include "document/Game.h"
 
+#include "data/CountryTags.h"
 #include "data/Religion.h"
 #include "data/ReligionDatabase.h"
 #include "script/IdentifierRegistry.h"
@@ -78,6 +79,30 @@ TEST_F(GameTest, UnknownSelectableTagsAreDroppedHoweverTheHeaderEnds)
         for (int id : GlobalData().header->selectable)
             ids.push_back(id);
         EXPECT_EQ(ids, (std::vector<int>{1, 9})); // ENG, SWE
+    }
+}
+
+// An emperor whose tag is not in the tag table is refused, not saved as some
+// other country; a tag that is also a keyword is a tag.
+TEST_F(GameTest, AnUnknownEmperorIsRefused)
+{
+    struct Case {
+        const char* text;
+        int emperor;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"globaldata = { emperor = XXX }\n", 3, 1},
+        {"globaldata = { emperor = FRA emperor = \"\" }\n", 2, 1},
+        {"globaldata = { emperor = ART }\n", TagToCountryId("ART"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform.ClearShown();
+        OpenText(c.text);
+        EXPECT_EQ(GlobalData().emperor, c.emperor);
+        EXPECT_EQ(platform.Shown().size(), c.boxes);
+        EXPECT_EQ(SaveToText("saved.scn").find("MIN"), std::string::npos);
     }
 }
 
