@@ -11,7 +11,6 @@
 #include "FuzzSupport.h"
 
 #include "base/DataPath.h"
-#include "data/CountryDatabase.h"
 #include "document/Game.h"
 #include "platform/HeadlessPlatform.h"
 #include "shell/Startup.h"
@@ -65,10 +64,7 @@ std::string Contents(const fs::path& path)
 // and saves it to `saved`.
 std::string OpenAndSave(CGame& game, const fs::path& name, const fs::path& saved)
 {
-    LoadCountryDatabase();
-    game.Clear();
-    game.SetFileName(name.string());
-    static_cast<void>(game.Open());
+    FUZZ_CHECK(game.OpenScenario(name.string()));
     FUZZ_CHECK(game.Save(saved.string()));
     return Contents(saved);
 }

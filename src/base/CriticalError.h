@@ -8,5 +8,11 @@
 // and cut at 1023 characters.
 void CriticalError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The same box for a message about a place in a script file: the box shows
+// what CriticalError(format, ...) shows, and carries sourceFile, sourceLine
+// and summary (the message without the place) for listings.
+void CriticalErrorAt(const char* sourceFile, int sourceLine, const char* summary, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+
 // The exit code of an Abort answer.
 inline constexpr int kAbortExitCode = 3;

@@ -86,14 +86,19 @@ const char* BoxButtonsName(BoxButtons buttons)
 
 std::string DescribeBox(const CMessageBox& box)
 {
-    std::string line = box.caption + ": ";
-    std::string text = box.text;
+    return box.caption + ": " + OnOneLine(box.text);
+}
+
+std::string OnOneLine(const std::string& text)
+{
     // Leading and trailing line breaks carry no content on one line.
     const auto first = text.find_first_not_of("\r\n");
+    if (first == std::string::npos)
+        return std::string();
     const auto last = text.find_last_not_of("\r\n");
-    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+    std::string line;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (text[i] == '\r' && i + 1 <= last && text[i + 1] == '\n')
             continue;
         if (text[i] == '\n' || text[i] == '\r')
             line += " / ";

@@ -24,6 +24,15 @@ struct CMessageBox {
     BoxIcon icon = BoxIcon::None;
     int defaultButton = 0; // index of the default button, 0 for the first
 
+    // For listings that name the place themselves (scenario-tool check): the
+    // message without the box's wording around it (empty: the text is the
+    // message), and the file and 1-based line it is about where the reader
+    // knows them (the file as it was named to the reader; empty and 0 when
+    // not known). None of these changes what the box shows.
+    std::string message;
+    std::string sourceFile;
+    int sourceLine = 0;
+
     // The answer the default button gives.
     BoxAnswer DefaultAnswer() const;
 };
@@ -33,6 +42,10 @@ const char* BoxButtonsName(BoxButtons buttons);
 
 // The box as one line: caption, then text with line breaks shown as " / ".
 std::string DescribeBox(const CMessageBox& box);
+
+// Text as one line: leading and trailing line breaks dropped, the others
+// (CR LF, LF or CR) shown as " / ".
+std::string OnOneLine(const std::string& text);
 
 class CBoxHandler {
 public:

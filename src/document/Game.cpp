@@ -1,6 +1,7 @@
 #include "document/Game.h"
 
 #include "world/CountryTable.h"
+#include "data/CountryDatabase.h"
 #include "data/ReligionDatabase.h"
 #include "map/ProvinceDatabase.h"
 #include "base/AtomicFile.h"
@@ -52,7 +53,52 @@ std::string CGame::ResolveScenarioPath(const std::string& name)
     return ResolveDataPath(name);
 }
 
-bool CGame::Open()
+CResult CGame::OpenScenario(const std::string& name)
+{
+    // The file is opened before anything is cleared: a name that cannot be
+    // read leaves the open scenario as it is.
+    const std::string path = ResolveScenarioPath(name);
+    CTokenStream stream;
+    const CResult status = OpenScenarioFile(name, path, stream);
+    if (!status)
+        return status;
+    LoadCountryDatabase();
+    Clear();
+    SetFileName(name);
+    Load(stream, path);
+    return status;
+}
+
+CResult CGame::Open()
+{
+    const std::string path = ResolveScenarioPath(fileName);
+    CTokenStream stream;
+    const CResult status = OpenScenarioFile(fileName, path, stream);
+    Load(stream, path); // a stream without a file reads as empty
+    return status;
+}
+
+CResult CGame::ReadFile(const std::string& name)
+{
+    const std::string path = ResolveScenarioPath(name);
+    CTokenStream stream;
+    const CResult status = OpenScenarioFile(name, path, stream);
+    if (status)
+        Parse(stream, path);
+    return status;
+}
+
+CResult CGame::OpenScenarioFile(const std::string& name, const std::string& path, CTokenStream& stream)
+{
+    // Only a regular file is a scenario (a folder would open and read as
+    // nothing); its messages name it as it was given.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error) && stream.OpenToRead(path.c_str(), name.c_str()))
+        return CResult::Ok();
+    return CResult::Failure("Couldn't open file:" + name + "\n");
+}
+
+void CGame::Load(CTokenStream& stream, const std::string& path)
 {
     InitIdentifiers({});
     ResetTradeAndCountries();
@@ -66,7 +112,7 @@ bool CGame::Open()
     CGlobalData& global = GlobalData();
     global.header = std::make_unique<CScenarioHeader>();
 
-    ReadFile(fileName);
+    Parse(stream, path);
 
     if (!global.header->wasRead) {
         const int startYear = global.startDate.year;
@@ -76,15 +122,11 @@ bool CGame::Open()
     }
     // Objects created from now on must not take an id the file already uses.
     RaiseGeneratorAboveUsedIdentifiers();
-    return true;
 }
 
-void CGame::ReadFile(const std::string& name)
+void CGame::Parse(CTokenStream& stream, const std::string& path)
 {
-    const std::string path = ResolveScenarioPath(name);
     CIncludeScope scope(path.c_str());
-    CTokenStream stream;
-    stream.Open(path.c_str(), "r");
     ParseFile(stream);
     stream.Close();
 }

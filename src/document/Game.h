@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
 #include "script/Date.h"
 
 #include <memory>
 #include <string>
 
 class CEventStore;
+class CTokenStream;
 
 // The scenario document: the name of the scenario being edited and the three
 // operations that load, empty and save the scenario-wide state. The state
@@ -30,11 +32,23 @@ public:
 
     CDate GetStartDate() const;
 
-    // Loads the scenario named by FileName into the cleared state. Answers
-    // true (a file that cannot be read has shown its box and reads as empty).
-    bool Open();
-    // The reading part of Open.
-    void ReadFile(const std::string& name);
+    // File > Open, for the editor and every tool command alike: opens the
+    // file name (a path the user gave, or a data name), and only then reads
+    // the country database again and replaces the open scenario with the
+    // file's (Clear, SetFileName, Open). A name that does not exist, cannot
+    // be opened or is not a regular file answers the failure "Couldn't open
+    // file:<name>\n" (name as given), shows no box and leaves the open
+    // scenario as it was.
+    CResult OpenScenario(const std::string& name);
+
+    // Loads the scenario named by FileName into the cleared state. A file
+    // that cannot be opened (as above) reads as an empty scenario and answers
+    // its failure without a box.
+    CResult Open();
+    // The reading part of Open: the statements of the file name, read into
+    // the current state. Answers the failure above and reads nothing when
+    // the file cannot be opened.
+    CResult ReadFile(const std::string& name);
     // Destroys the scenario-wide state, so that nothing of the scenario is
     // left for the next one: the event store, the header with its selectable
     // nations, the flags record, the global data's single fields, the
@@ -54,6 +68,10 @@ public:
     static std::string ResolveScenarioPath(const std::string& name);
 
 private:
+    static CResult OpenScenarioFile(const std::string& name, const std::string& path, CTokenStream& stream);
+    // The scenario-wide state made afresh, then the stream read into it.
+    void Load(CTokenStream& stream, const std::string& path);
+    static void Parse(CTokenStream& stream, const std::string& path);
     // Steps of Open, named after what they do.
     void ResetTradeAndCountries();
     void LoadProvinceDatabase();

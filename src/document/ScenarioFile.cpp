@@ -60,7 +60,7 @@ void IncludeFile(const char* name)
         return;
     }
     CTokenStream included;
-    included.Open(path.c_str(), "r");
+    included.Open(path.c_str(), "r", name); // its messages name it as the include does
     ParseFile(included);
     included.Close();
 }

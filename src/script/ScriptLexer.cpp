@@ -4,6 +4,7 @@
 #include "script/KeywordTable.h"
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +75,7 @@ bool CScriptLexer::Open(const char* path, const char* mode)
     Close();
     CopyBounded(fileName, path);
     line = 0;
+    tokenLine = 0;
     peeked = false;
     lastResult = false;
     skipping = false;
@@ -84,6 +86,12 @@ bool CScriptLexer::Open(const char* path, const char* mode)
     // Both directions use binary mode: reading folds CR LF itself, and
     // writing emits the CR LF of TOKEN_NEWLINE as it stands.
     file = std::fopen(path, writing ? "wb" : "rb");
+    // A folder opens for reading on this platform and reads as nothing.
+    struct stat status;
+    if (file != nullptr && !writing && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
+        std::fclose(file);
+        file = nullptr;
+    }
     if (file != nullptr && !writing && !buffer)
         buffer = std::make_unique<unsigned char[]>(kBufferSize);
     return file != nullptr;
@@ -150,6 +158,7 @@ bool CScriptLexer::ReadToken()
             if (c == '\n')
                 ++line;
         } while (kClasses.of[c] == kSpace);
+        tokenLine = line + 1;
 
         token.text[0] = static_cast<char>(c);
         token.text[1] = '\0';

@@ -19,7 +19,8 @@ public:
     CScriptLexer& operator=(const CScriptLexer&) = delete;
 
     // Opens path for reading ("r") or writing ("w"). The name is kept (cut at
-    // 255 characters) for messages. False when the file cannot be opened.
+    // 255 characters) for messages. False when the file cannot be opened (a
+    // folder cannot be opened for reading either).
     bool Open(const char* path, const char* mode);
 
     // Closes the file; false when a write or the close itself failed.
@@ -38,6 +39,8 @@ public:
     CToken& Token() { return token; }
     const CToken& Token() const { return token; }
     int Line() const { return line; }
+    // The 1-based line on which the last token read began (0 before any).
+    int TokenLine() const { return tokenLine; }
     const char* FileName() const { return fileName; }
     bool Skipping() const { return skipping; }
 
@@ -78,6 +81,7 @@ private:
     CToken token;
     bool skipping = false;
     int line = 0;
+    int tokenLine = 0;
     char fileName[256] = {};
 
     std::unique_ptr<unsigned char[]> buffer;

@@ -14,14 +14,26 @@ CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()) {}
 
 CTokenStream::~CTokenStream() = default;
 
-bool CTokenStream::Open(const char* fileName, const char* mode)
+bool CTokenStream::OpenFile(const char* fileName, const char* mode, const char* name)
 {
     lexer = std::make_unique<CScriptLexer>();
     depth = 0;
-    if (lexer->Open(fileName, mode))
+    sourceName = name != nullptr ? name : fileName;
+    statementLine = 0;
+    return lexer->Open(fileName, mode);
+}
+
+bool CTokenStream::Open(const char* fileName, const char* mode, const char* name)
+{
+    if (OpenFile(fileName, mode, name))
         return true;
     CriticalError("Couldn't open file:%s\n", fileName);
     return false;
+}
+
+bool CTokenStream::OpenToRead(const char* fileName, const char* name)
+{
+    return OpenFile(fileName, "r", name);
 }
 
 bool CTokenStream::Close()
@@ -72,6 +84,7 @@ const CToken& CTokenStream::Current() const
 int CTokenStream::ReadStatement()
 {
     const CToken& next = Peek();
+    statementLine = lexer->TokenLine();
     if (next.type == TOKEN_RBRACE)
         return 0;
     if (next.type == TOKEN_EOF || !Next())
@@ -91,10 +104,12 @@ int CTokenStream::ReadStatement()
 void CTokenStream::ReportError(const char* message)
 {
     // CriticalError cuts the line at its 1023-character message field.
-    const std::string line = std::string("ERROR : (") + message + ") '" + key.text + " " + equals.text + " " +
-                             value.text + "' Line = " + std::to_string(lexer->Line() + 1) +
-                             " file = " + lexer->FileName();
-    CriticalError("%s", line.c_str());
+    const std::string head = std::string("'") + key.text + " " + equals.text + " " + value.text + "'";
+    const std::string line = std::string("ERROR : (") + message + ") " + head +
+                             " Line = " + std::to_string(lexer->Line() + 1) + " file = " + lexer->FileName();
+    const std::string summary = std::string(message) + " " + head;
+    CriticalErrorAt(sourceName.c_str(), statementLine > 0 ? statementLine : lexer->Line() + 1, summary.c_str(), "%s",
+                    line.c_str());
 }
 
 template <class Item, class IsItem, class Convert>

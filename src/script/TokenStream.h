@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 class CValue;
 
@@ -25,7 +26,12 @@ public:
     // Opens a file: "r" to read, "w" to write. When it cannot be opened the
     // box "Couldn't open file:<name>" is shown and the stream has no file: it
     // reads as an empty file and every write fails. Answers whether it opened.
-    bool Open(const char* fileName, const char* mode);
+    // sourceName is the file as the user or the including file named it, for
+    // the place that ReportError's boxes carry (default: fileName).
+    bool Open(const char* fileName, const char* mode, const char* sourceName = nullptr);
+    // Opens a file for reading as Open does, but shows no box when it cannot
+    // be opened: the caller reports that.
+    bool OpenToRead(const char* fileName, const char* sourceName = nullptr);
 
     // Closes the file. False when a write or the close failed (only writing
     // can fail here).
@@ -60,6 +66,9 @@ public:
     const CToken& Value() const { return value; }
 
     // Shows "ERROR : (<message>) '<key> <equals> <value>' Line = <n> file = <name>".
+    // The box also carries the source name and the line of the statement
+    // (where its first token, or the closing brace ReadStatement stopped at,
+    // began), with "<message> '<key> <equals> <value>'" as its summary.
     void ReportError(const char* message);
 
     // Brace-list readers, called right after a head whose value is "{". They
@@ -93,12 +102,15 @@ public:
     const char* FileName() const;
 
 private:
+    bool OpenFile(const char* fileName, const char* mode, const char* sourceName);
     static int WriteStringLines(std::FILE* file, const char* text);
     template <class Item, class IsItem, class Convert>
     int ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert);
 
     std::unique_ptr<CScriptLexer> lexer;
     int depth = 0;
+    std::string sourceName;
+    int statementLine = 0;
     CToken key;
     CToken equals;
     CToken value;

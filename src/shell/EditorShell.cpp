@@ -1,6 +1,6 @@
 #include "shell/EditorShell.h"
 
-#include "data/CountryDatabase.h"
+#include "base/CriticalError.h"
 #include "data/EditorText.h"
 #include "graphics/Display.h"
 #include "base/DataPath.h"
@@ -193,15 +193,18 @@ std::string CEditorShell::AskScenarioFile(bool save)
     return Platform().AskFileName(request).value_or(std::string());
 }
 
-void CEditorShell::OpenScenario(const std::string& path)
+bool CEditorShell::OpenScenario(const std::string& path)
 {
-    LoadCountryDatabase();
-    game.Clear();
-    game.SetFileName(path);
-    game.Open();
+    // A file that cannot be opened has changed nothing.
+    const CResult opened = game.OpenScenario(path);
+    if (!opened) {
+        CriticalError("%s", opened.Message().c_str());
+        return false;
+    }
     MarkMapDirty();
     sidePanel.SetScenarioLoaded(true);
     sidePanel.ResetPanels();
+    return true;
 }
 
 void CEditorShell::SaveScenario()

@@ -39,8 +39,11 @@ public:
     // Passes until the quit; answers the exit code.
     int Run();
 
-    // File > Open on a given file, as after the open dialog.
-    void OpenScenario(const std::string& path);
+    // File > Open on a given file, as after the open dialog (CGame::
+    // OpenScenario). A file that cannot be opened shows "Couldn't open
+    // file:<path>" and leaves the open scenario as it was. Answers whether
+    // the file was opened.
+    bool OpenScenario(const std::string& path);
 
     // IMainWindowHandler: the window procedure.
     void OnCreate(CMainWindow& window) override;

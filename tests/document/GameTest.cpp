@@ -299,6 +299,63 @@ TEST_F(GameTest, ClearLeavesNothingOfTheScenario)
     }
 }
 
+TEST_F(GameTest, AScenarioThatCannotBeOpenedLeavesTheOpenOneAsItIs)
+{
+    const std::string path = OpenText("globaldata = { dutch = yes }\nevent = kept\n");
+    const std::string before = SaveToText("before.scn"); // saving names the file
+    const std::string openName = game.FileName();
+    platform.ClearShown();
+
+    const std::string missing = dir.Path() + "/missing.scn";
+    const std::string folder = dir.Path() + "/folder.scn";
+    std::filesystem::create_directory(folder);
+    for (const std::string& name : {missing, folder, std::string("Scenarios\\No Such Scenario")}) {
+        const CResult status = game.OpenScenario(name);
+        EXPECT_FALSE(status) << name;
+        EXPECT_EQ(status.Message(), "Couldn't open file:" + name + "\n");
+        EXPECT_EQ(game.FileName(), openName);
+        EXPECT_TRUE(GlobalData().dutch);
+        EXPECT_EQ(Events(), std::vector<std::string>{"kept"});
+    }
+    EXPECT_TRUE(platform.Shown().empty()); // the caller shows the message
+    EXPECT_EQ(SaveToText("after.scn"), before);
+
+    // Open itself reads a folder as an empty scenario and says so.
+    game.Clear();
+    game.SetFileName(folder);
+    EXPECT_FALSE(game.Open());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(platform.Shown().empty());
+
+    const CResult opened = game.OpenScenario(path);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(opened.Message().empty());
+    EXPECT_EQ(Events(), std::vector<std::string>{"kept"});
+}
+
+TEST_F(GameTest, ReadingErrorsCarryTheFileAsNamedAndTheStatementsLine)
+{
+    OpenText("event = a\n"
+             "globaldata = {\n"
+             "  dutch = maybe\n"
+             "}\n"
+             "include = \"scenarios\\faulty PART.inc\"\n",
+             "located.scn");
+    ASSERT_EQ(platform.Shown().size(), 2u);
+    const CMessageBox& inMain = platform.Shown()[0].box;
+    EXPECT_EQ(inMain.sourceFile, dir.Path() + "/located.scn");
+    EXPECT_EQ(inMain.sourceLine, 3);
+    EXPECT_EQ(inMain.message, "Illegal Argument 'dutch = maybe'");
+    const CMessageBox& inPart = platform.Shown()[1].box;
+    EXPECT_EQ(inPart.sourceFile, "scenarios\\faulty PART.inc"); // as the include names it
+    EXPECT_EQ(inPart.sourceLine, 3);
+    EXPECT_EQ(inPart.message, "Illegal Argument 'dutch = perhaps'");
+    // The box itself is as it always was.
+    EXPECT_NE(inPart.text.find("Line = 3 file = " + std::string(TARNOWYN_TEST_DATA_DIR) + "/Scenarios/Faulty Part.inc"),
+              std::string::npos)
+        << inPart.text;
+}
+
 TEST_F(GameTest, FlagZeroCountsOnlyWhileFlagFourIsClear)
 {
     OpenText("globaldata = { flags = { 0 4 } }\n");

@@ -226,6 +226,57 @@ TEST(TokenStream, ReportErrorNamesTheHeadLineAndFile)
                                        "  ---\nDo you still want to continue?");
     EXPECT_EQ(platform.Texts()[1], "\n---  ERROR : (basevp: Unexpected field) 'foo = bar' Line = 3 file = " +
                                        s.path + "  ---\nDo you still want to continue?");
+    // For listings the box carries the file, the line the statement is on
+    // (the box's own line count has passed the line end after "bar") and the
+    // message with the statement.
+    const CMessageBox& box = platform.Shown()[1].box;
+    EXPECT_EQ(box.sourceFile, s.path);
+    EXPECT_EQ(box.sourceLine, 2);
+    EXPECT_EQ(box.message, "basevp: Unexpected field 'foo = bar'");
+    EXPECT_EQ(platform.Shown()[0].box.sourceLine, 1);
+}
+
+TEST(TokenStream, ErrorsCarryTheSourceNameAndTheLineOfTheStatement)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    const std::string path = dir.Write("s.txt", "# comment\n\na = {\n  b\n  =\n  \"multi\nline\" c = 4\n}\n}\n");
+    CTokenStream stream;
+    ASSERT_TRUE(stream.Open(path.c_str(), "r", "as written.scn"));
+    ASSERT_EQ(stream.ReadStatement(), 1); // a = { on line 3
+    stream.ReportError("one");
+    ASSERT_EQ(stream.ReadStatement(), 1); // b = "multi..." begins on line 4
+    stream.ReportError("two");
+    ASSERT_EQ(stream.ReadStatement(), 1); // c = 4 after the string's line end
+    stream.ReportError("three");
+    ASSERT_EQ(stream.ReadStatement(), 0); // the closing brace on line 7
+    stream.Next();
+    ASSERT_EQ(stream.ReadStatement(), 0); // a stray one on line 8
+    stream.Next();
+    stream.ReportError("four");
+    stream.Close();
+
+    std::vector<int> lines;
+    for (const CHeadlessPlatform::CShownBox& shown : platform.Shown()) {
+        EXPECT_EQ(shown.box.sourceFile, "as written.scn");
+        EXPECT_NE(shown.box.text.find("file = " + path), std::string::npos) << shown.box.text;
+        lines.push_back(shown.box.sourceLine);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{3, 4, 6, 8}));
+}
+
+TEST(TokenStream, AFolderCannotBeOpenedForReading)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    CTokenStream stream;
+    EXPECT_FALSE(stream.OpenToRead(dir.Path().c_str()));
+    EXPECT_TRUE(platform.Shown().empty());
+    EXPECT_FALSE(stream.Open(dir.Path().c_str(), "r"));
+    ASSERT_EQ(platform.Texts().size(), 1u);
+    EXPECT_EQ(platform.Texts()[0],
+              "\n---  Couldn't open file:" + dir.Path() + "\n  ---\nDo you still want to continue?");
+    EXPECT_EQ(stream.ReadStatement(), -1);
 }
 
 TEST(TokenStream, UnopenableFileShowsABoxAndReadsAsEmpty)

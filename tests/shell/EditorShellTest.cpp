@@ -1,5 +1,7 @@
 #include "shell/EditorShell.h"
 
+#include "document/EventStore.h"
+#include "document/GlobalData.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
 #include "panels/ProvincePanel.h"
@@ -187,6 +189,37 @@ TEST_F(EditorShellTest, ATerrainChangeRecoloursItsProvinceOnTheMap)
     page.UserSelect(CProvincePanel::ID_TERRAIN, index);
     EXPECT_EQ(GetProvince(5)->terrain, terrain);
     EXPECT_TRUE(Logged("changed 5"));
+}
+
+TEST_F(EditorShellTest, AFileThatCannotBeOpenedShowsItsBoxAndKeepsTheOpenScenario)
+{
+    CTempDir dir;
+    const std::string path = dir.Write("s.scn", "globaldata = { emperor = FRA }\nevent = kept\n");
+    platform.QueueFileName(path);
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    ASSERT_TRUE(shell.ScenarioLoaded());
+    ASSERT_TRUE(platform.Shown().empty());
+    const int emperor = GlobalData().emperor;
+    ASSERT_NE(emperor, 0);
+
+    // A missing file and a folder: the box, and nothing cleared.
+    for (const std::string& wrong : {dir.Path() + "/missing.scn", dir.Path()}) {
+        platform.ClearShown();
+        log.clear();
+        platform.QueueFileName(wrong);
+        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        ASSERT_EQ(platform.Texts().size(), 1u) << wrong;
+        EXPECT_EQ(platform.Texts()[0],
+                  "\n---  Couldn't open file:" + wrong + "\n  ---\nDo you still want to continue?");
+        EXPECT_TRUE(shell.ScenarioLoaded());
+        EXPECT_EQ(shell.Game().FileName(), path);
+        EXPECT_EQ(GlobalData().emperor, emperor);
+        ASSERT_NE(GlobalData().eventStore, nullptr);
+        ASSERT_EQ(GlobalData().eventStore->events.Count(), 1);
+        EXPECT_FALSE(Logged("dirty"));
+    }
+    EXPECT_FALSE(shell.OpenScenario(dir.Path() + "/missing.scn"));
+    EXPECT_TRUE(shell.OpenScenario(path));
 }
 
 TEST_F(EditorShellTest, SaveAsksOnlyWithAScenario)

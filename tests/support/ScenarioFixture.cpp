@@ -1,6 +1,5 @@
 #include "support/ScenarioFixture.h"
 
-#include "data/CountryDatabase.h"
 #include "base/DataPath.h"
 #include "shell/Startup.h"
 
@@ -30,10 +29,7 @@ std::string CScenarioFixture::OpenText(const std::string& text, const std::strin
 
 void CScenarioFixture::OpenFile(const std::string& path)
 {
-    LoadCountryDatabase();
-    game.Clear();
-    game.SetFileName(path);
-    game.Open();
+    static_cast<void>(game.OpenScenario(path)); // tests look at the state it leaves
 }
 
 std::string CScenarioFixture::SaveToText(const std::string& fileName)

@@ -141,4 +141,18 @@ TEST_F(RenderCommandTest, WrongCallsAndAMissingMapFail)
     EXPECT_EQ(Run({"-o", dir.Path() + "/no/such/folder/out.png"}), kExitFailure);
 }
 
+TEST_F(RenderCommandTest, AScenarioThatCannotBeOpenedWritesNothing)
+{
+    WriteWorld();
+    const std::string existing = dir.Write("out.png", "old picture");
+    for (const std::string& scenario : {dir.Path() + "/missing.scn", dir.Path()}) {
+        EXPECT_EQ(Run({"--scenario", scenario, "-o", Output()}), kExitFailure) << scenario;
+        EXPECT_EQ(ReadWholeFile(existing), "old picture");
+    }
+    // A scenario that opens draws as before.
+    const std::string scenario = dir.Write("s.scn", "event = e\n");
+    ASSERT_EQ(Run({"--scenario", scenario, "-o", Output()}), kExitOk);
+    EXPECT_EQ(ReadPng(Output()).At(300, 300), Land());
+}
+
 } // namespace

@@ -364,9 +364,7 @@ void TheTemplateOpensWithoutABoxAndSavesUnchanged()
     LoadStartupData();
     {
         CGame game;
-        game.Clear();
-        game.SetFileName(CGame::kTemplateName);
-        game.Open();
+        ASSERT_TRUE(game.OpenScenario(CGame::kTemplateName));
         const fs::path saved = *directory / "saved-template.scn";
         ASSERT_TRUE(game.Save(saved.string()));
         EXPECT_EQ(ReadBytes(saved), ReadBytes(Path("Scenarios/Scenario Template")));

@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 
 #include "base/DataPath.h"
-#include "data/CountryDatabase.h"
 #include "document/Game.h"
 #include "shell/Startup.h"
 #include "support/TestFiles.h"
@@ -10,10 +9,12 @@
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
@@ -48,16 +49,17 @@ ToolRun RunTool(std::vector<std::string> args)
     return {status, ReadWholeFile(outPath), ReadWholeFile(errPath)};
 }
 
+struct Case {
+    std::vector<std::string> args;
+    const char* message;
+};
+
 TEST(ScenarioTool, HelpAndWrongCalls)
 {
     const ToolRun help = RunTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("tokens FILE"), std::string::npos);
 
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
     const Case cases[] = {
         {{}, "no command given"},
         {{"frobnicate"}, "unknown command frobnicate"},
@@ -133,10 +135,7 @@ int RunToolProcess(std::vector<std::string> args)
 // commands (and the editor's menu) run it.
 void FileOpen(CGame& game, const std::string& path)
 {
-    LoadCountryDatabase();
-    game.Clear();
-    game.SetFileName(path);
-    game.Open();
+    ASSERT_TRUE(game.OpenScenario(path)) << path;
 }
 
 // Scenario A sets much that B does not: header fields, selectable nations and
@@ -231,6 +230,197 @@ TEST(ScenarioTool, OpeningAnotherScenarioFirstChangesNothingOfWhatIsSaved)
         saved = ReadWholeFile(out);
     }
     EXPECT_EQ(saved, expected);
+const std::string kData = TARNOWYN_TEST_DATA_DIR;
+
+std::string GoldenInput(const std::string& name)
+{
+    return std::string(TARNOWYN_SOURCE_DIR) + "/tests/golden/" + name;
+}
+
+TEST(ScenarioTool, FormatOfAnInputThatCannotBeOpenedWritesNothing)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    const std::string existing = dir.Write("existing.scn", "old bytes\r\n");
+    const std::string missing = dir.Path() + "/missing.scn";
+    const std::string folder = dir.Path() + "/folder.scn";
+    std::filesystem::create_directory(folder);
+
+    struct Unopenable {
+        std::string input;
+        std::string why;
+    };
+    for (const Unopenable& c : {Unopenable{missing, "no such file"}, Unopenable{folder, "is a folder"}}) {
+        const ToolRun toFile = RunTool({"format", "--data", kData, c.input, "-o", existing});
+        EXPECT_EQ(toFile.status, 1);
+        EXPECT_EQ(toFile.err, "scenario-tool: cannot open " + c.input + ": " + c.why + "\n");
+        EXPECT_EQ(ReadWholeFile(existing), "old bytes\r\n");
+
+        const ToolRun toOutput = RunTool({"format", "--data", kData, c.input});
+        EXPECT_EQ(toOutput.status, 1);
+        EXPECT_TRUE(toOutput.out.empty());
+
+        const ToolRun inPlace = RunTool({"format", "--data", kData, "-i", c.input});
+        EXPECT_EQ(inPlace.status, 1);
+        EXPECT_EQ(inPlace.err, toFile.err);
+
+        const ToolRun check = RunTool({"check", "--data", kData, c.input});
+        EXPECT_EQ(check.status, 1);
+        EXPECT_TRUE(check.out.empty());
+        EXPECT_EQ(check.err, toFile.err);
+    }
+    EXPECT_TRUE(platform.Shown().empty());
+    // Nothing else appeared beside the files.
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        entries += entry.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 2);
+}
+
+TEST(ScenarioTool, SeveralInputsOfWhichOneIsMissing)
+{
+    CTempDir dir;
+    const std::string a = dir.Write("a.scn", "event = a\nglobaldata = { dutch = maybe }\n");
+    const std::string b = dir.Write("b.scn", "event   =   b\n");
+    const std::string missing = dir.Path() + "/missing.scn";
+
+    const ToolRun check = RunTool({"check", "--data", kData, a, missing, b});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, a + ":2: Illegal Argument 'dutch = maybe'\n");
+    EXPECT_EQ(check.err, "scenario-tool: cannot open " + missing + ": no such file\n");
+
+    // Clean files alone pass; the missing one alone fails.
+    EXPECT_EQ(RunTool({"check", "--data", kData, b, b}).status, 0);
+    EXPECT_EQ(RunTool({"check", "--data", kData, b, missing}).status, 1);
+
+    const ToolRun format = RunTool({"format", "--data", kData, "-i", a, missing, b});
+    EXPECT_EQ(format.status, 1);
+    EXPECT_NE(ReadWholeFile(a).find("event = \"a\" "), std::string::npos);
+    EXPECT_NE(ReadWholeFile(b).find("event = \"b\" "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(std::count(format.err.begin(), format.err.end(), '\n'), 2) << format.err; // a's box, then the line
+    EXPECT_NE(format.err.find("scenario-tool: cannot open " + missing + ": no such file\n"), std::string::npos);
+}
+
+TEST(ScenarioTool, WrongCallsOfFormatAndCheck)
+{
+    const Case cases[] = {
+        {{"format", "-i", "a.scn", "-o", "b.scn"}, "-i rewrites each input in place and takes no -o"},
+        {{"format", "a.scn", "b.scn"}, "more than one input file (use -i to rewrite several in place)"},
+        {{"format", "-i"}, "no input file"},
+        {{"check"}, "no input file"},
+        {{"check", "--boxes", "-o", "x", "a.scn"}, "unknown or incomplete option -o"},
+        {{"check", "-i", "a.scn"}, "unknown or incomplete option -i"},
+        {{"format", "--boxes", "a.scn"}, "unknown or incomplete option --boxes"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST(ScenarioTool, CheckNamesTheFileAndLineOrListsTheBoxes)
+{
+    CTempDir dir;
+    const std::string path = dir.Write("c.scn",
+                                       "# line 1\n"
+                                       "globaldata = 3\n"
+                                       "include = \"scenarios\\faulty part.inc\"\n"
+                                       "include = \"scenarios\\no such part.inc\"\n"
+                                       "province = { id = 5 religion = muslim }\n");
+    const ToolRun lines = RunTool({"check", "--data", kData, path});
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out, path + ":2: No left curly 'globaldata = 3'\n"
+                             "scenarios\\faulty part.inc:3: Illegal Argument 'dutch = perhaps'\n" +
+                             path + ": Couldn't open file:" + kData + "/Scenarios/no such part.inc\n" +
+                             path + ":5: Unknown religion 'religion = muslim'\n");
+    EXPECT_TRUE(lines.err.empty());
+
+    const ToolRun boxes = RunTool({"check", "--data", kData, "--boxes", path});
+    EXPECT_EQ(boxes.status, 1);
+    EXPECT_EQ(boxes.out,
+              "Critical error!: ---  ERROR : (No left curly) 'globaldata = 3' Line = 3 file = " + path +
+                  "  --- / Do you still want to continue?\n"
+                  "Critical error!: ---  ERROR : (Illegal Argument) 'dutch = perhaps' Line = 3 file = " + kData +
+                  "/Scenarios/Faulty Part.inc  --- / Do you still want to continue?\n"
+                  "Critical error!: ---  Couldn't open file:" + kData +
+                  "/Scenarios/no such part.inc / " + "  --- / Do you still want to continue?\n"
+                  "Critical error!: ---  ERROR : (Unknown religion) 'religion = muslim' Line = 5 file = " + path +
+                  "  --- / Do you still want to continue?\n");
+}
+
+// The same process must give every file what a run of its own gives: a
+// batch against one run per file, in both orders, for check's two forms and
+// for format.
+TEST(ScenarioTool, ABatchGivesWhatSeparateRunsGive)
+{
+    CTempDir dir;
+    std::vector<std::string> inputs;
+    for (const char* name : {"format/header-and-globals.scn", "format/provinces.scn", "check/errors.scn",
+                             "format/include.scn", "check/provinces.scn", "format/crlf-input.scn",
+                             "check/include.scn", "format/empty.scn"}) {
+        const std::string bytes = ReadWholeFile(GoldenInput(name));
+        ASSERT_FALSE(bytes.empty() && std::string(name) != "format/empty.scn") << name;
+        const std::string copy = std::to_string(inputs.size()) + "-" + std::filesystem::path(name).filename().string();
+        inputs.push_back(dir.Write(copy, bytes));
+    }
+    std::vector<std::string> reversed(inputs.rbegin(), inputs.rend());
+
+    for (const std::vector<std::string>& order : {inputs, reversed}) {
+        for (const bool boxes : {false, true}) {
+            std::vector<std::string> args = {"check", "--data", kData};
+            if (boxes)
+                args.push_back("--boxes");
+            std::string separate;
+            for (const std::string& input : order) {
+                std::vector<std::string> one = args;
+                one.push_back(input);
+                separate += RunTool(one).out;
+            }
+            args.insert(args.end(), order.begin(), order.end());
+            const ToolRun batch = RunTool(args);
+            EXPECT_EQ(batch.status, 1);
+            EXPECT_EQ(batch.out, separate);
+        }
+
+        std::vector<std::string> saved;
+        std::vector<std::string> args = {"format", "--data", kData, "-i"};
+        for (const std::string& input : order) {
+            const std::string copy = input + ".copy";
+            std::filesystem::copy_file(input, copy, std::filesystem::copy_options::overwrite_existing);
+            args.push_back(copy);
+            const ToolRun one = RunTool({"format", "--data", kData, input});
+            EXPECT_EQ(one.status, 0);
+            saved.push_back(one.out);
+        }
+        EXPECT_EQ(RunTool(args).status, 0);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(ReadWholeFile(order[i] + ".copy"), saved[i]) << order[i];
+    }
+}
+
+TEST(ScenarioTool, FormatInPlaceRewritesEachFileThroughItsLinks)
+{
+    CTempDir dir;
+    const std::string a = dir.Write("a.scn", "event = a\n");
+    const std::string b = dir.Write("real/b.scn", "event = b\n");
+    const std::string link = dir.Path() + "/b-link.scn";
+    std::filesystem::create_symlink(b, link);
+    std::filesystem::permissions(a, std::filesystem::perms(0640));
+
+    const ToolRun run = RunTool({"format", "--data", kData, "-i", a, link});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(ReadWholeFile(a).find("history = { } event = \"a\" "), std::string::npos);
+    EXPECT_NE(ReadWholeFile(b).find("history = { } event = \"b\" "), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::status(a).permissions(), std::filesystem::perms(0640));
+    // Formatting again changes nothing.
+    const std::string once = ReadWholeFile(a);
+    EXPECT_EQ(RunTool({"format", "--data", kData, "-i", a}).status, 0);
+    EXPECT_EQ(ReadWholeFile(a), once);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
 #include "base/DebugTrace.h"
+#include "document/Game.h"
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 const std::vector<CToolCommand>& ToolCommands()
 {
@@ -15,19 +18,29 @@ const std::vector<CToolCommand>& ToolCommands()
          "line feed \\n, carriage return \\r, tab \\t and other control or non-ASCII\n"
          "bytes as \\xHH. The last line, LINE<TAB>564<TAB>, marks the end of the file.",
          RunTokensCommand},
-        {"format", "format [--data DIR] [--strict] IN [-o OUT]",
+        {"format", "format [--data DIR] [--strict] {IN [-o OUT] | -i IN...}",
          "Open the scenario IN exactly as the editor's File > Open does, with the\n"
          "databases of the data directory DIR (default: the current directory), and\n"
          "save it exactly as Save does: to OUT, or to standard output when OUT is -\n"
-         "or not given. Saving is a fixed point: formatting the output again gives\n"
-         "the same bytes. Boxes go to standard error and are answered with their\n"
-         "default button; --strict answers Abort instead (exit status 3 at the\n"
-         "first box).",
+         "or not given. -i rewrites each IN in place instead, one after the other,\n"
+         "each opened from a clean state (through a temporary file: a failed save\n"
+         "leaves the old file). Saving is a fixed point: formatting the output again\n"
+         "gives the same bytes. Boxes go to standard error and are answered with\n"
+         "their default button; --strict answers Abort instead (exit status 3 at the\n"
+         "first box). An IN that cannot be opened (missing, a folder, unreadable) is\n"
+         "named on standard error, nothing is written for it and the exit status is\n"
+         "1; the other inputs are still formatted.",
          RunFormatCommand},
-        {"check", "check [--data DIR] IN",
-         "Open the scenario IN as format does and print every box that shows, one\n"
-         "per line (caption, then text), to standard output. Exit status 0 when no\n"
-         "box was shown, 1 otherwise.",
+        {"check", "check [--data DIR] [--boxes] IN...",
+         "Open each scenario IN as format does and print every message it shows to\n"
+         "standard output, one per line: FILE:LINE: MESSAGE where the reader knows\n"
+         "the statement (FILE as given, or an included file as the include names\n"
+         "it), FILE: MESSAGE otherwise. --boxes prints each box as it shows instead\n"
+         "(caption, then text). Several inputs print what separate runs print, one\n"
+         "after the other (boxes of the data directory's start-up come once, first,\n"
+         "named DIR). An IN that cannot be opened is named on standard error. Exit\n"
+         "status 0 when no message was shown and every IN could be opened, 1\n"
+         "otherwise.",
          RunCheckCommand},
         {"render",
          "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--centre X,Y]\n"
@@ -37,10 +50,10 @@ const std::vector<CToolCommand>& ToolCommands()
          "terrain, 2 known, 3 control, 4 ownership, 5 national provinces) seen from\n"
          "the country TAG; --centre the world pixel at the middle of the view\n"
          "(default 11000,2300); --zoom the zoom level; --select the selected\n"
-         "province; --scenario a scenario opened first. --decorations shows the\n"
-         "landscape pictures of the province database (the editor does not show\n"
-         "them). --world writes the whole world at the zoom level instead of one\n"
-         "view.",
+         "province; --scenario a scenario opened first (one that cannot be opened:\n"
+         "exit status 1 and no picture). --decorations shows the landscape\n"
+         "pictures of the province database (the editor does not show them).\n"
+         "--world writes the whole world at the zoom level instead of one view.",
          RunRenderCommand},
         {"make-sample-data", "make-sample-data DIR",
          "Write a complete, self-consistent data directory for the editor into DIR\n"
@@ -90,6 +103,22 @@ int UsageError(std::FILE* stream, const CToolCommand* command, const std::string
     else
         std::fputs("usage: scenario-tool [--trace] COMMAND [ARGUMENTS]  (see --help)\n", stream);
     return kExitUsage;
+}
+
+void ReportCannotOpen(std::FILE* stream, const std::string& name)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = CGame::ResolveScenarioPath(name);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    const char* why = "cannot be read";
+    if (status.type() == fs::file_type::not_found)
+        why = "no such file";
+    else if (status.type() == fs::file_type::directory)
+        why = "is a folder";
+    else if (!error && status.type() != fs::file_type::regular)
+        why = "not a regular file";
+    std::fprintf(stream, "scenario-tool: cannot open %s: %s\n", name.c_str(), why);
 }
 
 int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)

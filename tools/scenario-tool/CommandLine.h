@@ -36,6 +36,11 @@ void PrintHelp(std::FILE* stream);
 // stream and answers kExitUsage.
 int UsageError(std::FILE* stream, const CToolCommand* command, const std::string& problem);
 
+// Prints "scenario-tool: cannot open NAME: WHY" for a scenario input that
+// could not be opened (NAME as the user wrote it; WHY: it does not exist, is
+// a folder, is not a regular file, or cannot be read).
+void ReportCannotOpen(std::FILE* stream, const std::string& name);
+
 // Runs the tool on argv (global options, then a subcommand and its arguments).
 int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err);
 

@@ -307,11 +307,13 @@ int RunRenderCommand(CCommandContext& context)
         std::fputs("scenario-tool: warning: db\\province.csv is missing or short; provinces without a row keep "
                    "empty records\n",
                    context.err);
+    // A scenario that cannot be opened draws nothing and writes nothing.
     CGame game;
-    if (!options.scenario.empty()) {
-        game.Clear();
-        game.SetFileName(options.scenario);
-        game.Open();
+    if (!options.scenario.empty() && !game.OpenScenario(options.scenario)) {
+        ReportCannotOpen(context.err, options.scenario);
+        ReleaseMap();
+        ReleaseStartupData();
+        return kExitFailure;
     }
 
     CMap map;

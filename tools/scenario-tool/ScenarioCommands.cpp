@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include "data/CountryDatabase.h"
 #include "base/DataPath.h"
+#include "base/MessageBox.h"
 #include "platform/HeadlessPlatform.h"
 #include "document/Game.h"
 #include "shell/Startup.h"
@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 
 struct CScenarioOptions {
     std::string dataDirectory = ".";
-    std::string input;
-    std::string output = "-";
+    std::vector<std::string> inputs;
+    std::string output; // empty: not given
+    bool inPlace = false;
     bool strict = false;
+    bool boxes = false;
 };
 
 const CToolCommand& FindCommand(const char* name)
@@ -34,36 +36,44 @@ const CToolCommand& FindCommand(const char* name)
     return ToolCommands().front();
 }
 
-// Parses [--data DIR] [--strict] IN [-o OUT] (the last two only for commands
-// that write). Answers false after printing the usage error.
-bool ParseScenarioOptions(CCommandContext& context, const char* commandName, bool takesOutput,
-                          CScenarioOptions& options, int& exitCode)
+// format: [--data DIR] [--strict] IN [-o OUT] | -i IN...
+// check:  [--data DIR] [--boxes] IN...
+// Answers false after printing the usage error.
+bool ParseScenarioOptions(CCommandContext& context, const char* commandName, CScenarioOptions& options,
+                          int& exitCode)
 {
+    const bool format = std::string(commandName) == "format";
     const CToolCommand& command = FindCommand(commandName);
+    const auto fail = [&](const std::string& problem) {
+        exitCode = UsageError(context.err, &command, problem);
+        return false;
+    };
     const std::vector<std::string>& args = context.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == "--data" && hasValue) {
             options.dataDirectory = args[++i];
-        } else if (arg == "--strict" && takesOutput) {
+        } else if (arg == "--strict" && format) {
             options.strict = true;
-        } else if (arg == "-o" && takesOutput && hasValue) {
+        } else if (arg == "-o" && format && hasValue) {
             options.output = args[++i];
+        } else if (arg == "-i" && format) {
+            options.inPlace = true;
+        } else if (arg == "--boxes" && !format) {
+            options.boxes = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            exitCode = UsageError(context.err, &command, "unknown or incomplete option " + arg);
-            return false;
-        } else if (options.input.empty()) {
-            options.input = arg;
+            return fail("unknown or incomplete option " + arg);
         } else {
-            exitCode = UsageError(context.err, &command, "more than one input file");
-            return false;
+            options.inputs.push_back(arg);
         }
     }
-    if (options.input.empty()) {
-        exitCode = UsageError(context.err, &command, "no input file");
-        return false;
-    }
+    if (options.inputs.empty())
+        return fail("no input file");
+    if (options.inPlace && !options.output.empty())
+        return fail("-i rewrites each input in place and takes no -o");
+    if (format && !options.inPlace && options.inputs.size() > 1)
+        return fail("more than one input file (use -i to rewrite several in place)");
     return true;
 }
 
@@ -76,15 +86,14 @@ std::string AbsoluteUserPath(const std::string& path)
     return error ? path : absolute.string();
 }
 
-// The editor's start-up, then File > Open on the input.
-void OpenAsTheEditorDoes(CGame& game, const CScenarioOptions& options)
+// The file an input was read from, links followed, so that rewriting it in
+// place replaces the file and not a link to it.
+std::string InPlacePath(const std::string& input)
 {
-    SetDataDirectory(options.dataDirectory);
-    LoadStartupData();
-    LoadCountryDatabase();
-    game.Clear();
-    game.SetFileName(options.input);
-    game.Open();
+    const std::string path = CGame::ResolveScenarioPath(input);
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? AbsoluteUserPath(path) : canonical.string();
 }
 
 bool CopyFileTo(const std::string& path, std::FILE* out)
@@ -94,13 +103,55 @@ bool CopyFileTo(const std::string& path, std::FILE* out)
     return in.good() || in.eof() ? std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() : false;
 }
 
+// Saved as a file is, then copied out.
+bool SaveToStream(CGame& game, std::FILE* out)
+{
+    const std::string temporary =
+        (fs::temp_directory_path() / ("scenario-tool-" + std::to_string(getpid()) + ".scn")).string();
+    const bool saved = game.Save(temporary) && CopyFileTo(temporary, out);
+    std::remove(temporary.c_str());
+    return saved && std::fflush(out) == 0;
+}
+
+// One line of check's listing: FILE:LINE: message where the reader knows the
+// place, FILE: message otherwise (file: the input, or the data directory for
+// boxes of the start-up).
+std::string ListedMessage(const CMessageBox& box, const std::string& file)
+{
+    const std::string message = box.message.empty() ? DescribeBox(box) : OnOneLine(box.message);
+    if (box.sourceFile.empty())
+        return file + ": " + message;
+    if (box.sourceLine <= 0)
+        return box.sourceFile + ": " + message;
+    return box.sourceFile + ":" + std::to_string(box.sourceLine) + ": " + message;
+}
+
+// The editor's start-up on the data directory, for the length of one run.
+class CStartedCore {
+public:
+    explicit CStartedCore(const std::string& dataDirectory)
+    {
+        SetDataDirectory(dataDirectory);
+        LoadStartupData();
+    }
+    ~CStartedCore()
+    {
+        game.Clear();
+        ReleaseStartupData();
+    }
+    CStartedCore(const CStartedCore&) = delete;
+    CStartedCore& operator=(const CStartedCore&) = delete;
+
+    CGame game;
+};
+
 } // namespace
 
 int RunFormatCommand(CCommandContext& context)
 {
     CScenarioOptions options;
     int exitCode = kExitOk;
-    if (!ParseScenarioOptions(context, "format", true, options, exitCode))
+    if (!ParseScenarioOptions(context, "format", options, exitCode))
         return exitCode;
 
     CHeadlessPlatform platform(context.err);
@@ -108,38 +159,60 @@ int RunFormatCommand(CCommandContext& context)
         platform.SetFallbackAnswer(BoxAnswer::Abort);
     CPlatformScope scope(platform);
 
-    CGame game;
-    OpenAsTheEditorDoes(game, options);
-
-    if (options.output != "-") {
-        const bool saved = game.Save(AbsoluteUserPath(options.output));
-        ReleaseStartupData();
-        return saved ? kExitOk : kExitFailure;
+    CStartedCore core(options.dataDirectory);
+    bool failed = false;
+    for (const std::string& input : options.inputs) {
+        // Each input as File > Open gives it, from a clean state; one that
+        // cannot be opened writes nothing.
+        if (!core.game.OpenScenario(input)) {
+            ReportCannotOpen(context.err, input);
+            failed = true;
+            continue;
+        }
+        bool saved = false;
+        if (options.inPlace)
+            saved = core.game.Save(InPlacePath(input));
+        else if (!options.output.empty() && options.output != "-")
+            saved = core.game.Save(AbsoluteUserPath(options.output));
+        else
+            saved = SaveToStream(core.game, context.out);
+        failed = failed || !saved;
     }
-    // Standard output: saved as a file is, then copied out.
-    const std::string temporary =
-        (fs::temp_directory_path() / ("scenario-tool-" + std::to_string(getpid()) + ".scn")).string();
-    const bool saved = game.Save(temporary) && CopyFileTo(temporary, context.out);
-    std::remove(temporary.c_str());
-    ReleaseStartupData();
-    return saved && std::fflush(context.out) == 0 ? kExitOk : kExitFailure;
+    return failed ? kExitFailure : kExitOk;
 }
 
 int RunCheckCommand(CCommandContext& context)
 {
     CScenarioOptions options;
     int exitCode = kExitOk;
-    if (!ParseScenarioOptions(context, "check", false, options, exitCode))
+    if (!ParseScenarioOptions(context, "check", options, exitCode))
         return exitCode;
 
     CHeadlessPlatform platform(nullptr);
     CPlatformScope scope(platform);
 
-    CGame game;
-    OpenAsTheEditorDoes(game, options);
-    ReleaseStartupData();
+    const auto list = [&](std::size_t from, const std::string& file) {
+        const std::vector<CHeadlessPlatform::CShownBox>& shown = platform.Shown();
+        for (std::size_t i = from; i < shown.size(); ++i) {
+            const std::string line = options.boxes ? DescribeBox(shown[i].box) : ListedMessage(shown[i].box, file);
+            std::fprintf(context.out, "%s\n", line.c_str());
+        }
+        std::fflush(context.out);
+    };
 
-    for (const CHeadlessPlatform::CShownBox& shown : platform.Shown())
-        std::fprintf(context.out, "%s\n", DescribeBox(shown.box).c_str());
-    return platform.Shown().empty() ? kExitOk : kExitFailure;
+    CStartedCore core(options.dataDirectory);
+    // Boxes of the data directory itself come once, before every input's.
+    list(0, options.dataDirectory);
+    bool failed = !platform.Shown().empty();
+    for (const std::string& input : options.inputs) {
+        const std::size_t before = platform.Shown().size();
+        if (!core.game.OpenScenario(input)) {
+            ReportCannotOpen(context.err, input);
+            failed = true;
+            continue;
+        }
+        list(before, input);
+        failed = failed || platform.Shown().size() != before;
+    }
+    return failed ? kExitFailure : kExitOk;
 }
