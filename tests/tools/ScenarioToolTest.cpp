@@ -230,6 +230,8 @@ TEST(ScenarioTool, OpeningAnotherScenarioFirstChangesNothingOfWhatIsSaved)
         saved = ReadWholeFile(out);
     }
     EXPECT_EQ(saved, expected);
+}
+
 const std::string kData = TARNOWYN_TEST_DATA_DIR;
 
 std::string GoldenInput(const std::string& name)
