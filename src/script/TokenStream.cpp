@@ -27,7 +27,8 @@ bool CTokenStream::Open(const char* fileName, const char* mode, const char* name
 {
     if (OpenFile(fileName, mode, name))
         return true;
-    CriticalError("Couldn't open file:%s\n", fileName);
+    // The file as its user or its include statement names it.
+    CriticalError("Couldn't open file:%s\n", sourceName.c_str());
     return false;
 }
 
@@ -106,7 +107,7 @@ void CTokenStream::ReportError(const char* message)
     // CriticalError cuts the line at its 1023-character message field.
     const std::string head = std::string("'") + key.text + " " + equals.text + " " + value.text + "'";
     const std::string line = std::string("ERROR : (") + message + ") " + head +
-                             " Line = " + std::to_string(lexer->Line() + 1) + " file = " + lexer->FileName();
+                             " Line = " + std::to_string(lexer->Line() + 1) + " file = " + sourceName;
     const std::string summary = std::string(message) + " " + head;
     CriticalErrorAt(sourceName.c_str(), statementLine > 0 ? statementLine : lexer->Line() + 1, summary.c_str(), "%s",
                     line.c_str());

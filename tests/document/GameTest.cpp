@@ -350,10 +350,8 @@ TEST_F(GameTest, ReadingErrorsCarryTheFileAsNamedAndTheStatementsLine)
     EXPECT_EQ(inPart.sourceFile, "scenarios\\faulty PART.inc"); // as the include names it
     EXPECT_EQ(inPart.sourceLine, 3);
     EXPECT_EQ(inPart.message, "Illegal Argument 'dutch = perhaps'");
-    // The box itself is as it always was.
-    EXPECT_NE(inPart.text.find("Line = 3 file = " + std::string(TARNOWYN_TEST_DATA_DIR) + "/Scenarios/Faulty Part.inc"),
-              std::string::npos)
-        << inPart.text;
+    // The box names the included file as the include statement does too.
+    EXPECT_NE(inPart.text.find("Line = 3 file = scenarios\\faulty PART.inc "), std::string::npos) << inPart.text;
 }
 
 TEST_F(GameTest, FlagZeroCountsOnlyWhileFlagFourIsClear)
@@ -433,6 +431,24 @@ TEST_F(GameTest, TheTemplateIsADataName)
     EXPECT_EQ(CGame::ResolveScenarioPath("scenarios\\INCLUDED part.inc"),
               std::string(TARNOWYN_TEST_DATA_DIR) + "/Scenarios/Included Part.inc");
     EXPECT_EQ(CGame::ResolveScenarioPath("/abs/file.scn"), "/abs/file.scn");
+}
+
+} // namespace
+
+namespace {
+
+// An include that names a folder or a missing file is "Couldn't open file"
+// with the name as the include statement writes it, and reading goes on.
+TEST_F(GameTest, AnIncludeThatCannotBeReadIsNamedAsWritten)
+{
+    OpenText("include = \"scenarios\"\n"
+             "include = \"scenarios\\no such PART.inc\"\n"
+             "event = after\n");
+    const std::vector<std::string> texts = platform.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("Couldn't open file:scenarios\n"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("Couldn't open file:scenarios\\no such PART.inc\n"), std::string::npos) << texts[1];
+    EXPECT_EQ(Events(), (std::vector<std::string>{"after"}));
 }
 
 } // namespace

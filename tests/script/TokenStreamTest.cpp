@@ -259,7 +259,7 @@ TEST(TokenStream, ErrorsCarryTheSourceNameAndTheLineOfTheStatement)
     std::vector<int> lines;
     for (const CHeadlessPlatform::CShownBox& shown : platform.Shown()) {
         EXPECT_EQ(shown.box.sourceFile, "as written.scn");
-        EXPECT_NE(shown.box.text.find("file = " + path), std::string::npos) << shown.box.text;
+        EXPECT_NE(shown.box.text.find("file = as written.scn "), std::string::npos) << shown.box.text;
         lines.push_back(shown.box.sourceLine);
     }
     EXPECT_EQ(lines, (std::vector<int>{3, 4, 6, 8}));

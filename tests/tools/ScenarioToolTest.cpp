@@ -336,7 +336,7 @@ TEST(ScenarioTool, CheckNamesTheFileAndLineOrListsTheBoxes)
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out, path + ":2: No left curly 'globaldata = 3'\n"
                              "scenarios\\faulty part.inc:3: Illegal Argument 'dutch = perhaps'\n" +
-                             path + ": Couldn't open file:" + kData + "/Scenarios/no such part.inc\n" +
+                             path + ": Couldn't open file:scenarios\\no such part.inc\n" +
                              path + ":5: Unknown religion 'religion = muslim'\n");
     EXPECT_TRUE(lines.err.empty());
 
@@ -345,10 +345,10 @@ TEST(ScenarioTool, CheckNamesTheFileAndLineOrListsTheBoxes)
     EXPECT_EQ(boxes.out,
               "Critical error!: ---  ERROR : (No left curly) 'globaldata = 3' Line = 3 file = " + path +
                   "  --- / Do you still want to continue?\n"
-                  "Critical error!: ---  ERROR : (Illegal Argument) 'dutch = perhaps' Line = 3 file = " + kData +
-                  "/Scenarios/Faulty Part.inc  --- / Do you still want to continue?\n"
-                  "Critical error!: ---  Couldn't open file:" + kData +
-                  "/Scenarios/no such part.inc / " + "  --- / Do you still want to continue?\n"
+                  "Critical error!: ---  ERROR : (Illegal Argument) 'dutch = perhaps' Line = 3 file = "
+                  "scenarios\\faulty part.inc  --- / Do you still want to continue?\n"
+                  "Critical error!: ---  Couldn't open file:scenarios\\no such part.inc /   --- / Do you still "
+                  "want to continue?\n"
                   "Critical error!: ---  ERROR : (Unknown religion) 'religion = muslim' Line = 5 file = " + path +
                   "  --- / Do you still want to continue?\n");
 }
