@@ -131,7 +131,7 @@ void CGame::Parse(CTokenStream& stream, const std::string& path)
     stream.Close();
 }
 
-bool CGame::Clear()
+void CGame::Clear()
 {
     CGlobalData& global = GlobalData();
     global.eventStore = nullptr;
@@ -146,7 +146,6 @@ bool CGame::Clear()
     DestroyCountries();
     ClearProvinceScenarioStates();
     TearDownIdentifiers();
-    return true;
 }
 
 bool CGame::Save(const std::string& name)

@@ -54,8 +54,8 @@ public:
     // nations, the flags record, the global data's single fields, the
     // countries with their settlements, every province's scenario state
     // (flags, dates, revolt risk, owner and controller) and the identifier
-    // registries. Answers true.
-    bool Clear();
+    // registries.
+    void Clear();
     // Writes the scenario to name (which becomes FileName) through a
     // temporary file that replaces the old one only when everything was
     // written. False, with a box shown and any old file intact, on failure.
