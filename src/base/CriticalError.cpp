@@ -4,8 +4,17 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace {
+
+// The message as the box's 1024-byte field holds it: cut at 1023 characters.
+__attribute__((format(printf, 1, 0))) std::string FormatMessage(const char* format, va_list args)
+{
+    char message[1024];
+    std::vsnprintf(message, sizeof message, format, args);
+    return message;
+}
 
 void ShowCriticalError(CMessageBox& box, const char* message)
 {
@@ -26,28 +35,26 @@ void ShowCriticalError(CMessageBox& box, const char* message)
 
 void CriticalError(const char* format, ...)
 {
-    char message[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
+    const std::string message = FormatMessage(format, args);
     va_end(args);
 
     CMessageBox box;
     box.message = message;
-    ShowCriticalError(box, message);
+    ShowCriticalError(box, message.c_str());
 }
 
 void CriticalErrorAt(const char* sourceFile, int sourceLine, const char* summary, const char* format, ...)
 {
-    char message[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
+    const std::string message = FormatMessage(format, args);
     va_end(args);
 
     CMessageBox box;
     box.message = summary != nullptr ? summary : message;
     box.sourceFile = sourceFile != nullptr ? sourceFile : "";
     box.sourceLine = sourceLine;
-    ShowCriticalError(box, message);
+    ShowCriticalError(box, message.c_str());
 }
