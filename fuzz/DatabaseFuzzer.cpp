@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -45,6 +46,20 @@ struct CFuzzData {
     fs::path directory;
     CHeadlessPlatform platform{nullptr};
 };
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Written through a stream, which takes up a write that a signal of the
+// fuzzer's timer interrupts (copying a file with the filesystem library
+// throws then).
+void WriteFile(const fs::path& path, const char* bytes, std::size_t size)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes, static_cast<std::streamsize>(size));
+}
 
 CFuzzData& Data()
 {
@@ -85,14 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CFuzzData& fuzz = Data();
     const CTable& table = kTables[data[0] % std::size(kTables)];
     const fs::path path = fuzz.directory / table.name;
-    const fs::path kept = path.string() + ".kept";
-    fs::copy_file(path, kept, fs::copy_options::overwrite_existing);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data + 1),
-                                                 static_cast<std::streamsize>(size - 1));
+    const std::string good = ReadFile(path);
+    WriteFile(path, reinterpret_cast<const char*>(data + 1), size - 1);
     table.load();
     TouchEverything();
     // The next input starts from the good file again.
-    fs::rename(kept, path);
+    WriteFile(path, good.data(), good.size());
     table.load();
     fuzz.platform.ClearShown();
     return 0;
