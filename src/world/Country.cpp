@@ -11,6 +11,8 @@
 CCountry::CCountry(int countryId)
 {
     SetIdentifier(CIdentifier{kCountryIdentifierType, countryId});
+    relations.Prepare(this);
+    technology.stability.SetLevel(CStabilityCategory::kMaxLevel);
 }
 
 CCountry::~CCountry()
@@ -83,7 +85,7 @@ bool CCountry::IsHostileTo(int countryId) const
 {
     if (countryId == Id())
         return false;
-    return IsOutlaw(countryId) || IsOutlaw(Id());
+    return IsOutlaw(countryId) || IsOutlaw(Id()) || relations.IsAtWarWith(countryId);
 }
 
 bool IsRealCountry(int countryId)

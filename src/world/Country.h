@@ -3,14 +3,25 @@
 #include "script/IdentifiedObject.h"
 #include "base/ObjectList.h"
 #include "base/OwningList.h"
+#include "world/CountryCultures.h"
+#include "world/DomesticPolicy.h"
+#include "world/LeaderTable.h"
+#include "world/Ledger.h"
+#include "world/Loan.h"
+#include "world/Monarch.h"
+#include "world/MonarchTable.h"
+#include "world/Relations.h"
+#include "world/Technology.h"
+
+#include <memory>
 
 class CCity;
 class CTradingPost;
 
-// A country of the scenario, identified by {3, country id}. So far the record
-// holds only what the province records keep in step with: its province
-// lists and its settlements. The rest of the record and its reader and
-// writer come with the country records.
+// A country of the scenario, identified by {3, country id}: its province
+// lists and settlements, which the province records keep in step with, and
+// the records it owns (relations, rulers and leaders, technology, policy,
+// cultures, finances).
 class CCountry : public CIdentifiedObject {
 public:
     explicit CCountry(int countryId);
@@ -32,8 +43,7 @@ public:
     // hostile nor a pseudo-country controls.
     void UpdateControl();
     // Every country is hostile to pirates, natives and rebels and they to
-    // every country; otherwise war decides (relations are not part of the
-    // program yet, so no two other countries are at war).
+    // every country; otherwise the at-war mark of the relation decides.
     bool IsHostileTo(int countryId) const;
 
     COwningList<CCity> cities;
@@ -43,6 +53,17 @@ public:
     CObjectList<int> knownProvinces;
     CObjectList<int> controlledProvinces;
     CObjectList<int> nationalProvinces;
+
+    CRelations relations;
+    CTechnology technology;
+    CDomesticPolicy policy;
+    CCountryCultures cultures;
+    CLedger ledger;
+    COwningList<CLoan> loans;
+    // The current ruler; null when the scenario names none.
+    std::unique_ptr<CMonarch> monarch;
+    CMonarchTable monarchTable{this};
+    CLeaderTable leaderTable{this};
 };
 
 // False for no country (0) and the pseudo-countries 80 and 335 to 339.

@@ -1,6 +1,7 @@
 #include "world/CountryTable.h"
 
 #include "world/Country.h"
+#include "data/CountryDatabase.h"
 #include "data/Religion.h"
 #include "world/City.h"
 #include "world/TradingPost.h"
@@ -32,7 +33,13 @@ CCountry* CreateCountry(int countryId)
     if (!IsSlot(countryId) || Slots()[countryId])
         return nullptr;
     Slots()[countryId] = std::make_unique<CCountry>(countryId);
-    return Slots()[countryId].get();
+    CCountry* country = Slots()[countryId].get();
+    // A new country starts from its row of the country database.
+    const CCountryDatabaseRow& row = CountryDatabaseRow(countryId);
+    for (int i = 0; i < CDomesticPolicy::kSliderCount; ++i)
+        country->policy.SetSlider(i, row.policies[i]);
+    country->technology.group = row.techGroup;
+    return country;
 }
 
 void DestroyCountries()

@@ -1,5 +1,6 @@
 #include "support/PrintValue.h"
 
+#include "script/PairValue.h"
 #include "script/TokenStream.h"
 #include "script/Value.h"
 #include "support/TestFiles.h"
@@ -17,4 +18,10 @@ std::string PrintValue(const CValue& value, int depth)
     if (!stream.Close() || result != 0)
         throw std::runtime_error("printing failed");
     return ReadWholeFile(path);
+}
+
+std::string PrintField(int keywordId, CValue* tree, int depth)
+{
+    CValueRef pair(MakePair(keywordId, tree));
+    return PrintValue(*pair, depth);
 }

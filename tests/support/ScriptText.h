@@ -24,6 +24,20 @@ public:
     CTokenStream stream;
 };
 
+// Reads "key = { ... }" from the text into the record as the reader of the
+// enclosing block would hand the block on; answers what the record's Read
+// answers. atEnd, when given, tells whether the whole text was taken.
+template <class Record>
+int ReadScriptBlock(Record& record, const std::string& text, bool* atEnd = nullptr)
+{
+    CScriptText script(text);
+    script.ReadHead();
+    const int result = record.Read(script.stream);
+    if (atEnd != nullptr)
+        *atEnd = script.AtEnd();
+    return result;
+}
+
 // The "ERROR : (message) 'key = value'" part of each box shown so far (line
 // and file left off); other boxes as their whole text.
 std::vector<std::string> ReportedErrors(const CRecordingPlatform& platform);

@@ -1,0 +1,58 @@
+#include "world/HistoricalMonarch.h"
+
+#include "base/Numbers.h"
+#include "script/KeywordTable.h"
+#include "script/KeywordValue.h"
+#include "script/ListValue.h"
+#include "script/PairValue.h"
+#include "script/TokenStream.h"
+
+CListValue* CHistoricalMonarch::ToTree() const
+{
+    CListValue* list = CMonarch::ToTree();
+    if (dormant)
+        list->Add(MakePair(KW_dormant, new CKeywordValue(KW_yes)));
+    return list;
+}
+
+bool CHistoricalMonarch::ReadOwnField(CTokenStream& stream, int& result)
+{
+    const CToken& value = stream.Value();
+    result = 0;
+    switch (stream.Key().type) {
+    case KW_oMIL:
+    case KW_oDIP:
+    case KW_oADM:
+        if (value.type == TOKEN_NUMBER) {
+            const int key = stream.Key().type;
+            (key == KW_oMIL ? oMil : key == KW_oDIP ? oDip : oAdm) = SaturatingAtoi(value.text);
+        }
+        return true;
+    case KW_dateCompleted:
+        // Read as a date only when a block follows; anything else would make
+        // the date reader take the monarch's own fields and closing brace.
+        if (value.type != TOKEN_LBRACE) {
+            stream.ReportError("No left curly");
+            result = -2;
+        } else {
+            result = completedDate.Read(stream);
+        }
+        return true;
+    case KW_dormant:
+        if (value.type == KW_yes)
+            dormant = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CHistoricalMonarch::FinishReading()
+{
+    if (oDip == -1)
+        oDip = dip;
+    if (oAdm == -1)
+        oAdm = adm;
+    if (oMil == -1)
+        oMil = mil;
+}

@@ -1,0 +1,83 @@
+#include "world/Loan.h"
+
+#include "base/Numbers.h"
+#include "data/CountryTags.h"
+#include "data/TagValue.h"
+#include "script/BlockReader.h"
+#include "script/IdentifierValue.h"
+#include "script/IntValue.h"
+#include "script/KeywordTable.h"
+#include "script/KeywordValue.h"
+#include "script/ListValue.h"
+#include "script/PairValue.h"
+
+CLoan::CLoan(int borrowerCountryId) : borrower{kCountryIdentifierType, borrowerCountryId} {}
+
+int CLoan::Read(CTokenStream& stream)
+{
+    const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
+    if (result == 0 && lender.id == 0)
+        stream.ReportError("Must specify an owner of a loan \n");
+    return result;
+}
+
+int CLoan::ReadField(CTokenStream& stream)
+{
+    const CToken& value = stream.Value();
+    switch (stream.Key().type) {
+    case KW_tag:
+        if (value.type == KW_bank) {
+            lender.id = kBankCountryId;
+        } else if (value.type == TOKEN_STRING ||
+                   (value.type >= kFirstKeywordId && value.type <= kLastKeywordId)) {
+            // A tag that is also a keyword (ART) comes as the keyword's token.
+            lender.id = TagToCountryId(value.text);
+        }
+        return 0;
+    case KW_interest:
+        if (value.type == TOKEN_NUMBER) {
+            interest = SaturatingAtoi(value.text);
+            if (interest < 1 || interest > 1000)
+                stream.ReportError("interest cant be below 1 or > 1000 \n");
+        }
+        return 0;
+    case KW_amount:
+        if (value.type == TOKEN_NUMBER) {
+            amount = SaturatingAtoi(value.text);
+            if (amount < 1)
+                stream.ReportError("amount cant be below 1 $");
+        }
+        return 0;
+    case KW_expirydate:
+        if (value.type != TOKEN_LBRACE) {
+            stream.ReportError("No left curly");
+            return -2;
+        }
+        return expiryDate.Read(stream);
+    case KW_id:
+        if (value.type == TOKEN_LBRACE) {
+            CIdentifier read;
+            // A loan without identifier stays out of the registry: an entry
+            // under the null identifier could never be removed again.
+            if (ReadIdentifier(stream, read) == 0 && IsLiveIdentifier(read))
+                SetIdentifier(read);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+CListValue* CLoan::ToTree() const
+{
+    auto* list = new CListValue;
+    list->Add(MakePair(KW_id, new CIdentifierValue(identifier)));
+    if (IsFromBank())
+        list->Add(MakePair(KW_tag, new CKeywordValue(KW_bank)));
+    else
+        list->Add(MakePair(KW_tag, new CTagValue(lender.id)));
+    list->Add(MakePair(KW_interest, new CIntValue(interest)));
+    list->Add(MakePair(KW_amount, new CIntValue(amount)));
+    list->Add(MakePair(KW_expirydate, expiryDate.ToTree()));
+    return list;
+}

@@ -1,0 +1,92 @@
+#include "world/Monarch.h"
+
+#include "base/Numbers.h"
+#include "script/BlockReader.h"
+#include "script/IntValue.h"
+#include "script/KeywordTable.h"
+#include "script/ListValue.h"
+#include "script/PairValue.h"
+
+CMonarch::CMonarch()
+{
+    leader.category = LEADER_MONARCH;
+}
+
+int CMonarch::Read(CTokenStream& stream)
+{
+    leader.category = LEADER_MONARCH;
+    event2start = 0;
+    const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
+    if (result == 0)
+        FinishReading();
+    return result;
+}
+
+void CMonarch::FinishReading()
+{
+    if (leader.identifier.IsNull())
+        leader.AssignNewIdentifier();
+}
+
+int CMonarch::ReadField(CTokenStream& stream)
+{
+    int result = 0;
+    if (ReadOwnField(stream, result))
+        return result;
+    const CToken& value = stream.Value();
+    switch (stream.Key().type) {
+    case KW_MIL:
+    case KW_DIP:
+    case KW_ADM:
+    case KW_event2start:
+        if (value.type == TOKEN_NUMBER) {
+            const int number = SaturatingAtoi(value.text);
+            const int key = stream.Key().type;
+            (key == KW_MIL ? mil : key == KW_DIP ? dip : key == KW_ADM ? adm : event2start) = number;
+        }
+        return 0;
+    case KW_name:
+        if (value.type == TOKEN_STRING)
+            leader.SetName(value.text);
+        return 0;
+    case KW_rank:
+    case KW_manuever:
+    case KW_movement:
+    case KW_fire:
+    case KW_shock:
+    case KW_siege:
+        return leader.ReadAbility(stream);
+    case KW_deathdate:
+    case KW_enddate:
+    case KW_startdate:
+        return leader.ReadDate(stream, "No left curly");
+    case KW_category:
+        leader.ReadCategory(stream, false);
+        return 0;
+    case KW_scheduled:
+        if (value.type == KW_yes)
+            leader.scheduled = true;
+        else if (value.type != KW_no)
+            stream.ReportError("Illegal Arugemnt");
+        return 0;
+    case KW_id:
+        leader.ReadIdentifierField(stream);
+        return 0;
+    case KW_location:
+    case KW_special:
+    case KW_remark:
+        return 0;
+    default:
+        stream.ReportError("Monarch : Unexpected field");
+        return -2;
+    }
+}
+
+CListValue* CMonarch::ToTree() const
+{
+    CListValue* list = leader.ToTree();
+    list->Add(MakePair(KW_ADM, new CIntValue(adm)));
+    list->Add(MakePair(KW_DIP, new CIntValue(dip)));
+    list->Add(MakePair(KW_MIL, new CIntValue(mil)));
+    return list;
+}
