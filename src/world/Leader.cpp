@@ -64,6 +64,8 @@ void CLeader::FinishReading()
 int CLeader::ReadField(CTokenStream& stream)
 {
     const CToken& value = stream.Value();
+    if (IsAbilityKey(stream.Key().type))
+        return ReadAbility(stream);
     switch (stream.Key().type) {
     case KW_name:
         if (value.type == TOKEN_STRING)
@@ -73,13 +75,6 @@ int CLeader::ReadField(CTokenStream& stream)
         if (value.type == TOKEN_NUMBER)
             location = static_cast<std::int16_t>(SaturatingAtoi(value.text));
         return 0;
-    case KW_rank:
-    case KW_manuever:
-    case KW_movement:
-    case KW_fire:
-    case KW_shock:
-    case KW_siege:
-        return ReadAbility(stream);
     case KW_deathdate:
     case KW_enddate:
     case KW_startdate:
@@ -100,6 +95,21 @@ int CLeader::ReadField(CTokenStream& stream)
     default:
         stream.ReportError("Leader : unexpected field");
         return -2;
+    }
+}
+
+bool CLeader::IsAbilityKey(int keywordId)
+{
+    switch (keywordId) {
+    case KW_rank:
+    case KW_manuever:
+    case KW_movement:
+    case KW_fire:
+    case KW_shock:
+    case KW_siege:
+        return true;
+    default:
+        return false;
     }
 }
 

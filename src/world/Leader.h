@@ -62,6 +62,7 @@ public:
     // Reads one field of a leader block (the head just read); shared with
     // the monarch readers, which accept most of the leader's fields. Answers
     // as a field reader of a block does.
+    static bool IsAbilityKey(int keywordId); // rank, movement, fire, shock, siege
     int ReadAbility(CTokenStream& stream);
     int ReadDate(CTokenStream& stream, const char* noBraceMessage);
     void ReadCategory(CTokenStream& stream, bool allowPrivateer);

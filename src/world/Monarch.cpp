@@ -34,6 +34,8 @@ int CMonarch::ReadField(CTokenStream& stream)
     if (ReadOwnField(stream, result))
         return result;
     const CToken& value = stream.Value();
+    if (CLeader::IsAbilityKey(stream.Key().type))
+        return leader.ReadAbility(stream);
     switch (stream.Key().type) {
     case KW_MIL:
     case KW_DIP:
@@ -49,13 +51,6 @@ int CMonarch::ReadField(CTokenStream& stream)
         if (value.type == TOKEN_STRING)
             leader.SetName(value.text);
         return 0;
-    case KW_rank:
-    case KW_manuever:
-    case KW_movement:
-    case KW_fire:
-    case KW_shock:
-    case KW_siege:
-        return leader.ReadAbility(stream);
     case KW_deathdate:
     case KW_enddate:
     case KW_startdate:

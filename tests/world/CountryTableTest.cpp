@@ -1,5 +1,10 @@
 #include "world/CountryTable.h"
 
+#include "base/DataPath.h"
+#include "data/CountryDatabase.h"
+#include "data/CountryTags.h"
+#include "support/TestFiles.h"
+
 #include "world/Country.h"
 #include "world/City.h"
 #include "world/Province.h"
@@ -75,6 +80,30 @@ TEST_F(CountryTableTest, SettlementsAreDetachedFromTheListThatHoldsThem)
     EXPECT_TRUE(a.tradingPosts.IsEmpty());
     EXPECT_FALSE(DetachCity(&city));
     EXPECT_FALSE(DetachTradingPost(&post));
+}
+
+TEST_F(CountryTableTest, ANewCountryStartsFromItsRowOfTheCountryDatabase)
+{
+    CTempDir data;
+    data.Write("db/country.csv", "Tag;A;B;Group;I1;I2;I3;I4;P0;P1;P2;P3;P4;P5;P6;P7;X;\n"
+                                 "SWE;Red;Red;Orthodox;SWE;SWE;SWE;SWE;1;2;3;4;5;6;7;8;0;\nEND;\n");
+    SetDataDirectory(data.Path());
+    LoadCountryDatabase();
+    SetDataDirectory(".");
+
+    CCountry* sweden = CreateCountry(TagToCountryId("SWE"));
+    CCountry* denmark = CreateCountry(TagToCountryId("DAN"));
+    ResetCountryDatabase();
+    ASSERT_NE(sweden, nullptr);
+    for (int i = 0; i < CDomesticPolicy::kSliderCount; ++i)
+        EXPECT_EQ(sweden->policy.Slider(i), i + 1);
+    EXPECT_EQ(sweden->technology.group, TECH_ORTHODOX);
+    EXPECT_EQ(sweden->technology.stability.GetLevel(), 3);
+    // Without a row: the defaults, exotic.
+    EXPECT_EQ(denmark->technology.group, TECH_EXOTIC);
+    EXPECT_EQ(denmark->policy.Slider(0), 0);
+    EXPECT_EQ(sweden->relations.Entry(7)->owner, sweden);
+    EXPECT_EQ(sweden->monarch, nullptr);
 }
 
 } // namespace
