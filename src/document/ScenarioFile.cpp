@@ -3,9 +3,12 @@
 #include "base/CriticalError.h"
 #include "base/DataPath.h"
 #include "base/DebugTrace.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 #include "script/BlockReader.h"
+#include "document/CountryBlock.h"
 #include "document/EventStore.h"
 #include "document/GlobalData.h"
 #include "script/IntValue.h"
@@ -99,9 +102,18 @@ int WriteCentresOfTrade(CTokenStream& /*stream*/)
     return 0;
 }
 
-// Country records are not part of the program yet.
-int WriteCountries(CTokenStream& /*stream*/)
+int WriteCountries(CTokenStream& stream)
 {
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        const CCountry* country = GetCountry(id);
+        if (country == nullptr)
+            continue;
+        int result = WriteNewlines(stream, 2);
+        if (result == 0)
+            result = WritePair(stream, KW_country, country->ToTree());
+        if (result != 0)
+            return result;
+    }
     return 0;
 }
 
@@ -114,7 +126,7 @@ int DispatchTopLevelObject(CTokenStream& stream)
     const CToken& value = stream.Value();
     switch (stream.Key().type) {
     case KW_country:
-        return value.type == TOKEN_LBRACE ? PassOverBlock(stream) : 0;
+        return value.type == TOKEN_LBRACE ? ReadCountryBlock(stream) : 0;
     case KW_province:
         return value.type == TOKEN_LBRACE ? ReadProvinceBlock(stream) : 0;
     case KW_globaldata:

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "script/IdentifiedObject.h"
 #include "base/ObjectList.h"
 #include "base/OwningList.h"
+#include "script/Date.h"
+#include "script/IdentifiedObject.h"
+#include "script/NamedObject.h"
+#include "world/BaseVp.h"
 #include "world/CountryCultures.h"
 #include "world/DomesticPolicy.h"
 #include "world/LeaderTable.h"
@@ -11,25 +14,62 @@
 #include "world/Monarch.h"
 #include "world/MonarchTable.h"
 #include "world/Relations.h"
+#include "world/ReligionInfo.h"
 #include "world/Technology.h"
 
 #include <memory>
 
 class CCity;
+class CListValue;
+class CTokenStream;
 class CTradingPost;
 
-// A country of the scenario, identified by {3, country id}: its province
-// lists and settlements, which the province records keep in step with, and
-// the records it owns (relations, rulers and leaders, technology, policy,
-// cultures, finances).
-class CCountry : public CIdentifiedObject {
+// A country of the scenario, identified by {3, country id}: its finances,
+// budget, religion, province lists and settlements (which the province
+// records keep in step with), and the records it owns (relations, rulers and
+// leaders, technology, policy, cultures, ledger and loans). Its name is the
+// translated name of its tag.
+class CCountry : public CIdentifiedObject, public CNamedObject {
 public:
+    static constexpr int kDateSlots = 340; // one per country id
+    static constexpr std::size_t kAiFileSize = 256;
+    static constexpr float kMaxAgents = 6.0f;
+    // The capital of a country whose cities name none and give no fortress
+    // to choose by.
+    static constexpr int kNoCapital = 399;
+
     explicit CCountry(int countryId);
-    // Destroys the settlements, and provinces owned or controlled by the
-    // country lose it.
+    // Destroys the settlements and everything else it owns, and provinces
+    // owned or controlled by the country lose it.
     ~CCountry() override;
 
     int Id() const { return identifier.id; }
+
+    // The fields of a country block after its tag, up to and including the
+    // closing brace: 0 there, -1 at the end of the file. A refused field is
+    // reported and passed over with its value, and reading goes on with the
+    // next field. Ends with ChooseCapital and NormalizeBudget.
+    int Read(CTokenStream& stream) override;
+    // Every field in the file's order.
+    CListValue* ToTree() const;
+
+    // The capital: the province of the city marked as capital, else of the
+    // city with the strongest fortress (the earlier on a tie), which is
+    // marked then; kNoCapital without cities.
+    void ChooseCapital();
+    // Makes the six budget shares add up to 1, taking naval, land,
+    // stability, trade efficiency and production efficiency in this order,
+    // each limited to what is left; the treasury takes the remainder.
+    void NormalizeBudget();
+
+    // Agents: the amount is added, then the number held to 0..6.
+    void AddMissionaries(float amount);
+    void AddMerchants(float amount);
+    void AddColonists(float amount);
+    void AddDiplomats(float amount);
+    void AddTreasury(float amount) { treasury += amount; }
+    // The inflation, never below 0 (a negative one is set to 0).
+    float GetInflation();
 
     // The editor's pages give the country a settlement in province p: a city
     // of population 100 named after the province's city name, or a trading
@@ -45,6 +85,51 @@ public:
     // Every country is hostile to pirates, natives and rebels and they to
     // every country; otherwise the at-war mark of the relation decides.
     bool IsHostileTo(int countryId) const;
+
+    char tagText[256] = {};
+    bool major = false;
+    bool colonialNation = false;
+    CReligionInfo religion;
+    char aiFile[kAiFileSize] = "default.ai";
+    int dynamism = 0;
+    CDate lastPeace;
+    CDate diplomaticDates[kDateSlots];
+    CDate warDates[kDateSlots];
+    CDate lastWar;
+    int badboy = 0;
+    int colonialAttempts = 0;
+    int whiteman = 0;
+    float revolt = 0.0f;
+    float treasury = 0.0f;
+    float inflation = 0.0f;
+    float income = 0.0f;
+    float merchants = 0.0f;
+    float missionaries = 0.0f;
+    float colonists = 0.0f;
+    float diplomats = 0.0f;
+    CDate lastBankruptcy;
+    int extendedLoans = 0;
+    float navalPercentage = 0.2f;
+    float landPercentage = 0.2f;
+    float pePercentage = 0.2f;
+    float tePercentage = 0.2f;
+    float stabilityPercentage = 0.0f;
+    float treasuryPercentage = 0.2f;
+    int cancelledLoans = 0;
+    float manpower = 10.0f;
+    float beuraucracy = 1.0f;
+    int loanSize = 200;
+    bool bank = false;
+    bool stock = false;
+    int revoltRisk = 0;
+    CDate revoltRiskDate;
+    float landMaintenance = 1.0f;
+    float navalMaintenance = 1.0f;
+    int capital = 0;
+    float vp = 0.0f;
+    float startVp = 0.0f;
+    CBaseVp baseVp;
+    CDate religionChangeDate;
 
     COwningList<CCity> cities;
     COwningList<CTradingPost> tradingPosts;
@@ -64,6 +149,14 @@ public:
     std::unique_ptr<CMonarch> monarch;
     CMonarchTable monarchTable{this};
     CLeaderTable leaderTable{this};
+
+private:
+    int ReadField(CTokenStream& stream, bool& vpSeen);
+    int ReadSubRecord(CTokenStream& stream);
+    int ReadMonarch(CTokenStream& stream);
+    int ReadProvinceList(CTokenStream& stream);
+    int ReadDateArray(CTokenStream& stream, CDate* dates);
+    void TakeOwnership(int provinceId);
 };
 
 // False for no country (0) and the pseudo-countries 80 and 335 to 339.

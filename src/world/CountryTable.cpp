@@ -55,7 +55,8 @@ bool CountryExists(int countryId)
 
 int CountryStateReligion(int countryId)
 {
-    return CountryExists(countryId) ? RELIGION_PAGAN : -1;
+    const CCountry* country = GetCountry(countryId);
+    return country != nullptr ? country->religion.type : -1;
 }
 
 bool DetachCity(CCity* city)

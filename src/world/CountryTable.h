@@ -1,11 +1,8 @@
 #pragma once
 
-// The scenario's countries, by country id (slots 0 to 339).
-//
-// The country records and their reader are not part of the program yet:
-// country blocks of a scenario are passed over, so only code (the province
-// records' tests among it) creates countries here. What the table offers is
-// the least the province records need; the country records fill it in.
+// The scenario's countries, by country id (slots 0 to 339). A slot is
+// filled when a scenario's country block or the editor creates the country,
+// and emptied when the scenario is cleared or the country dropped.
 
 class CCity;
 class CCountry;
@@ -18,7 +15,8 @@ inline constexpr int kCountrySlotCount = 340;
 CCountry* GetCountry(int countryId);
 
 // Creates the record of an empty slot and answers it; null when the id is
-// outside 0..339 or the slot is taken.
+// outside 0..339 or the slot is taken. The new country takes its policy and
+// technology group from its row of the country database.
 CCountry* CreateCountry(int countryId);
 
 // Destroys every record and empties every slot.
@@ -26,9 +24,7 @@ void DestroyCountries();
 
 bool CountryExists(int countryId);
 
-// The state religion of an existing country; -1 when it does not exist. The
-// religion block comes with the country records; until then every country
-// keeps the default religion, pagan.
+// The state religion of an existing country; -1 when it does not exist.
 int CountryStateReligion(int countryId);
 
 // Takes a settlement out of whichever country's list holds it (it need not

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "script/BlockReader.h"
+#include "script/FloatArrayReader.h"
 #include "script/FloatValue.h"
 #include "script/KeywordTable.h"
 #include "script/ListValue.h"
@@ -30,28 +31,7 @@ float Sum(const float (&values)[N])
 
 int ReadLedgerList(CTokenStream& stream, float* values, int count)
 {
-    int stored = 0;
-    for (;;) {
-        const CToken& token = stream.Peek();
-        if (token.type == TOKEN_RBRACE) {
-            stream.Next();
-            return 0;
-        }
-        if (token.type == TOKEN_COMMA) {
-            stream.Next();
-            continue;
-        }
-        if (token.type != TOKEN_NUMBER) {
-            stream.ReportError("ledger-table: Unexpected field");
-            return -2;
-        }
-        stream.Next();
-        if (stored == count) {
-            stream.ReportError("Too many values for ledger-table");
-            return 0;
-        }
-        values[stored++] = SaturatingToFloat(LocaleFreeAtof(stream.Current().text));
-    }
+    return ReadFloatArray(stream, values, count, "Too many values for ledger-table", "ledger-table: Unexpected field");
 }
 
 int CLedger::Read(CTokenStream& stream)

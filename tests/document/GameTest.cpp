@@ -44,7 +44,7 @@ TEST_F(GameTest, TopLevelStatementsReachTheirObjects)
              "event = \"b c\"\n"
              "history = { 3 , 5 }\n"
              "country = 5\n" // no brace: passed over silently
-             "country = { tag = ENG gold = { 1 2 } }\n"
+             "country = { tag = ENG treasury = 12 }\n"
              "globaldata = { emperor = FRA }\n"
              "event = last\n");
     EXPECT_TRUE(platform.Shown().empty());
@@ -54,6 +54,8 @@ TEST_F(GameTest, TopLevelStatementsReachTheirObjects)
         history.push_back(entry);
     EXPECT_EQ(history, (std::vector<CIdentifier>{{7, 3}, {7, 5}}));
     EXPECT_EQ(GlobalData().emperor, 2);
+    ASSERT_NE(GetCountry(TagToCountryId("ENG")), nullptr);
+    EXPECT_EQ(GetCountry(TagToCountryId("ENG"))->treasury, 12.0f);
 }
 
 TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
