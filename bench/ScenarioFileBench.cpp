@@ -1,0 +1,148 @@
+// Opening and saving a scenario of 150 countries that own every land province
+// of the generated sample world, each with a city in every province, a
+// ruler, historical rulers and leaders, a loan, relations towards every
+// other country and the rest of a full country block.
+//   build/bench/scenario_file_bench
+
+#include "base/DataPath.h"
+#include "data/CountryTags.h"
+#include "document/Game.h"
+#include "platform/HeadlessPlatform.h"
+#include "script/TokenStream.h"
+#include "shell/Startup.h"
+#include "world/CountryTable.h"
+#include "world/ProvinceIds.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kCountries = 150;
+
+// Country ids 1..150 without the pseudo-country 80.
+std::vector<int> CountryIds()
+{
+    std::vector<int> ids;
+    for (int id = 1; static_cast<int>(ids.size()) < kCountries; ++id) {
+        if (id != 80)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+std::string CountryBlock(int id, const std::vector<int>& provinces, const std::vector<int>& ids)
+{
+    std::string list;
+    for (int p : provinces)
+        list += std::to_string(p) + " ";
+    std::string text = "country = {\r\n\ttag = " + std::string(CountryIdToTag(id)) +
+                       "\r\n\ttreasury = 150.5 badboy = 3 vp = 12 manpower = 20 inflation = 0.1\r\n"
+                       "\tpolicy = { aristocracy = 4 centralization = 6 quality = 7 serfdom = 3 }\r\n"
+                       "\tculture = { type = french type = basque }\r\n"
+                       "\ttechnology = { land = { level = 12 value = 40 } naval = { level = 8 } group = latin }\r\n"
+                       "\tledger = { income = { 1 2 3 4 5 6 } lastmonthincome = 4.5 }\r\n"
+                       "\treligion = { type = catholic catholic = 1 protestant = 0.5 }\r\n"
+                       "\tmonarch = { name = \"Ruler\" MIL = 5 DIP = 6 ADM = 7 startdate = { year = 1480 } }\r\n"
+                       "\tmonarchtable = { historicalmonarch = { name = \"Heir\" MIL = 4 startdate = { year = 1510 } } "
+                       "historicalmonarch = { name = \"Second\" MIL = 3 } }\r\n"
+                       "\tleadertable = { historicalleader = { name = \"General\" rank = 2 fire = 3 shock = 2 } "
+                       "historicalleader = { name = \"Admiral\" category = admiral } }\r\n"
+                       "\tloan = { tag = bank interest = 5 amount = 300 expirydate = { year = 1500 } }\r\n"
+                       "\tdiplomacy = {\r\n";
+    for (int other : ids) {
+        if (other != id)
+            text += "\t\trelation = { tag = " + std::string(CountryIdToTag(other)) + " value = " +
+                    std::to_string((id * 7 + other * 13) % 401 - 200) + " }\r\n";
+    }
+    text += "\t}\r\n\townedprovinces = { " + list + "}\r\n\tcontrolledprovinces = { " + list +
+            "}\r\n\tknownprovinces = { " + list + "}\r\n\tnationalprovinces = { " + list + "}\r\n";
+    for (int p : provinces)
+        text += "\tcity = { name = \"Town\" location = " + std::to_string(p) +
+                " population = 6000 fortress = { level = 2 } shipyard = yes }\r\n";
+    return text + "}\r\n";
+}
+
+class CBenchScenario {
+public:
+    CBenchScenario()
+        : directory(std::filesystem::temp_directory_path() / ("scenario-file-bench-" + std::to_string(getpid())))
+    {
+        SetDataDirectory(TARNOWYN_SAMPLE_DATA_DIR);
+        LoadStartupData();
+        std::filesystem::create_directories(directory);
+        input = (directory / "countries.scn").string();
+        output = (directory / "saved.scn").string();
+        const std::vector<int> ids = CountryIds();
+        std::vector<std::vector<int>> owned(ids.size());
+        int next = 0;
+        for (int p = 1; p < kProvinceCount; ++p) {
+            if (GetProvince(p)->terrain < kFirstWaterTerrain)
+                owned[next++ % ids.size()].push_back(p);
+        }
+        std::string text = "header = { name = \"Bench\" startyear = 1492 endyear = 1792 }\r\n"
+                           "globaldata = { startdate = { year = 1492 month = january day = 1 } }\r\n";
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            text += CountryBlock(ids[i], owned[i], ids);
+        std::ofstream(input, std::ios::binary) << text;
+        bytes = text.size();
+    }
+    ~CBenchScenario() { std::filesystem::remove_all(directory); }
+
+    std::filesystem::path directory;
+    std::string input;
+    std::string output;
+    std::size_t bytes = 0;
+    CHeadlessPlatform platform{nullptr};
+    CPlatformScope scope{platform};
+};
+
+int CountryCount()
+{
+    int count = 0;
+    for (int id = 0; id < kCountrySlotCount; ++id)
+        count += CountryExists(id) ? 1 : 0;
+    return count;
+}
+
+CBenchScenario& Scenario()
+{
+    static CBenchScenario scenario;
+    return scenario;
+}
+
+void BM_OpenScenarioWithCountries(benchmark::State& state)
+{
+    CBenchScenario& scenario = Scenario();
+    CGame game;
+    for (auto _ : state) {
+        if (!game.OpenScenario(scenario.input).IsOk())
+            state.SkipWithError("the scenario did not open");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * scenario.bytes));
+}
+BENCHMARK(BM_OpenScenarioWithCountries)->Unit(benchmark::kMillisecond);
+
+void BM_SaveScenarioWithCountries(benchmark::State& state)
+{
+    CBenchScenario& scenario = Scenario();
+    CGame game;
+    if (!game.OpenScenario(scenario.input).IsOk() || CountryCount() != kCountries)
+        state.SkipWithError("the scenario did not open with its countries");
+    for (auto _ : state) {
+        if (!game.Save(scenario.output))
+            state.SkipWithError("the scenario was not saved");
+    }
+    state.counters["saved_bytes"] = static_cast<double>(std::filesystem::file_size(scenario.output));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(scenario.output)));
+}
+BENCHMARK(BM_SaveScenarioWithCountries)->Unit(benchmark::kMillisecond);
+
+} // namespace
