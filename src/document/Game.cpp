@@ -1,6 +1,7 @@
 #include "document/Game.h"
 
 #include "world/CountryTable.h"
+#include "world/Diplomacy.h"
 #include "data/CountryDatabase.h"
 #include "data/ReligionDatabase.h"
 #include "map/ProvinceDatabase.h"
@@ -113,6 +114,7 @@ void CGame::Load(CTokenStream& stream, const std::string& path)
     global.header = std::make_unique<CScenarioHeader>();
 
     Parse(stream, path);
+    Diplomacy().DeriveWarRelations();
 
     if (!global.header->wasRead) {
         const int startYear = global.startDate.year;
@@ -139,6 +141,7 @@ void CGame::Clear()
     global.header.reset(); // with its selectable nations
     DestroyGlobalFlags();
     global.ResetSingleFields();
+    Diplomacy().Clear();
     // The countries go with their settlements; then no province keeps an
     // owner, a settlement, a flag or a date of this scenario. (The database
     // fields a scenario changed come back with the database load that every

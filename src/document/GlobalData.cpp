@@ -8,6 +8,7 @@
 #include "script/BoolValue.h"
 #include "script/FloatValue.h"
 #include "document/GlobalFlags.h"
+#include "world/Diplomacy.h"
 #include "data/TagValue.h"
 #include "script/IdentifierValue.h"
 #include "script/IntValue.h"
@@ -138,6 +139,11 @@ int CGlobalData::Read(CTokenStream& stream)
         }
         case KW_alliance:
         case KW_war:
+            if (value.type != TOKEN_LBRACE) {
+                s.ReportError("No Left Curly");
+                return 0;
+            }
+            return s.Key().type == KW_alliance ? ReadAlliance(s) : ReadWar(s);
         case KW_discoveries:
         case KW_establishments:
             if (value.type != TOKEN_LBRACE) {
@@ -162,12 +168,33 @@ int CGlobalData::Read(CTokenStream& stream)
     });
 }
 
+int CGlobalData::ReadAlliance(CTokenStream& stream) const
+{
+    auto* alliance = new CAlliance;
+    alliance->Init(startDate);
+    Diplomacy().AddAlliance(alliance);
+    return alliance->Read(stream);
+}
+
+// The at-war marks are set once the whole scenario has been read.
+int CGlobalData::ReadWar(CTokenStream& stream) const
+{
+    auto* war = new CWar;
+    Diplomacy().wars.Add(war);
+    return war->Read(stream, startDate);
+}
+
 CListValue* CGlobalData::ToTree() const
 {
     auto* list = new CListValue;
     list->Add(MakePair(KW_startdate, startDate.ToTree()));
     list->Add(MakePair(KW_enddate, endDate.ToTree()));
     list->Add(MakePair(KW_emperor, new CTagValue(emperor)));
+
+    for (const CAlliance* alliance : Diplomacy().alliances)
+        list->Add(MakePair(KW_alliance, alliance->ToTree()));
+    for (const CWar* war : Diplomacy().wars)
+        list->Add(MakePair(KW_war, war->ToTree()));
 
     const CGlobalFlags* record = GlobalFlags();
     auto* flags = new CListValue;

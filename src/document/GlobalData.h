@@ -10,10 +10,9 @@ class CScenarioHeader;
 class CEventStore;
 
 // The scenario as a whole: start and end dates, the emperor, the leading
-// countries of five religions, the flags and progress values, and (once they
-// are part of the program) the alliances, wars, discoveries and
-// establishments. One instance for the program's life; it owns the scenario
-// header.
+// countries of five religions, the flags and progress values, and the
+// alliances and wars (read and written in its block, held by the diplomacy
+// lists). One instance for the program's life; it owns the scenario header.
 class CGlobalData {
 public:
     CGlobalData();
@@ -43,6 +42,11 @@ public:
     bool dutch = false;
     CEventStore* eventStore = nullptr; // owned by the open scenario
     std::unique_ptr<CScenarioHeader> header;
+
+private:
+    // The scenario's treaties and wars, read into the diplomacy lists.
+    int ReadAlliance(CTokenStream& stream) const;
+    int ReadWar(CTokenStream& stream) const;
 };
 
 // The one instance.

@@ -6,6 +6,7 @@
 #include "script/IdentifierRegistry.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
+#include "world/Diplomacy.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 #include "document/GlobalData.h"
@@ -56,6 +57,25 @@ TEST_F(GameTest, TopLevelStatementsReachTheirObjects)
     EXPECT_EQ(GlobalData().emperor, 2);
     ASSERT_NE(GetCountry(TagToCountryId("ENG")), nullptr);
     EXPECT_EQ(GetCountry(TagToCountryId("ENG"))->treasury, 12.0f);
+}
+
+// Nothing of one opening (identifiers handed out, at-war marks, settlements
+// moved between countries) may change what the next opening of the same file
+// gives.
+TEST_F(GameTest, OpeningTheSameFileTwiceGivesTheSameSave)
+{
+    for (const char* golden : {"format/countries.scn", "format/diplomacy.scn"}) {
+        const std::string path = std::string(TARNOWYN_TEST_DATA_DIR) + "/../" + golden;
+        OpenFile(path);
+        const std::string first = SaveToText();
+        const bool atWar = GetCountry(TagToCountryId("SWE"))->IsHostileTo(TagToCountryId("DAN"));
+        OpenFile(path);
+        EXPECT_EQ(SaveToText(), first) << golden;
+        EXPECT_EQ(GetCountry(TagToCountryId("SWE"))->IsHostileTo(TagToCountryId("DAN")), atWar) << golden;
+    }
+    OpenText("");
+    EXPECT_TRUE(Diplomacy().wars.IsEmpty());
+    EXPECT_TRUE(Diplomacy().alliances.IsEmpty());
 }
 
 TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
