@@ -127,6 +127,26 @@ int CScenarioHeader::Read(CTokenStream& stream)
     return result;
 }
 
+void CScenarioHeader::SetSelectableNation(int newId, int oldId)
+{
+    if (newId == oldId || newId < 1 || newId > kMaxCountryId || oldId < 0 || oldId > kMaxCountryId)
+        return;
+    if (!nations[newId]) {
+        nations[newId] = std::make_unique<CSelectableNation>(newId);
+        nations[newId]->SetDefaults();
+    }
+    if (oldId == 0 || !nations[oldId]) {
+        if (nationCount < kNationSlots)
+            nationOrder[nationCount++] = newId;
+        return;
+    }
+    nations[oldId].reset();
+    for (int i = 0; i < nationCount; ++i) {
+        if (nationOrder[i] == oldId)
+            nationOrder[i] = newId;
+    }
+}
+
 int CScenarioHeader::ReadNation(CTokenStream& stream, int countryId)
 {
     auto nation = std::make_unique<CSelectableNation>(countryId);

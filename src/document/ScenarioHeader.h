@@ -35,6 +35,12 @@ public:
 
     CSelectableNation* Nation(int countryId) const;
 
+    // Puts the country newId in the place of oldId among the selectable
+    // nations (oldId 0 or without a block: adds it at the end). A country
+    // without a block gets one with the defaults; the old block is
+    // destroyed. Ids outside 1..339 change nothing.
+    void SetSelectableNation(int newId, int oldId);
+
     char name[8192] = {};
     char optionFile[256] = {};
     char tutorialFile[256] = {};

@@ -18,7 +18,7 @@ CSelectableNation::CSelectableNation(int countryId)
     identifier = CIdentifier{kCountryIdentifierType, countryId};
 }
 
-int CSelectableNation::Read(CTokenStream& stream)
+void CSelectableNation::SetDefaults()
 {
     const char* tag = CountryIdToTag(CountryId());
     std::snprintf(description, sizeof description, "%s_DESC", tag);
@@ -27,6 +27,11 @@ int CSelectableNation::Read(CTokenStream& stream)
     vpConditionCount = 0;
     for (std::int32_t& condition : vpConditions)
         condition = 0;
+}
+
+int CSelectableNation::Read(CTokenStream& stream)
+{
+    SetDefaults();
 
     return ReadBlock(stream, [this](CTokenStream& s) {
         const CToken& value = s.Value();

@@ -17,6 +17,9 @@ public:
 
     int CountryId() const { return identifier.id; }
 
+    // The texts "<TAG>_DESC", the default picture, no victory conditions.
+    void SetDefaults();
+
     // Sets the defaults, then reads the block after "= {": 0 at the closing
     // brace, -1 at the end of the file. An unexpected key is reported and
     // passed over with its value, and reading goes on with the next

@@ -1,5 +1,9 @@
 #include "shell/EditorShell.h"
 
+#include "panels/AboutDialog.h"
+#include "panels/NewScenarioDialog.h"
+#include "panels/PropertiesDialog.h"
+
 #include "base/CriticalError.h"
 #include "data/EditorText.h"
 #include "graphics/Display.h"
@@ -231,6 +235,21 @@ void CEditorShell::OnMenuCommand(int commandId)
     case CMD_SAVE_AS:
         SaveScenario();
         return;
+    case CMD_NEW: {
+        CNewScenarioDialog dialog([this] { return OpenScenario(CGame::kTemplateName); });
+        Platform().RunModalDialog(CNewScenarioDialog::Layout(), &dialog);
+        return;
+    }
+    case CMD_PROPERTIES: {
+        CPropertiesDialog dialog(sidePanel.ScenarioLoaded());
+        Platform().RunModalDialog(CPropertiesDialog::Layout(), &dialog);
+        return;
+    }
+    case CMD_ABOUT: {
+        CAboutDialog dialog;
+        Platform().RunModalDialog(CAboutDialog::Layout(), &dialog);
+        return;
+    }
     case CMD_EXIT:
         Platform().ExitProcess(0);
     default:

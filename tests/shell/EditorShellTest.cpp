@@ -4,7 +4,10 @@
 #include "document/GlobalData.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
+#include "data/CountryTags.h"
+#include "document/ScenarioHeader.h"
 #include "panels/ProvincePanel.h"
+#include "panels/ScenarioDialog.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
 #include "world/Province.h"
@@ -235,6 +238,27 @@ TEST_F(EditorShellTest, SaveAsksOnlyWithAScenario)
     shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
     EXPECT_NE(ReadWholeFile(target).find("event = \"x\" "), std::string::npos);
     EXPECT_TRUE(platform.FileRequests().back().save);
+}
+
+TEST_F(EditorShellTest, FileNewOpensTheTemplateWithTheChosenYears)
+{
+    platform.QueueModalScript([](CDialog& dialog) {
+        dialog.UserSelect(CScenarioDialog::ID_END_YEAR, 100);
+        dialog.UserSelect(CScenarioDialog::ID_START_YEAR, 50);
+        dialog.UserClick(CScenarioDialog::ID_OK);
+    });
+    shell.Window().UserMenu(CEditorShell::CMD_NEW);
+    EXPECT_TRUE(shell.ScenarioLoaded());
+    EXPECT_EQ(shell.Game().FileName(), CGame::kTemplateName);
+    EXPECT_TRUE(CountryExists(TagToCountryId("ENG")));
+    EXPECT_EQ(GlobalData().startDate, CDate(1469, 0, 0));
+    EXPECT_EQ(GlobalData().header->endYear, 1519);
+    EXPECT_TRUE(platform.Shown().empty());
+
+    // Cancel leaves the scenario as it is.
+    platform.QueueModalScript([](CDialog& dialog) { dialog.UserClick(CScenarioDialog::ID_CANCEL); });
+    shell.Window().UserMenu(CEditorShell::CMD_NEW);
+    EXPECT_EQ(GlobalData().startDate, CDate(1469, 0, 0));
 }
 
 TEST_F(EditorShellTest, ClosingEndsTheLoopWithCodeZero)
