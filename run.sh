@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, generates the sample data directory when
 # it is missing or older than the tool that writes it, and starts the editor
-# on it. Extra arguments go to the editor (for example a scenario file).
+# on it with the full sample scenario open. Arguments go to the editor in its
+# place (for example another scenario file).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,4 +13,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # tool that writes it has changed.
 cmake --build build -j "$(nproc)" --target scenario-editor sample-data
 
+if [ "$#" -eq 0 ]; then
+  set -- 'Scenarios\Sample Full.scn'
+fi
 exec build/src/scenario-editor --data build/sample-data "$@"

@@ -1,4 +1,5 @@
 #include "sampledata/SampleDataWriter.h"
+#include "sampledata/SampleScenario.h"
 
 #include "data/CountryTags.h"
 #include "data/CultureTable.h"
@@ -356,18 +357,20 @@ void ReliefIsShadedOnLandFlatAtSeaAndOutlinesEveryProvince()
     }
 }
 
-void TheTemplateOpensWithoutABoxAndSavesUnchanged()
+// Both scenarios were written by the editor's own writer: opening and saving
+// them again changes no byte.
+void TheScenariosOpenWithoutABoxAndSaveUnchanged()
 {
     CHeadlessPlatform platform(nullptr);
     CPlatformScope scope(platform);
     SetDataDirectory(directory->string());
     LoadStartupData();
-    {
+    for (const char* name : {CSampleScenario::kTemplateName, CSampleScenario::kFullName}) {
         CGame game;
-        ASSERT_TRUE(game.OpenScenario(CGame::kTemplateName));
-        const fs::path saved = *directory / "saved-template.scn";
+        ASSERT_TRUE(game.OpenScenario(name)) << name;
+        const fs::path saved = *directory / "saved.scn";
         ASSERT_TRUE(game.Save(saved.string()));
-        EXPECT_EQ(ReadBytes(saved), ReadBytes(Path("Scenarios/Scenario Template")));
+        EXPECT_EQ(ReadBytes(saved), ReadBytes(Path(name))) << name;
         fs::remove(saved);
     }
     ReleaseStartupData();
@@ -436,8 +439,8 @@ TEST(SampleDataWriter, WritesASelfConsistentDirectoryTheSameOnEveryRun)
         ReliefIsShadedOnLandFlatAtSeaAndOutlinesEveryProvince();
     }
     {
-        SCOPED_TRACE("TheTemplateOpensWithoutABoxAndSavesUnchanged");
-        TheTemplateOpensWithoutABoxAndSavesUnchanged();
+        SCOPED_TRACE("TheScenariosOpenWithoutABoxAndSaveUnchanged");
+        TheScenariosOpenWithoutABoxAndSaveUnchanged();
     }
     {
         SCOPED_TRACE("GeneratingAgainGivesTheSameBytes");

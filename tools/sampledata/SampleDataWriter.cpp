@@ -1,5 +1,9 @@
 #include "sampledata/SampleDataWriter.h"
 
+#include "base/DataPath.h"
+#include "sampledata/SampleScenario.h"
+#include "shell/Startup.h"
+
 #include "data/ColourCodes.h"
 #include "data/CountryTags.h"
 #include "data/CultureTable.h"
@@ -290,8 +294,21 @@ bool CSampleDataWriter::Write(const std::string& directory, std::string& error)
     Stage("writing pictures and palettes");
     if (!WritePictures(error))
         return false;
-    Stage("writing the scenario template");
-    return Save("Scenarios/Scenario Template", TemplateScenario(), error);
+    return WriteScenarios(error);
+}
+
+// The scenarios are built in the editor's own records from the tables just
+// written, and saved with its own writer.
+bool CSampleDataWriter::WriteScenarios(std::string& error)
+{
+    Stage("writing the scenario template and the full sample scenario");
+    const std::string previous = DataDirectory();
+    SetDataDirectory(root);
+    LoadStartupData();
+    const bool written = CSampleScenario(world).Write(root, error);
+    ReleaseStartupData();
+    SetDataDirectory(previous);
+    return written;
 }
 
 std::string CSampleDataWriter::TextTable() const
@@ -452,31 +469,6 @@ std::string CSampleDataWriter::ColourScales()
         }
     }
     return out;
-}
-
-std::string CSampleDataWriter::TemplateScenario()
-{
-    // In the writer's own layout, so that opening and saving it changes nothing.
-    return "header = { \r\n"
-           "    name = \"New Scenario\" \r\n"
-           "    tutorial = no \r\n"
-           "    startyear = 1419 \r\n"
-           "    endyear = 1819 \r\n"
-           "    gametype = 0 \r\n"
-           "    free = yes \r\n"
-           "    selectable = { HAB FRA ENG } \r\n"
-           "    } \r\n"
-           "\r\n"
-           "globaldata = { \r\n"
-           "    startdate = { year = 1419 month = january day = 0 } \r\n"
-           "    enddate = { year = 1819 month = december day = 29 } \r\n"
-           "    emperor = HAB \r\n"
-           "    progress = { 0.000 0.000 0.000 0.000 0.000 0.000 0.000 } \r\n"
-           "    dutch = no \r\n"
-           "    } \r\n"
-           "\r\n"
-           "\r\n"
-           "history = { } ";
 }
 
 bool CSampleDataWriter::WriteMapTables(std::string& error)

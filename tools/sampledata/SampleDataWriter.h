@@ -7,8 +7,8 @@
 #include <vector>
 
 // Writes a complete data directory for the editor from a generated world:
-// text tables, databases, the map tables, pictures, palettes and the
-// scenario template. The output is the same byte for byte on every run.
+// text tables, databases, the map tables, pictures, palettes, the scenario
+// template and a full sample scenario. The output is the same byte for byte on every run.
 class CSampleDataWriter {
 public:
     // progress (may be null) gets one line per stage.
@@ -37,10 +37,10 @@ private:
     static std::string ReligionTable();
     static std::string TerrainTable();
     static std::string ColourScales();
-    static std::string TemplateScenario();
     bool WriteMapTables(std::string& error);
     bool WriteLevel(int zoom, std::string& error);
     bool WritePictures(std::string& error);
+    bool WriteScenarios(std::string& error);
 
     std::FILE* progress;
     std::string root;
