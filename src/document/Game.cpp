@@ -1,5 +1,7 @@
 #include "document/Game.h"
 
+#include "document/ScenarioChecks.h"
+
 #include "world/CountryTable.h"
 #include "world/Diplomacy.h"
 #include "data/CountryDatabase.h"
@@ -114,6 +116,7 @@ void CGame::Load(CTokenStream& stream, const std::string& path)
     global.header = std::make_unique<CScenarioHeader>();
 
     Parse(stream, path);
+    CheckAfterLoad();
     Diplomacy().DeriveWarRelations();
 
     if (!global.header->wasRead) {

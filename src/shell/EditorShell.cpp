@@ -1,5 +1,6 @@
 #include "shell/EditorShell.h"
 
+#include "document/ScenarioChecks.h"
 #include "panels/AboutDialog.h"
 #include "panels/NewScenarioDialog.h"
 #include "panels/PropertiesDialog.h"
@@ -219,6 +220,8 @@ void CEditorShell::SaveScenario()
     if (path.empty())
         return;
     game.SetFileName(path);
+    // A warning only: the scenario is saved as it is.
+    CheckBeforeSave();
     game.SaveCurrent();
 }
 

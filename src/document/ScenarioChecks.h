@@ -1,0 +1,17 @@
+#pragma once
+
+// The two consistency checks of a scenario.
+
+// After a scenario has been read: every owned province needs a settlement
+// and a controller, every controlled one an owner, and every centre of trade
+// an owned province. Each finding goes to the diagnostic log; when there was
+// any, one box "Scenario files had errors" tells the user. Provinces with a
+// city larger than a village lose their natives. False when there was a
+// finding.
+bool CheckAfterLoad();
+
+// Before saving: the first thing a playable scenario lacks (a centre of
+// trade, a default country, a province for each country, a country at all)
+// is shown in one information box. The save goes ahead either way. False
+// when a box was shown.
+bool CheckBeforeSave();

@@ -1,0 +1,74 @@
+#include "document/ScenarioChecks.h"
+
+#include "data/CountryTags.h"
+#include "support/ScenarioFixture.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ScenarioChecksTest : public testing::Test, public CScenarioFixture {
+protected:
+    std::vector<std::string> Boxes() const
+    {
+        std::vector<std::string> texts;
+        for (const CHeadlessPlatform::CShownBox& shown : platform.Shown())
+            texts.push_back(shown.box.text);
+        return texts;
+    }
+};
+
+TEST_F(ScenarioChecksTest, InconsistentOwnershipGivesOneBoxAndCitiesEndNatives)
+{
+    GetProvince(40)->natives = 0;
+    OpenText("province = { id = 41 natives = 5 } province = { id = 42 natives = 6 }\n"
+             "country = { tag = SWE ownedprovinces = { 40 41 } controlledprovinces = { 41 42 }\n"
+             "  city = { location = 41 population = 5000 } city = { location = 42 population = 300 } }\n");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Scenario files had errors"), std::string::npos);
+    EXPECT_EQ(GetProvince(41)->natives, 0);   // a city
+    EXPECT_EQ(GetProvince(42)->natives, 6);   // a village keeps them
+    EXPECT_FALSE(CheckAfterLoad());
+
+    platform.ClearShown();
+    OpenText("country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } city = { location = 40 } }\n");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ScenarioChecksTest, BeforeSavingTheFirstMissingThingIsShownAndTheSaveGoesOn)
+{
+    struct Case {
+        const char* scenario;
+        std::string message; // empty: no box
+    };
+    const Case cases[] = {
+        {"country = { tag = SWE }", "You must specify at least one default selectable country (in the 'properties' menu)!"},
+        {"header = { SWE = { } } country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } "
+         "city = { location = 40 } } country = { tag = DAN }",
+         std::string(CountryName(TagToCountryId("DAN"))) + " does not own any provinces!"},
+        {"header = { SWE = { } }", "You must add at least one country to the scenario!"},
+        // The minors and the special countries need no province.
+        {"header = { SWE = { } } country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } "
+         "city = { location = 40 } } country = { tag = MIN } country = { tag = NAT }",
+         ""},
+    };
+    for (const Case& c : cases) {
+        OpenText(c.scenario);
+        platform.ClearShown();
+        EXPECT_EQ(CheckBeforeSave(), c.message.empty()) << c.scenario;
+        const std::vector<std::string> boxes = Boxes();
+        if (c.message.empty()) {
+            EXPECT_TRUE(boxes.empty()) << c.scenario;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << c.scenario;
+        EXPECT_EQ(boxes[0], c.message);
+        EXPECT_EQ(platform.Shown()[0].box.caption, "Information");
+    }
+}
+
+} // namespace
