@@ -8,6 +8,7 @@
 #include "base/CriticalError.h"
 #include "base/DataPath.h"
 #include "world/ProvinceTable.h"
+#include "world/TradeCentreList.h"
 #include "document/EventStore.h"
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
@@ -113,6 +114,8 @@ void CGame::Load(CTokenStream& stream, const std::string& path)
     global.header = std::make_unique<CScenarioHeader>();
 
     Parse(stream, path);
+    // Only now are every owner and every centre known.
+    TradeCentres().AssignAllProvinces();
 
     if (!global.header->wasRead) {
         const int startYear = global.startDate.year;
@@ -137,6 +140,7 @@ void CGame::Clear()
     global.eventStore = nullptr;
     eventStore.reset();
     global.header.reset(); // with its selectable nations
+    TradeCentres().Clear();
     DestroyGlobalFlags();
     global.ResetSingleFields();
     // The countries go with their settlements; then no province keeps an
@@ -172,6 +176,7 @@ bool CGame::Save(const std::string& name)
 // The provinces let go of the centres of trade along with their owners.
 void CGame::ResetTradeAndCountries()
 {
+    TradeCentres().Clear();
     DestroyCountries();
     ClearProvinceTradeLinks();
 }

@@ -100,6 +100,8 @@ void CGlobalData::ResetSingleFields()
     dutch = false;
     startDate = kDefaultDate;
     endDate = kDefaultDate;
+    discoveries = CDiscoveries();
+    establishments = CEstablishments();
     for (const CReligionLeaderKey& leader : kReligionLeaders)
         SetReligionValue(leader.religion, 0.0f);
 }
@@ -136,10 +138,15 @@ int CGlobalData::Read(CTokenStream& stream)
                 emperor = countryId;
             return 0;
         }
-        case KW_alliance:
-        case KW_war:
         case KW_discoveries:
         case KW_establishments:
+            if (value.type != TOKEN_LBRACE) {
+                s.ReportError("No Left Curly");
+                return 0;
+            }
+            return key == KW_discoveries ? discoveries.Read(s) : establishments.Read(s);
+        case KW_alliance:
+        case KW_war:
             if (value.type != TOKEN_LBRACE) {
                 s.ReportError("No Left Curly");
                 return 0;
@@ -168,6 +175,8 @@ CListValue* CGlobalData::ToTree() const
     list->Add(MakePair(KW_startdate, startDate.ToTree()));
     list->Add(MakePair(KW_enddate, endDate.ToTree()));
     list->Add(MakePair(KW_emperor, new CTagValue(emperor)));
+    list->Add(MakePair(KW_discoveries, discoveries.ToTree()));
+    list->Add(MakePair(KW_establishments, establishments.ToTree()));
 
     const CGlobalFlags* record = GlobalFlags();
     auto* flags = new CListValue;
