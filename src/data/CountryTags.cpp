@@ -2,6 +2,8 @@
 
 #include "data/TextDatabase.h"
 #include "base/AsciiCase.h"
+#include "script/KeywordTable.h"
+#include "script/Token.h"
 
 const char* const CountryTagTable[kCountryTagCount + 1] = {
     "",
@@ -43,6 +45,12 @@ int TagToCountryId(const char* tag)
             return id;
     }
     return 0;
+}
+
+bool IsCountryTagToken(const CToken& token)
+{
+    return token.type == TOKEN_STRING ||
+           (token.type >= kFirstKeywordId && token.type <= kLastKeywordId && TagToCountryId(token.text) != 0);
 }
 
 const char* CountryIdToTag(int id)

@@ -11,6 +11,7 @@
 #include "base/CriticalError.h"
 #include "base/DataPath.h"
 #include "world/ProvinceTable.h"
+#include "world/TradeCentreList.h"
 #include "document/EventStore.h"
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
@@ -118,6 +119,8 @@ void CGame::Load(CTokenStream& stream, const std::string& path)
     Parse(stream, path);
     CheckAfterLoad();
     Diplomacy().DeriveWarRelations();
+    // Only now are every owner and every centre known.
+    TradeCentres().AssignAllProvinces();
 
     if (!global.header->wasRead) {
         const int startYear = global.startDate.year;
@@ -142,6 +145,7 @@ void CGame::Clear()
     global.eventStore = nullptr;
     eventStore.reset();
     global.header.reset(); // with its selectable nations
+    TradeCentres().Clear();
     DestroyGlobalFlags();
     global.ResetSingleFields();
     Diplomacy().Clear();
@@ -178,6 +182,7 @@ bool CGame::Save(const std::string& name)
 // The provinces let go of the centres of trade along with their owners.
 void CGame::ResetTradeAndCountries()
 {
+    TradeCentres().Clear();
     DestroyCountries();
     ClearProvinceTradeLinks();
 }

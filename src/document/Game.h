@@ -51,10 +51,10 @@ public:
     CResult ReadFile(const std::string& name);
     // Destroys the scenario-wide state, so that nothing of the scenario is
     // left for the next one: the event store, the header with its selectable
-    // nations, the flags record, the global data's single fields, the
-    // countries with their settlements, every province's scenario state
-    // (flags, dates, revolt risk, owner and controller) and the identifier
-    // registries.
+    // nations, the centres of trade, the flags record, the global data's
+    // single fields, the countries with their settlements, every province's
+    // scenario state (flags, dates, revolt risk, owner, controller and centre
+    // of trade) and the identifier registries.
     void Clear();
     // Writes the scenario to name (which becomes FileName) through a
     // temporary file that replaces the old one only when everything was

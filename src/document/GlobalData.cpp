@@ -2,7 +2,6 @@
 
 #include "data/CountryTags.h"
 #include "data/ReligionDatabase.h"
-#include "base/DebugTrace.h"
 #include "base/Numbers.h"
 #include "script/BlockReader.h"
 #include "script/BoolValue.h"
@@ -30,13 +29,6 @@ const CReligionLeaderKey kReligionLeaders[] = {
 };
 
 const CDate kDefaultDate;
-
-// A block whose objects the program does not hold yet: read past it whole.
-int PassOverBlock(CTokenStream& stream, const char* what)
-{
-    DebugTraceF("globaldata: %s block passed over (line %d)", what, stream.Line() + 1);
-    return SkipBlock(stream);
-}
 
 int ReadFlags(CTokenStream& stream)
 {
@@ -101,6 +93,8 @@ void CGlobalData::ResetSingleFields()
     dutch = false;
     startDate = kDefaultDate;
     endDate = kDefaultDate;
+    discoveries = CDiscoveries();
+    establishments = CEstablishments();
     for (const CReligionLeaderKey& leader : kReligionLeaders)
         SetReligionValue(leader.religion, 0.0f);
 }
@@ -137,6 +131,13 @@ int CGlobalData::Read(CTokenStream& stream)
                 emperor = countryId;
             return 0;
         }
+        case KW_discoveries:
+        case KW_establishments:
+            if (value.type != TOKEN_LBRACE) {
+                s.ReportError("No Left Curly");
+                return 0;
+            }
+            return key == KW_discoveries ? discoveries.Read(s) : establishments.Read(s);
         case KW_alliance:
         case KW_war:
             if (value.type != TOKEN_LBRACE) {
@@ -144,13 +145,6 @@ int CGlobalData::Read(CTokenStream& stream)
                 return 0;
             }
             return s.Key().type == KW_alliance ? ReadAlliance(s) : ReadWar(s);
-        case KW_discoveries:
-        case KW_establishments:
-            if (value.type != TOKEN_LBRACE) {
-                s.ReportError("No Left Curly");
-                return 0;
-            }
-            return PassOverBlock(s, s.Key().text);
         case KW_flags:
             return ReadFlags(s);
         case KW_progress:
@@ -190,6 +184,8 @@ CListValue* CGlobalData::ToTree() const
     list->Add(MakePair(KW_startdate, startDate.ToTree()));
     list->Add(MakePair(KW_enddate, endDate.ToTree()));
     list->Add(MakePair(KW_emperor, new CTagValue(emperor)));
+    list->Add(MakePair(KW_discoveries, discoveries.ToTree()));
+    list->Add(MakePair(KW_establishments, establishments.ToTree()));
 
     for (const CAlliance* alliance : Diplomacy().alliances)
         list->Add(MakePair(KW_alliance, alliance->ToTree()));

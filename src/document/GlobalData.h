@@ -1,6 +1,8 @@
 #pragma once
 
 #include "script/Date.h"
+#include "world/Discoveries.h"
+#include "world/Establishments.h"
 
 #include <memory>
 
@@ -10,9 +12,10 @@ class CScenarioHeader;
 class CEventStore;
 
 // The scenario as a whole: start and end dates, the emperor, the leading
-// countries of five religions, the flags and progress values, and the
-// alliances and wars (read and written in its block, held by the diplomacy
-// lists). One instance for the program's life; it owns the scenario header.
+// countries of five religions, the discoveries and establishments, the flags
+// and progress values, and the alliances and wars (read and written in its
+// block, held by the diplomacy lists). One instance for the program's life;
+// it owns the scenario header.
 class CGlobalData {
 public:
     CGlobalData();
@@ -25,7 +28,8 @@ public:
     // Destroys the header.
     void Release();
     // Back to the values Init gives, so nothing of one scenario leaks into
-    // the next: emperor, dutch, the dates and the religions' leaders.
+    // the next: emperor, dutch, the dates, the discoveries, the
+    // establishments and the religions' leaders.
     void ResetSingleFields();
 
     // Reads the block after "globaldata = {" into the current state: 0 at the
@@ -40,6 +44,8 @@ public:
     CDate endDate;
     int emperor = 3;
     bool dutch = false;
+    CDiscoveries discoveries;
+    CEstablishments establishments;
     CEventStore* eventStore = nullptr; // owned by the open scenario
     std::unique_ptr<CScenarioHeader> header;
 

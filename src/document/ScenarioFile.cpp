@@ -2,11 +2,12 @@
 
 #include "base/CriticalError.h"
 #include "base/DataPath.h"
-#include "base/DebugTrace.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
+#include "world/TradeCentre.h"
+#include "world/TradeCentreList.h"
 #include "script/BlockReader.h"
 #include "document/CountryBlock.h"
 #include "document/EventStore.h"
@@ -20,8 +21,10 @@
 #include "script/TokenStream.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,13 +40,6 @@ std::string CanonicalPath(const char* path)
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
     return error ? std::string(path) : canonical.string();
-}
-
-// Blocks of objects the program does not hold yet are read past whole.
-int PassOverBlock(CTokenStream& stream)
-{
-    DebugTraceF("%s block passed over (line %d, %s)", stream.Key().text, stream.Line() + 1, stream.FileName());
-    return SkipBlock(stream);
 }
 
 bool RequireBrace(CTokenStream& stream)
@@ -96,10 +92,32 @@ int WriteModifiedProvinces(CTokenStream& stream)
     return 0;
 }
 
-// Centres of trade are not part of the program yet.
-int WriteCentresOfTrade(CTokenStream& /*stream*/)
+int WriteCentresOfTrade(CTokenStream& stream)
 {
+    const CTradeCentreList& centres = TradeCentres();
+    for (int i = 0; i < centres.Count(); ++i) {
+        int result = WriteNewlines(stream, 2);
+        if (result == 0)
+            result = WritePair(stream, KW_cot, centres.At(i)->ToTree());
+        if (result != 0)
+            return result;
+    }
     return 0;
+}
+
+// A centre the list refuses (no province, a province that already is a seat,
+// a full list) is reported and goes with its merchants.
+int ReadTradeCentre(CTokenStream& stream)
+{
+    auto centre = std::make_unique<CTradeCentre>();
+    const int result = centre->Read(stream);
+    CTradeCentreList& centres = TradeCentres();
+    const CResult verdict = centres.CanAdd(*centre);
+    if (verdict)
+        centres.Add(std::move(centre));
+    else
+        stream.ReportError(verdict.Message().c_str());
+    return result;
 }
 
 int WriteCountries(CTokenStream& stream)
@@ -137,7 +155,7 @@ int DispatchTopLevelObject(CTokenStream& stream)
         global.header = std::make_unique<CScenarioHeader>();
         return global.header->Read(stream);
     case KW_cot:
-        return RequireBrace(stream) ? PassOverBlock(stream) : 0;
+        return RequireBrace(stream) ? ReadTradeCentre(stream) : 0;
     case KW_include:
         IncludeFile(value.text);
         return 0;

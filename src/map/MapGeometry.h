@@ -1,13 +1,13 @@
 #pragma once
 
-#include "world/ProvinceIds.h" // kProvinceRecordCount
+#include "world/ProvinceIds.h" // kProvinceRecordCount, kWorldWidth
 
 #include <cstdint>
 
 // The world's geometry at zoom level 0, shared by the map tables, the view and
 // the renderer. The world wraps east-west and not north-south.
 
-inline constexpr int WORLD_WIDTH = 18944;
+inline constexpr int WORLD_WIDTH = kWorldWidth;
 inline constexpr int WORLD_HEIGHT = 7296;
 
 inline constexpr int kZoomLevelCount = 3;

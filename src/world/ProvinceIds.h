@@ -27,5 +27,9 @@ inline bool IsTerrainCode(int code)
     return code >= 0 && code < kTerrainCodeCount;
 }
 
+// The width of the world in map pixels at the closest zoom, the unit of the
+// provinces' centre points; the world wraps east-west across it.
+inline constexpr int kWorldWidth = 18944;
+
 // The area index of the sea.
 inline constexpr int kSeaArea = 148;

@@ -202,7 +202,9 @@ TEST_F(GameTest, ARefusedStatementCostsOnlyItself)
          [] { return Events().front() == "before"; }},
         {"colour red", {}, nothing}, // no "=": passed over without a message
         {"history = { 1 x 2 }", {}, [] { return GlobalData().eventStore->history.Count() == 1; }},
-        {"cot = { merchants = { ENG } }", {}, nothing},
+        {"cot = { merchants = { ENG } }",
+         {"ERROR : (COT : Unexpected field) 'merchants = {'", "ERROR : (COT needs to have a location) 'merchants = {'"},
+         nothing},
     };
     for (const Case& c : cases) {
         platform.ClearShown();

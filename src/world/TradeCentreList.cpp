@@ -1,0 +1,176 @@
+#include "world/TradeCentreList.h"
+
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Squared distance between two province centre points; the world wraps
+// east-west, so the distance between x and x' is the shorter way round.
+// Points from the database may lie anywhere, so the sum is taken in double.
+double SquaredDistance(const CProvince& a, const CProvince& b)
+{
+    const long long width = kWorldWidth;
+    long long dx = (static_cast<long long>(a.centre[0]) - b.centre[0]) % width;
+    if (dx < 0)
+        dx += width;
+    if (width - dx < dx)
+        dx = width - dx;
+    const double dy = static_cast<double>(a.centre[1]) - b.centre[1];
+    return static_cast<double>(dx) * static_cast<double>(dx) + dy * dy;
+}
+
+} // namespace
+
+CTradeCentreList::CTradeCentreList() = default;
+
+CTradeCentreList::~CTradeCentreList()
+{
+    Clear();
+}
+
+CTradeCentreList& TradeCentres()
+{
+    static CTradeCentreList list;
+    return list;
+}
+
+CResult CTradeCentreList::CanAdd(const CTradeCentre& centre) const
+{
+    if (centre.location < 1 || centre.location >= kProvinceCount)
+        return CResult::Failure("COT needs to have a location");
+    if (SeatedAt(centre.location) != nullptr)
+        return CResult::Failure("COT : province " + std::to_string(centre.location) +
+                                " already is a centre of trade");
+    if (count >= kCapacity)
+        return CResult::Failure("COT : too many centres of trade (at most " + std::to_string(kCapacity) + ")");
+    return CResult::Ok();
+}
+
+bool CTradeCentreList::Add(std::unique_ptr<CTradeCentre> centre)
+{
+    // A refused centre never linked a province (only Add links), so letting
+    // it go leaves nothing behind.
+    if (!centre || !CanAdd(*centre))
+        return false;
+    centre->listIndex = count;
+    GetProvince(centre->location)->centreOfTrade = centre.get();
+    slots[count++] = std::move(centre);
+    return true;
+}
+
+void CTradeCentreList::Remove(CTradeCentre* centre)
+{
+    if (!Holds(centre))
+        return;
+    std::vector<int> orphaned;
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        CProvince& province = *GetProvince(id);
+        if (province.centreOfTrade == centre) {
+            province.centreOfTrade = nullptr;
+            orphaned.push_back(id);
+        }
+    }
+    const int freed = centre->listIndex;
+    slots[freed] = std::move(slots[count - 1]);
+    slots[freed]->listIndex = freed;
+    slots[--count].reset(); // the removed centre when it was the last
+    for (int id : orphaned)
+        AssignProvince(id);
+}
+
+void CTradeCentreList::Clear()
+{
+    // An empty list has no links to take back (and must not create the
+    // province records when it goes at exit).
+    if (count == 0)
+        return;
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        CProvince& province = *GetProvince(id);
+        if (Holds(province.centreOfTrade))
+            province.centreOfTrade = nullptr;
+    }
+    for (std::unique_ptr<CTradeCentre>& slot : slots)
+        slot.reset();
+    count = 0;
+}
+
+bool CTradeCentreList::IsSeat(int provinceId) const
+{
+    const CProvince* province = GetProvince(provinceId);
+    return province != nullptr && province->centreOfTrade != nullptr &&
+           province->centreOfTrade->location == provinceId;
+}
+
+// A province trades through the centre whose seat lies nearest on the map
+// (ties go to the centre listed first), not through whichever centre happens
+// to be listed last: that is where its goods would go, and it stays the same
+// however the centres were ordered in the file or by removals. Only owned
+// land provinces trade; a seat always keeps its own centre.
+void CTradeCentreList::AssignProvince(int provinceId)
+{
+    if (!IsProvinceId(provinceId))
+        return;
+    CProvince& province = *GetProvince(provinceId);
+    if (CTradeCentre* seated = SeatedAt(provinceId)) {
+        province.centreOfTrade = seated;
+        return;
+    }
+    const bool trades = province.owner != nullptr && province.terrain < kFirstWaterTerrain;
+    province.centreOfTrade = trades ? NearestTo(province) : nullptr;
+}
+
+void CTradeCentreList::AssignAllProvinces()
+{
+    for (int id = 0; id < kProvinceCount; ++id)
+        AssignProvince(id);
+}
+
+void CTradeCentreList::RemoveMerchantsOf(int countryId)
+{
+    for (int i = 0; i < count; ++i)
+        slots[i]->RemoveMerchant(countryId);
+}
+
+CTradeCentre* CTradeCentreList::At(int index) const
+{
+    return index >= 0 && index < count ? slots[index].get() : nullptr;
+}
+
+CTradeCentre* CTradeCentreList::SeatedAt(int provinceId) const
+{
+    for (int i = 0; i < count; ++i) {
+        if (slots[i]->location == provinceId)
+            return slots[i].get();
+    }
+    return nullptr;
+}
+
+CTradeCentre* CTradeCentreList::NearestTo(const CProvince& province) const
+{
+    CTradeCentre* nearest = nullptr;
+    double best = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double distance = SquaredDistance(province, *GetProvince(slots[i]->location));
+        if (nearest == nullptr || distance < best) {
+            nearest = slots[i].get();
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+bool CTradeCentreList::Holds(const CTradeCentre* centre) const
+{
+    if (centre == nullptr)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (slots[i].get() == centre)
+            return true;
+    }
+    return false;
+}
