@@ -8,6 +8,7 @@
 #include "world/CountryTable.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
+#include "world/ScenarioStartDate.h"
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
 #include "document/EventStore.h"
@@ -54,6 +55,12 @@ TEST_F(GameTest, TopLevelStatementsReachTheirObjects)
         history.push_back(entry);
     EXPECT_EQ(history, (std::vector<CIdentifier>{{7, 3}, {7, 5}}));
     EXPECT_EQ(GlobalData().emperor, 2);
+}
+
+TEST_F(GameTest, TheWorldSeesTheScenarioStartDate)
+{
+    OpenText("globaldata = { startdate = { year = 1500 month = march day = 4 } }\n");
+    EXPECT_EQ(ScenarioStartDate(), CDate(1500, 2, 4));
 }
 
 TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
