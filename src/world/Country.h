@@ -12,10 +12,13 @@
 #include "world/MonarchTable.h"
 #include "world/Relations.h"
 #include "world/Technology.h"
+#include "world/Unit.h"
 
 #include <memory>
 
+class CArmy;
 class CCity;
+class CFleet;
 class CTradingPost;
 
 // A country of the scenario, identified by {3, country id}: its province
@@ -64,6 +67,34 @@ public:
     std::unique_ptr<CMonarch> monarch;
     CMonarchTable monarchTable{this};
     CLeaderTable leaderTable{this};
+
+    // The units page's operations. A new army or fleet stands in the
+    // province (0 for none), is named "New Army" or "New Fleet", has morale
+    // 0.5 and no troops, is active (not in development) and takes an
+    // identifier of the country's own type; null, with nothing created, for
+    // a province id outside the map.
+    CArmy* CreateArmy(int provinceId);
+    CFleet* CreateFleet(int provinceId);
+    // Moves or renames a unit of this country; false for any other unit and
+    // for a province id outside the map. A quote in the new name becomes an
+    // apostrophe, since it would end the saved string early.
+    bool MoveUnit(CUnit* unit, int provinceId);
+    bool RenameUnit(CUnit* unit, const char* newName);
+    // Destroys the unit of this country that the identifier names: a fleet's
+    // carried armies go first, an army leaves the fleet that carries it.
+    // False when the identifier names no unit of this country.
+    bool DeleteUnit(const CIdentifier& unitIdentifier);
+    bool DeleteUnit(CUnit* unit);
+    bool HoldsUnit(const CUnit* unit) const;
+
+    // The AI script a country without an "ai" setting gets.
+    void SetDefaultAiFile();
+
+    // Active units, and units being raised (not on the map). The country
+    // owns both.
+    COwningList<CUnit> units;
+    COwningList<CUnit> unitsInDevelopment;
+    char aiFile[256] = "default.ai";
 };
 
 // False for no country (0) and the pseudo-countries 80 and 335 to 339.
