@@ -19,6 +19,7 @@
 #include "document/ScenarioFile.h"
 #include "document/ScenarioHeader.h"
 #include "script/TokenStream.h"
+#include "world/ScenarioStartDate.h"
 
 #include <filesystem>
 #include <system_error>
@@ -28,9 +29,20 @@ namespace {
 constexpr int kDefaultStartYear = 1419;
 constexpr int kDefaultEndYear = 1819;
 
+CDate GlobalStartDate()
+{
+    return GlobalData().startDate;
+}
+
 } // namespace
 
-CGame::CGame() = default;
+// The world's records reach the start date through the lookup; the date
+// itself lives in the global data, so the lookup stays valid after the
+// document is gone.
+CGame::CGame()
+{
+    SetStartDateLookup(GlobalStartDate);
+}
 
 CGame::~CGame()
 {
@@ -44,7 +56,7 @@ void CGame::SetFileName(const std::string& name)
 
 CDate CGame::GetStartDate() const
 {
-    return GlobalData().startDate;
+    return GlobalStartDate();
 }
 
 std::string CGame::ResolveScenarioPath(const std::string& name)

@@ -13,8 +13,11 @@
 #include "script/PairValue.h"
 #include "script/StringValue.h"
 #include "data/TagValue.h"
+#include "script/IdentifierRegistry.h"
+#include "world/Army.h"
 #include "world/City.h"
 #include "world/CountryTable.h"
+#include "world/Fleet.h"
 #include "world/HistoricalMonarch.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
@@ -293,6 +296,8 @@ int CCountry::ReadSubRecord(CTokenStream& stream)
     case KW_loan:
     case KW_city:
     case KW_tradingpost:
+    case KW_landunit:
+    case KW_navalunit:
         break;
     default:
         stream.ReportError("Country : Unexpected field");
@@ -310,6 +315,9 @@ int CCountry::ReadSubRecord(CTokenStream& stream)
     case KW_diplomacy: return relations.Read(stream);
     case KW_monarch:
     case KW_historicalmonarch: return ReadMonarch(stream);
+    case KW_landunit:
+    case KW_navalunit:
+        return ReadUnit(stream);
     case KW_loan: {
         auto* loan = new CLoan(Id());
         loans.Add(loan);
@@ -329,6 +337,21 @@ int CCountry::ReadSubRecord(CTokenStream& stream)
         return post->Read(stream);
     }
     }
+}
+
+// A unit being raised waits off the map; any other stands where its block
+// puts it.
+int CCountry::ReadUnit(CTokenStream& stream)
+{
+    CUnit* unit = stream.Key().type == KW_landunit ? static_cast<CUnit*>(new CArmy(*this)) : new CFleet(*this);
+    const int result = unit->Read(stream);
+    if (unit->inDevelopment) {
+        unitsInDevelopment.Add(unit);
+    } else {
+        units.Add(unit);
+        unit->PlaceAt(unit->Location());
+    }
+    return result;
 }
 
 // A later ruler block replaces the current ruler whole.
@@ -477,6 +500,15 @@ CListValue* CCountry::ToTree() const
         add(KW_monarchtable, monarchTable.ToTree());
     if (leaderTable.Count() > 0)
         add(KW_leadertable, leaderTable.ToTree());
+    // A carried army is written inside its fleet's block.
+    for (const COwningList<CUnit>* unitList : {&units, &unitsInDevelopment}) {
+        for (const CUnit* unit : *unitList) {
+            if (unit->IsFleet())
+                add(KW_navalunit, unit->ToTree());
+            else if (unit->AsArmy()->carrier == nullptr)
+                add(KW_landunit, unit->ToTree());
+        }
+    }
     add(KW_technology, technology.ToTree());
     add(KW_diplomaticdates, DateArray(diplomaticDates));
     add(KW_wardates, DateArray(warDates));
@@ -615,4 +647,92 @@ void UpdateControlOfAllCountries()
         if (CCountry* country = GetCountry(id))
             country->UpdateControl();
     }
+}
+
+namespace {
+
+constexpr float kNewUnitMorale = 0.5f;
+// The country whose AI script is not the default one.
+constexpr int kHollandAiCountryId = 4;
+
+// Readies a unit the units page creates: it lands in the country's active
+// list at once.
+template <class Unit>
+Unit* AddNewUnit(CCountry& country, int provinceId, const char* name)
+{
+    if (!IsProvinceId(provinceId))
+        return nullptr;
+    auto* unit = new Unit(country);
+    unit->SetIdentifier(CIdentifier{static_cast<std::uint16_t>(CUnit::kPageIdentifierTypeBase + country.Id()),
+                                    NewIdentifier().id});
+    unit->SetName(name);
+    unit->morale = kNewUnitMorale;
+    unit->inDevelopment = false;
+    country.units.Add(unit);
+    unit->PlaceAt(provinceId);
+    return unit;
+}
+
+} // namespace
+
+CArmy* CCountry::CreateArmy(int provinceId)
+{
+    return AddNewUnit<CArmy>(*this, provinceId, "New Army");
+}
+
+CFleet* CCountry::CreateFleet(int provinceId)
+{
+    return AddNewUnit<CFleet>(*this, provinceId, "New Fleet");
+}
+
+bool CCountry::HoldsUnit(const CUnit* unit) const
+{
+    CUnit* item = const_cast<CUnit*>(unit);
+    return unit != nullptr && (units.Contains(item) || unitsInDevelopment.Contains(item));
+}
+
+bool CCountry::MoveUnit(CUnit* unit, int provinceId)
+{
+    return HoldsUnit(unit) && unit->PlaceAt(provinceId);
+}
+
+bool CCountry::RenameUnit(CUnit* unit, const char* newName)
+{
+    if (!HoldsUnit(unit))
+        return false;
+    unit->SetName(newName);
+    for (char* c = unit->name; *c != '\0'; ++c) {
+        if (*c == '"')
+            *c = '\'';
+    }
+    return true;
+}
+
+bool CCountry::DeleteUnit(const CIdentifier& unitIdentifier)
+{
+    return DeleteUnit(dynamic_cast<CUnit*>(FindTracked(unitIdentifier)));
+}
+
+bool CCountry::DeleteUnit(CUnit* unit)
+{
+    if (!HoldsUnit(unit))
+        return false;
+    if (CFleet* fleet = unit->AsFleet()) {
+        // A carried army of another country is only put ashore.
+        while (!fleet->carriedArmies.IsEmpty()) {
+            CArmy* army = fleet->carriedArmies.Head()->item;
+            if (!DeleteUnit(army))
+                fleet->UnloadArmy(army);
+        }
+    }
+    units.Remove(unit);
+    unitsInDevelopment.Remove(unit);
+    delete unit; // an army leaves its carrier, the unit its registry
+    return true;
+}
+
+void CCountry::SetDefaultAiFile()
+{
+    if (Id() == kHollandAiCountryId)
+        CopyBounded(aiFile, "holland.ai");
 }

@@ -16,13 +16,17 @@
 #include "world/Relations.h"
 #include "world/ReligionInfo.h"
 #include "world/Technology.h"
+#include "world/Unit.h"
 
 #include <memory>
 
+class CArmy;
 class CCity;
 class CListValue;
 class CTokenStream;
+class CFleet;
 class CTradingPost;
+class CUnit;
 
 // A country of the scenario, identified by {3, country id}: its finances,
 // budget, religion, province lists and settlements (which the province
@@ -150,10 +154,38 @@ public:
     CMonarchTable monarchTable{this};
     CLeaderTable leaderTable{this};
 
+    // The units page's operations. A new army or fleet stands in the
+    // province (0 for none), is named "New Army" or "New Fleet", has morale
+    // 0.5 and no troops, is active (not in development) and takes an
+    // identifier of the country's own type; null, with nothing created, for
+    // a province id outside the map.
+    CArmy* CreateArmy(int provinceId);
+    CFleet* CreateFleet(int provinceId);
+    // Moves or renames a unit of this country; false for any other unit and
+    // for a province id outside the map. A quote in the new name becomes an
+    // apostrophe, since it would end the saved string early.
+    bool MoveUnit(CUnit* unit, int provinceId);
+    bool RenameUnit(CUnit* unit, const char* newName);
+    // Destroys the unit of this country that the identifier names: a fleet's
+    // carried armies go first, an army leaves the fleet that carries it.
+    // False when the identifier names no unit of this country.
+    bool DeleteUnit(const CIdentifier& unitIdentifier);
+    bool DeleteUnit(CUnit* unit);
+    bool HoldsUnit(const CUnit* unit) const;
+
+    // The AI script a country without an "ai" setting gets.
+    void SetDefaultAiFile();
+
+    // Active units, and units being raised (not on the map). The country
+    // owns both.
+    COwningList<CUnit> units;
+    COwningList<CUnit> unitsInDevelopment;
+
 private:
     int ReadField(CTokenStream& stream, bool& vpSeen);
     int ReadSubRecord(CTokenStream& stream);
     int ReadMonarch(CTokenStream& stream);
+    int ReadUnit(CTokenStream& stream);
     int ReadProvinceList(CTokenStream& stream);
     int ReadDateArray(CTokenStream& stream, CDate* dates);
     void TakeOwnership(int provinceId);

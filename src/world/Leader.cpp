@@ -10,12 +10,17 @@
 #include "script/PairValue.h"
 #include "script/StringValue.h"
 #include "world/Country.h"
+#include "world/Province.h"
+#include "world/Unit.h"
 
 #include <cmath>
 #include <iterator>
 #include <utility>
 
 namespace {
+
+// The continent index of Europe.
+constexpr int kEuropeContinent = 2;
 
 const int kCategoryKeywords[kLeaderCategoryCount] = {KW_general,  KW_admiral, KW_conquistador,
                                                      KW_explorer, KW_monarch, KW_privateer};
@@ -42,6 +47,12 @@ int LeaderCategoryOfKeyword(int keywordId)
             return i;
     }
     return -1;
+}
+
+CLeader::~CLeader()
+{
+    if (assignedUnit != nullptr)
+        assignedUnit->ForgetLeader(this);
 }
 
 int CLeader::Read(CTokenStream& stream)
@@ -192,8 +203,18 @@ CListValue* CLeader::ToTree() const
     return list;
 }
 
+bool CLeader::CommandsInEurope() const
+{
+    if (category != LEADER_CONQUISTADOR || assignedUnit == nullptr || assignedUnit->Commander() != this)
+        return false;
+    const CProvince* province = assignedUnit->Province();
+    return province != nullptr && province->continent == kEuropeContinent;
+}
+
 int CLeader::GetFire() const
 {
+    if (CommandsInEurope())
+        return 0;
     if (!IsHistorical() && owner != nullptr)
         return AbilityFromPolicy(owner->policy.Slider(CDomesticPolicy::SLIDER_QUALITY), 0.2, 2);
     return fire;
@@ -201,6 +222,8 @@ int CLeader::GetFire() const
 
 int CLeader::GetShock() const
 {
+    if (CommandsInEurope())
+        return 0;
     if (!IsHistorical() && owner != nullptr)
         return AbilityFromPolicy(owner->policy.Slider(CDomesticPolicy::SLIDER_OFFENSIVE), 0.2, 2);
     return shock;

@@ -9,6 +9,7 @@
 class CCountry;
 class CListValue;
 class CTokenStream;
+class CUnit;
 
 // What a leader commands, named by the "category" keyword.
 enum LeaderCategory : int {
@@ -35,6 +36,8 @@ public:
     static constexpr int kDefaultRank = 100;
 
     CLeader() = default;
+    // The unit it is attached to lets go of it.
+    ~CLeader() override;
 
     // The block after "= {": 0 at the closing brace, -1 at the end of the
     // file. A refused field is reported and reading goes on. At the closing
@@ -50,7 +53,8 @@ public:
 
     // The abilities a battle uses. A leader that is not historical takes
     // them from its country's army policy; the stored numbers are what the
-    // file holds.
+    // file holds. A conquistador commanding a unit that stands in Europe has
+    // neither fire nor shock.
     int GetFire() const;
     int GetShock() const;
     int GetSiege() const;
@@ -58,6 +62,10 @@ public:
     // The country the leader belongs to (and its id); null leaves it as it
     // was.
     void SetOwner(CCountry* country);
+
+    // The unit the leader is attached to; the unit keeps this link and its
+    // own list of leaders in step.
+    void SetAssignedUnit(CUnit* unit) { assignedUnit = unit; }
 
     // Reads one field of a leader block (the head just read); shared with
     // the monarch readers, which accept most of the leader's fields. Answers
@@ -76,6 +84,7 @@ public:
     std::int8_t fire = 0;
     std::int8_t shock = 0;
     std::int8_t siege = 0;
+    CUnit* assignedUnit = nullptr;
     int category = LEADER_GENERAL;
     CCountry* owner = nullptr;
     bool scheduled = false;
@@ -85,6 +94,7 @@ public:
 private:
     int ReadField(CTokenStream& stream);
     void FinishReading();
+    bool CommandsInEurope() const;
 };
 
 // A leader of the country's leader table: its abilities are the numbers of

@@ -9,6 +9,7 @@
 #include "world/Diplomacy.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
+#include "world/ScenarioStartDate.h"
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
 #include "document/EventStore.h"
@@ -76,6 +77,12 @@ TEST_F(GameTest, OpeningTheSameFileTwiceGivesTheSameSave)
     OpenText("");
     EXPECT_TRUE(Diplomacy().wars.IsEmpty());
     EXPECT_TRUE(Diplomacy().alliances.IsEmpty());
+}
+
+TEST_F(GameTest, TheWorldSeesTheScenarioStartDate)
+{
+    OpenText("globaldata = { startdate = { year = 1500 month = march day = 4 } }\n");
+    EXPECT_EQ(ScenarioStartDate(), CDate(1500, 2, 4));
 }
 
 TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
