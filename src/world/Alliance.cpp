@@ -51,7 +51,9 @@ void CAlliance::Init(const CDate& scenarioStart)
 int CAlliance::Read(CTokenStream& stream)
 {
     const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
-    if (result == 0 && identifier.IsNull())
+    // Also when the file ended inside the block, so that saving it and
+    // reading it back gives the same alliance.
+    if (identifier.IsNull())
         AssignNewIdentifier();
     return result;
 }

@@ -101,7 +101,9 @@ bool CCity::SetLocation(int provinceId)
 int CCity::Read(CTokenStream& stream)
 {
     const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
-    if (result == 0 && name[0] == '\0') {
+    // Also when the file ended inside the block, so that a save reads back
+    // the same.
+    if (name[0] == '\0') {
         if (const CProvince* province = Province())
             SetName(province->cityName);
     }

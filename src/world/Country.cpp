@@ -184,10 +184,10 @@ int CCountry::Read(CTokenStream& stream)
 {
     bool vpSeen = false;
     const int result = ReadBlock(stream, [this, &vpSeen](CTokenStream& s) { return ReadField(s, vpSeen); });
-    if (result == 0) {
-        ChooseCapital();
-        NormalizeBudget();
-    }
+    // A block cut short by the end of the file is finished as if it had
+    // closed, so that what is saved reads back the same.
+    ChooseCapital();
+    NormalizeBudget();
     return result;
 }
 

@@ -58,8 +58,9 @@ CLeader::~CLeader()
 int CLeader::Read(CTokenStream& stream)
 {
     const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
-    if (result == 0)
-        FinishReading();
+    // Also when the file ended inside the block, so that what is saved reads
+    // back the same.
+    FinishReading();
     return result;
 }
 

@@ -37,10 +37,8 @@ int ReadLedgerList(CTokenStream& stream, float* values, int count)
 int CLedger::Read(CTokenStream& stream)
 {
     const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
-    if (result == 0) {
-        lastYearIncomeTotal = Sum(lastYearIncome);
-        lastYearExpenseTotal = Sum(lastYearExpense);
-    }
+    lastYearIncomeTotal = Sum(lastYearIncome);
+    lastYearExpenseTotal = Sum(lastYearExpense);
     return result;
 }
 

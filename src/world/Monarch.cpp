@@ -17,8 +17,9 @@ int CMonarch::Read(CTokenStream& stream)
     leader.category = LEADER_MONARCH;
     event2start = 0;
     const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
-    if (result == 0)
-        FinishReading();
+    // Also when the file ended inside the block, so that what is saved reads
+    // back the same.
+    FinishReading();
     return result;
 }
 

@@ -61,15 +61,15 @@ int CUnit::Read(CTokenStream& stream)
     int readLocation = 0;
     const int result =
         ReadBlock(stream, [this, &readLocation](CTokenStream& s) { return ReadField(s, readLocation); });
-    if (result != 0)
-        return result;
+    // A block cut short by the end of the file is finished as if it had
+    // closed, so that what is saved reads back the same.
     if (identifier.IsNull()) {
         CIdentifier generated = NewIdentifier();
         generated.type = kFirstDynamicIdentifierType;
         SetIdentifier(generated);
     }
     SetLocation(readLocation);
-    return 0;
+    return result;
 }
 
 int CUnit::ReadField(CTokenStream& stream, int& readLocation)

@@ -28,13 +28,13 @@ int CWar::Read(CTokenStream& stream, const CDate& scenarioStart)
 {
     const int result =
         ReadBlock(stream, [this, &scenarioStart](CTokenStream& s) { return ReadField(s, scenarioStart); });
-    if (result != 0)
-        return result;
+    // Also when the file ended inside the block, so that what is saved reads
+    // back the same.
     if (identifier.IsNull())
         AssignNewIdentifier();
     if (!HasBothSides())
         CriticalError("War specified without both attacker and defender ");
-    return 0;
+    return result;
 }
 
 int CWar::ReadField(CTokenStream& stream, const CDate& scenarioStart)

@@ -85,6 +85,27 @@ TEST_F(GameTest, TheWorldSeesTheScenarioStartDate)
     EXPECT_EQ(ScenarioStartDate(), CDate(1500, 2, 4));
 }
 
+// A block cut short by the end of the file is finished as if it had closed:
+// the records it made take their identifiers, capitals, budgets and names
+// then, so that the saved file reads back to the same bytes.
+TEST_F(GameTest, AFileEndingInsideABlockSavesWhatReadsBackTheSame)
+{
+    const char* const texts[] = {
+        "country = { tag = SWE navalunit = { name = \"Fleet\" landunit = { name = \"Marines\" location = 5",
+        "country = { tag = SWE landunit = { leader = { name = \"A\"",
+        "country = { tag = SWE monarch = { name = \"K\" MIL = 3",
+        "country = { tag = SWE navalpercentage = 0.9 landpercentage = 0.9 city = { location = 7",
+        "globaldata = { alliance = { type = militaryalliance participant = { SWE DAN }",
+        "globaldata = { war = { attackers = { participant = { SWE } } defenders = { participant = { DAN",
+    };
+    for (const char* text : texts) {
+        OpenText(text);
+        const std::string first = SaveToText();
+        OpenFile(dir.Path() + "/saved.scn");
+        EXPECT_EQ(SaveToText("again.scn"), first) << text;
+    }
+}
+
 TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
 {
     OpenText("header = { name = \"First\" selectable = { ENG } startyear = 1500 }\n"
