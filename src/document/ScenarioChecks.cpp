@@ -12,6 +12,7 @@
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
+#include "world/TradeCentreList.h"
 
 #include <string>
 
@@ -62,6 +63,14 @@ bool CheckAfterLoad()
     bool fine = true;
     for (int id = 0; id < kProvinceCount; ++id)
         fine = CheckProvince(*GetProvince(id)) && fine;
+    const CTradeCentreList& centres = TradeCentres();
+    for (int i = 0; i < centres.Count(); ++i) {
+        const CProvince* province = GetProvince(centres.At(i)->location);
+        if (province == nullptr || province->owner == nullptr) {
+            DebugTraceF("COT specified at %d but no owner of province", centres.At(i)->location);
+            fine = false;
+        }
+    }
     if (!fine)
         CriticalError("Scenario files had errors");
     return fine;
@@ -69,6 +78,10 @@ bool CheckAfterLoad()
 
 bool CheckBeforeSave()
 {
+    if (TradeCentres().Count() == 0) {
+        ShowInformation("You must allocate at least one Centre of Trade!");
+        return false;
+    }
     const CGlobalData& global = GlobalData();
     if (global.header == nullptr || global.header->nationCount < 1) {
         ShowInformation("You must specify at least one default selectable country (in the 'properties' menu)!");

@@ -34,9 +34,15 @@ TEST_F(ScenarioChecksTest, InconsistentOwnershipGivesOneBoxAndCitiesEndNatives)
     EXPECT_EQ(GetProvince(42)->natives, 6);   // a village keeps them
     EXPECT_FALSE(CheckAfterLoad());
 
+    // A centre of trade in an owned province passes; one in a province
+    // without owner does not.
     platform.ClearShown();
-    OpenText("country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } city = { location = 40 } }\n");
+    OpenText("cot = { location = 40 }\n"
+             "country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } city = { location = 40 } }\n");
     EXPECT_TRUE(Boxes().empty());
+    OpenText("cot = { location = 41 }\n"
+             "country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } city = { location = 40 } }\n");
+    EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(ScenarioChecksTest, BeforeSavingTheFirstMissingThingIsShownAndTheSaveGoesOn)
@@ -46,14 +52,17 @@ TEST_F(ScenarioChecksTest, BeforeSavingTheFirstMissingThingIsShownAndTheSaveGoes
         std::string message; // empty: no box
     };
     const Case cases[] = {
-        {"country = { tag = SWE }", "You must specify at least one default selectable country (in the 'properties' menu)!"},
         {"header = { SWE = { } } country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } "
-         "city = { location = 40 } } country = { tag = DAN }",
+         "city = { location = 40 } }",
+         "You must allocate at least one Centre of Trade!"},
+        {"cot = { location = 40 } country = { tag = SWE }", "You must specify at least one default selectable country (in the 'properties' menu)!"},
+        {"cot = { location = 40 } header = { SWE = { } } country = { tag = SWE ownedprovinces = { 40 } "
+         "controlledprovinces = { 40 } city = { location = 40 } } country = { tag = DAN }",
          std::string(CountryName(TagToCountryId("DAN"))) + " does not own any provinces!"},
-        {"header = { SWE = { } }", "You must add at least one country to the scenario!"},
+        {"cot = { location = 40 } header = { SWE = { } }", "You must add at least one country to the scenario!"},
         // The minors and the special countries need no province.
-        {"header = { SWE = { } } country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } "
-         "city = { location = 40 } } country = { tag = MIN } country = { tag = NAT }",
+        {"cot = { location = 40 } header = { SWE = { } } country = { tag = SWE ownedprovinces = { 40 } "
+         "controlledprovinces = { 40 } city = { location = 40 } } country = { tag = MIN } country = { tag = NAT }",
          ""},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,8 @@ CTradeCentre* CentreOf(int provinceId)
 
 TEST_F(TradeDocumentTest, CentresAreSavedInReadingOrderBetweenProvincesAndCountries)
 {
-    OpenText("country = { tag = ENG }\n"
+    OpenText("country = { tag = ENG ownedprovinces = { 12 5 } controlledprovinces = { 12 5 } "
+             "city = { location = 12 } city = { location = 5 } }\n"
              "cot = { location = 12 merchant = { tag = ENG level = 2 } }\n"
              "province = { id = 3 tax = 3 }\n"
              "cot = { location = 5 }\n");
@@ -39,6 +40,8 @@ TEST_F(TradeDocumentTest, CentresAreSavedInReadingOrderBetweenProvincesAndCountr
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(saved.substr(start, end - start),
               "province = { id = 3 income = 3 tax = 3 } \r\n\r\n"
+              "province = { id = 5 whiteman = yes } \r\n\r\n"
+              "province = { id = 12 whiteman = yes } \r\n\r\n"
               "cot = { location = 12 merchant = { tag = ENG level = 2.000 value = 0.000 } } \r\n\r\n"
               "cot = { location = 5 } \r\n\r\n\r\n");
 }
@@ -60,7 +63,9 @@ TEST_F(TradeDocumentTest, RefusedCentresAreReportedAndLeaveNoLink)
                       "ERROR : (illegal province id) 'location = 1615'",
                       "ERROR : (COT needs to have a location) 'tag = ENG'",
                       "ERROR : (COT : province 5 already is a centre of trade) 'location = 5'",
-                      "ERROR : (COT : too many centres of trade (at most 57)) 'location = 100'"}));
+                      "ERROR : (COT : too many centres of trade (at most 57)) 'location = 100'",
+                      // The centres stand in provinces nobody owns.
+                      "\n---  Scenario files had errors  ---\nDo you still want to continue?"}));
     const CTradeCentreList& centres = TradeCentres();
     ASSERT_EQ(centres.Count(), CTradeCentreList::kCapacity);
     EXPECT_EQ(centres.At(4), CentreOf(5));

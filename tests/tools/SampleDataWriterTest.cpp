@@ -1,5 +1,6 @@
 #include "sampledata/SampleDataWriter.h"
 #include "sampledata/SampleScenario.h"
+#include "document/ScenarioChecks.h"
 
 #include "data/CountryTags.h"
 #include "data/CultureTable.h"
@@ -368,6 +369,7 @@ void TheScenariosOpenWithoutABoxAndSaveUnchanged()
     for (const char* name : {CSampleScenario::kTemplateName, CSampleScenario::kFullName}) {
         CGame game;
         ASSERT_TRUE(game.OpenScenario(name)) << name;
+        EXPECT_TRUE(CheckBeforeSave()) << name; // a playable scenario
         const fs::path saved = *directory / "saved.scn";
         ASSERT_TRUE(game.Save(saved.string()));
         EXPECT_EQ(ReadBytes(saved), ReadBytes(Path(name))) << name;

@@ -9,7 +9,11 @@
 #include "world/City.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
+#include "world/Army.h"
 #include "world/Diplomacy.h"
+#include "world/Fleet.h"
+#include "world/Merchant.h"
+#include "world/TradeCentreList.h"
 #include "world/HistoricalMonarch.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
@@ -187,8 +191,92 @@ void CSampleScenario::Build(bool full)
     for (std::size_t i : chosen)
         BuildCountry(realms[i], full);
     BuildHeader(chosen, full);
-    if (full)
+    BuildTrade(chosen, full);
+    if (full) {
         BuildDiplomacy(chosen);
+        for (std::size_t i : chosen)
+            BuildUnits(realms[i]);
+    }
+}
+
+// Centres of trade in the capitals of the largest countries (the emperor's
+// in the template), each with a merchant of its owner and of neighbours,
+// who know the province.
+void CSampleScenario::BuildTrade(const std::vector<std::size_t>& chosen, bool full)
+{
+    std::vector<std::size_t> seats;
+    if (full) {
+        seats = chosen;
+        std::stable_sort(seats.begin(), seats.end(), [this](std::size_t a, std::size_t b) {
+            return realms[a].provinces.size() > realms[b].provinces.size();
+        });
+        seats.resize(std::min<std::size_t>(seats.size(), kFullCentres));
+    } else {
+        for (std::size_t i : chosen) {
+            if (realms[i].countryId == GlobalData().emperor)
+                seats.push_back(i);
+        }
+    }
+    for (std::size_t seat : seats) {
+        const int province = realms[seat].provinces.front();
+        auto centre = std::make_unique<CTradeCentre>();
+        centre->SetLocation(province);
+        std::vector<int> traders{realms[seat].countryId};
+        for (int n : full ? NeighbourRealms(seat) : std::vector<int>{}) {
+            if (traders.size() < 4)
+                traders.push_back(realms[static_cast<std::size_t>(n)].countryId);
+        }
+        if (!full) {
+            for (std::size_t i : chosen) {
+                if (realms[i].countryId != realms[seat].countryId && traders.size() < 2)
+                    traders.push_back(realms[i].countryId);
+            }
+        }
+        for (std::size_t t = 0; t < traders.size(); ++t) {
+            auto merchant = std::make_unique<CMerchant>();
+            merchant->SetCountry(traders[t]);
+            merchant->SetLevel(t == 0 ? 2.0f : 1.0f);
+            merchant->value = static_cast<float>(10 + Hash(static_cast<std::uint32_t>(province), t) % 90);
+            centre->SetMerchant(std::move(merchant));
+            CCountry* trader = GetCountry(traders[t]);
+            if (!trader->knownProvinces.Contains(province)) {
+                trader->knownProvinces.Add(province);
+                GetProvince(province)->MarkKnown(traders[t]);
+            }
+        }
+        TradeCentres().Add(std::move(centre));
+    }
+    TradeCentres().AssignAllProvinces();
+}
+
+// An army in the capital; a country with a port also a fleet in its sea
+// zone, every third one carrying an army.
+void CSampleScenario::BuildUnits(const Realm& realm)
+{
+    CCountry* country = GetCountry(realm.countryId);
+    const std::uint32_t seed = static_cast<std::uint32_t>(realm.countryId) * 17u;
+    const int capital = realm.provinces.front();
+    CArmy* army = country->CreateArmy(capital);
+    country->RenameUnit(army, (std::string(GetProvince(capital)->cityName) + " Guard").c_str());
+    army->infantry = static_cast<float>(2000 + Hash(seed, 1) % 8000);
+    army->cavalry = static_cast<float>(500 + Hash(seed, 2) % 3000);
+    army->artillery = static_cast<float>(Hash(seed, 3) % 20);
+    army->morale = 0.8f;
+    const int sea = world.Get(capital).portSeaZone;
+    if (sea <= 0 || sea >= kProvinceCount)
+        return;
+    CFleet* fleet = country->CreateFleet(sea);
+    country->RenameUnit(fleet, "Home Fleet");
+    fleet->warships = static_cast<float>(4 + Hash(seed, 4) % 20);
+    fleet->transports = static_cast<float>(2 + Hash(seed, 5) % 6);
+    fleet->morale = 0.7f;
+    if (realm.countryId % 3 != 0)
+        return;
+    CArmy* marines = country->CreateArmy(sea);
+    country->RenameUnit(marines, "Marines");
+    marines->infantry = static_cast<float>(1000 + Hash(seed, 6) % 2000);
+    marines->morale = 0.6f;
+    fleet->AddCarriedArmy(marines);
 }
 
 void CSampleScenario::BuildHeader(const std::vector<std::size_t>& chosen, bool full)

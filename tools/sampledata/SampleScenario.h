@@ -17,6 +17,7 @@ public:
     static constexpr const char* kTemplateName = "Scenarios/Scenario Template";
     static constexpr int kFullCountries = 150;
     static constexpr int kTemplateCountries = 4;
+    static constexpr std::size_t kFullCentres = 40;
 
     explicit CSampleScenario(const CSampleWorld& world);
 
@@ -42,6 +43,8 @@ private:
     void BuildCountry(const Realm& realm, bool full);
     void BuildRulers(int countryId);
     void BuildDiplomacy(const std::vector<std::size_t>& chosen);
+    void BuildTrade(const std::vector<std::size_t>& chosen, bool full);
+    void BuildUnits(const Realm& realm);
 
     const CSampleWorld& world;
     std::vector<Realm> realms;
