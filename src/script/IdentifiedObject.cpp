@@ -2,6 +2,7 @@
 
 #include "base/CriticalError.h"
 #include "script/IdentifierRegistry.h"
+#include "script/TokenStream.h"
 
 void CRegisteredObject::SetIdentifier(const CIdentifier& newIdentifier)
 {
@@ -54,4 +55,13 @@ void CTrackedObject::Unregister()
         RegistryB()->RemoveObject(this);
         identifier = CIdentifier{};
     }
+}
+
+void ReadIdentifierField(CTokenStream& stream, CIdentifiedObject& object)
+{
+    if (stream.Value().type != TOKEN_LBRACE)
+        return;
+    CIdentifier read;
+    if (ReadIdentifier(stream, read) == 0 && IsLiveIdentifier(read))
+        object.SetIdentifier(read);
 }

@@ -41,3 +41,12 @@ public:
     // Leaves the registry; the identifier becomes null.
     void Unregister();
 };
+
+class CTokenStream;
+
+// Reads the "id = { type = T id = I }" block whose head was just read (a
+// value that is no block is left alone) and gives the object that
+// identifier. A null identifier is not given: an entry under it could never
+// leave a registry again, so the object keeps what it had (and takes a new
+// one where its reader does so).
+void ReadIdentifierField(CTokenStream& stream, CIdentifiedObject& object);

@@ -63,13 +63,7 @@ int CAlliance::ReadField(CTokenStream& stream)
     const CToken& value = stream.Value();
     switch (stream.Key().type) {
     case KW_id:
-        if (value.type == TOKEN_LBRACE) {
-            CIdentifier read;
-            // An entry under the null identifier could never leave the
-            // registry again: the alliance then takes a new one.
-            if (ReadIdentifier(stream, read) == 0 && IsLiveIdentifier(read))
-                SetIdentifier(read);
-        }
+        ReadIdentifierField(stream, *this);
         return 0;
     case KW_name:
         if (value.type == TOKEN_STRING)

@@ -99,7 +99,7 @@ int CLeader::ReadField(CTokenStream& stream)
             dormant = true;
         return 0;
     case KW_id:
-        ReadIdentifierField(stream);
+        ReadIdentifierField(stream, *this);
         return 0;
     case KW_special:
     case KW_remark:
@@ -172,14 +172,6 @@ void CLeader::ReadCategory(CTokenStream& stream, bool allowPrivateer)
         category = read;
 }
 
-void CLeader::ReadIdentifierField(CTokenStream& stream)
-{
-    if (stream.Value().type != TOKEN_LBRACE)
-        return;
-    CIdentifier read;
-    if (ReadIdentifier(stream, read) == 0)
-        SetIdentifier(read);
-}
 
 CListValue* CLeader::ToTree() const
 {

@@ -74,7 +74,6 @@ public:
     int ReadAbility(CTokenStream& stream);
     int ReadDate(CTokenStream& stream, const char* noBraceMessage);
     void ReadCategory(CTokenStream& stream, bool allowPrivateer);
-    void ReadIdentifierField(CTokenStream& stream);
 
     CDate deathDate;
     CDate startDate;

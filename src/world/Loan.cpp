@@ -55,13 +55,7 @@ int CLoan::ReadField(CTokenStream& stream)
         }
         return expiryDate.Read(stream);
     case KW_id:
-        if (value.type == TOKEN_LBRACE) {
-            CIdentifier read;
-            // A loan without identifier stays out of the registry: an entry
-            // under the null identifier could never be removed again.
-            if (ReadIdentifier(stream, read) == 0 && IsLiveIdentifier(read))
-                SetIdentifier(read);
-        }
+        ReadIdentifierField(stream, *this);
         return 0;
     default:
         return 0;

@@ -66,7 +66,7 @@ int CMonarch::ReadField(CTokenStream& stream)
             stream.ReportError("Illegal Arugemnt");
         return 0;
     case KW_id:
-        leader.ReadIdentifierField(stream);
+        ReadIdentifierField(stream, leader);
         return 0;
     case KW_location:
     case KW_special:

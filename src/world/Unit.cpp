@@ -120,13 +120,7 @@ int CUnit::ReadField(CTokenStream& stream, int& readLocation)
         ReadMoveTime(stream);
         return 0;
     case KW_id:
-        if (value.type == TOKEN_LBRACE) {
-            CIdentifier read;
-            // A null identifier stays out of the registry: its entry could
-            // never be removed again. The unit takes a new one at the end.
-            if (ReadIdentifier(stream, read) == 0 && IsLiveIdentifier(read))
-                SetIdentifier(read);
-        }
+        ReadIdentifierField(stream, *this);
         return 0;
     default:
         return 0;

@@ -41,11 +41,7 @@ int CWar::ReadField(CTokenStream& stream, const CDate& scenarioStart)
 {
     const int key = stream.Key().type;
     if (key == KW_id) {
-        if (stream.Value().type == TOKEN_LBRACE) {
-            CIdentifier read;
-            if (ReadIdentifier(stream, read) == 0 && IsLiveIdentifier(read))
-                SetIdentifier(read);
-        }
+        ReadIdentifierField(stream, *this);
         return 0;
     }
     switch (key) {
