@@ -347,6 +347,25 @@ TEST_F(UnitTest, AUnitDestroysTheLeadersReadForItAndUnlinksTheOthers)
     EXPECT_EQ(last->GetCommander(), &last->defaultLeader);
 }
 
+// A country that goes (cleared or dropped) takes its units, their leaders
+// and its leader table along, whatever points at what.
+TEST_F(UnitTest, ACountryGoesWithItsUnitsAndTheirLeaders)
+{
+    ASSERT_EQ(ReadScriptBlock(*sweden, "tag = SWE leadertable = { historicalleader = { id = { type = 4712 id = 60 } } } "
+                                       "landunit = { id = { type = 7 id = 1 } leader = { id = { type = 4712 id = 61 } } } "
+                                       "navalunit = { id = { type = 7 id = 2 } "
+                                       "landunit = { id = { type = 7 id = 3 } leader = { id = { type = 4712 id = 62 } } } } }"),
+              0);
+    CUnit* army = sweden->units.Head()->item;
+    ASSERT_TRUE(army->SetLeader({4712, 60}));
+    ASSERT_EQ(sweden->units.Count(), 3);
+    DestroyCountries();
+    for (const CIdentifier& gone : {CIdentifier{4712, 60}, CIdentifier{4712, 61}, CIdentifier{4712, 62}})
+        EXPECT_EQ(FindObject(gone), nullptr) << gone.id;
+    EXPECT_EQ(RegistryB()->EntryCount(), 0);
+    sweden = nullptr;
+}
+
 TEST_F(UnitTest, DeletingAFleetTakesItsCarriedArmiesAlong)
 {
     CFleet* fleet = ReadUnit<CFleet>(sweden, "navalunit = { landunit = { name = \"A\" } landunit = { name = \"B\" } }");
