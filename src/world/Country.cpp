@@ -410,10 +410,15 @@ void CCountry::TakeOwnership(int provinceId)
     CCountry* previous = province->owner;
     if (previous != nullptr && previous != this) {
         if (CCity* city = province->city) {
+            const bool wasCapital = city->capital;
             city->capital = false;
             DetachCity(city);
             if (!cities.Contains(city))
                 cities.Add(city);
+            // The country that lost its capital city chooses another now, as
+            // reading its saved block again would.
+            if (wasCapital)
+                previous->ChooseCapital();
         }
         if (CTradingPost* post = province->tradingPost) {
             DetachTradingPost(post);

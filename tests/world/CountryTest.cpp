@@ -185,6 +185,16 @@ TEST_F(CountryTest, OwningAProvinceTakesItsSettlementsFromTheirCountry)
     EXPECT_TRUE(first->ownedProvinces.IsEmpty());
     // The capital mark went with the move; the new owner chose its capital again.
     EXPECT_EQ(second->capital, 30);
+
+    // A country losing its capital city chooses another at once.
+    CCountry* third = CreateCountry(10);
+    ASSERT_EQ(ReadScriptBlock(*third, "tag = XXX ownedprovinces = { 40 41 } city = { location = 40 } "
+                                      "city = { location = 41 fortress = { level = 3 } } }"),
+              0);
+    EXPECT_EQ(third->capital, 41);
+    ASSERT_EQ(ReadScriptBlock(*second, "tag = XXX ownedprovinces = { 41 } }"), 0);
+    EXPECT_EQ(third->capital, 40);
+    EXPECT_TRUE(GetProvince(40)->IsCapital());
 }
 
 TEST_F(CountryTest, AgentsAreHeldBetweenZeroAndSix)
