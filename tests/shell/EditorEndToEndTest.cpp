@@ -1,8 +1,12 @@
 #include "shell/EditorShell.h"
 
+#include "document/GlobalData.h"
+#include "document/GlobalFlags.h"
+#include "document/ScenarioHeader.h"
 #include "map/MapLoader.h"
 #include "map/MapView.h"
 #include "panels/ProvincePanel.h"
+#include "panels/ScenarioDialog.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
 #include "world/Province.h"
@@ -16,10 +20,11 @@
 namespace {
 
 // The whole road of an edit on the real map and the build's generated sample
-// data: open the template through File > Open, pick a land province on the
-// map, change its income in the province page, save under a new name (outside
-// the shared data directory).
-TEST(EditorEndToEnd, PickEditAndSaveOnTheSampleData)
+// data: a new scenario through File > New with years and a flag chosen in its
+// dialog, a land province picked on the map and its income changed in the
+// province page, Save As under a new name (outside the shared data
+// directory), and File > Open of the saved file.
+TEST(EditorEndToEnd, NewPickEditSaveAndReopenOnTheSampleData)
 {
     CTempDir dir;
     SetDataDirectory(TARNOWYN_SAMPLE_DATA_DIR);
@@ -30,8 +35,13 @@ TEST(EditorEndToEnd, PickEditAndSaveOnTheSampleData)
         shell.RunPass();
         EXPECT_GE(shell.Window().presentedFrames, 1);
 
-        platform.QueueFileName(ResolveDataPath("Scenarios\\Scenario Template"));
-        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        platform.QueueModalScript([](CDialog& dialog) {
+            dialog.UserSelect(CScenarioDialog::ID_END_YEAR, 1719 - CScenarioDialog::kFirstYear);
+            dialog.UserSelect(CScenarioDialog::ID_START_YEAR, 1492 - CScenarioDialog::kFirstYear);
+            dialog.UserClick(CScenarioDialog::ID_FIRST_FLAG + 6);
+            dialog.UserClick(CScenarioDialog::ID_OK);
+        });
+        shell.Window().UserMenu(CEditorShell::CMD_NEW);
         ASSERT_TRUE(shell.ScenarioLoaded());
         shell.Window().UserSelectTab(3);
         shell.RunPass();
@@ -56,6 +66,17 @@ TEST(EditorEndToEnd, PickEditAndSaveOnTheSampleData)
         const std::string text = ReadWholeFile(saved);
         const std::string block = "province = { id = " + std::to_string(picked) + " income = 77 ";
         EXPECT_NE(text.find(block), std::string::npos) << text.substr(0, 400);
+        // The template is playable: the pre-save check had nothing to say.
+        EXPECT_TRUE(platform.Shown().empty());
+
+        platform.QueueFileName(saved);
+        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        EXPECT_EQ(shell.Game().FileName(), saved);
+        EXPECT_EQ(GetProvince(picked)->income, 77);
+        EXPECT_EQ(GlobalData().startDate, CDate(1492, 0, 0));
+        EXPECT_EQ(GlobalData().endDate, CDate(1719, 11, 29));
+        EXPECT_EQ(GlobalData().header->startYear, 1492);
+        EXPECT_TRUE(GlobalFlags()->IsSet(6));
         EXPECT_TRUE(platform.Shown().empty());
 
         // Exit ends at once with 0 and asks nothing: any box would end with 3.
