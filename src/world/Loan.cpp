@@ -66,7 +66,10 @@ CListValue* CLoan::ToTree() const
 {
     auto* list = new CListValue;
     list->Add(MakePair(KW_id, new CIdentifierValue(identifier)));
-    if (IsFromBank())
+    // A loan without lender (reported when read) would print the tag of no
+    // country, which is the bank's own (MIN) and reads back as the bank:
+    // it is written as the bank at once, so that the save is a fixed point.
+    if (IsFromBank() || lender.id == 0)
         list->Add(MakePair(KW_tag, new CKeywordValue(KW_bank)));
     else
         list->Add(MakePair(KW_tag, new CTagValue(lender.id)));

@@ -117,9 +117,10 @@ TEST_F(LoanTest, LoansReadAndWriteBack)
          "expirydate = { year = 0 month = january day = 0 } }",
          {"ERROR : (interest cant be below 1 or > 1000 \n) 'interest = 0'",
           "ERROR : (amount cant be below 1 $) 'amount = 0'"}},
-        // No lender: reported, kept, and written with the tag of no country.
+        // No lender: reported, kept, and written as the bank, which is what
+        // the tag of no country (MIN) reads back as.
         {"tag = XYZ interest = 1001 amount = 5",
-         "{ id = { type = 0 id = 0 } tag = MIN interest = 1001 amount = 5 "
+         "{ id = { type = 0 id = 0 } tag = bank interest = 1001 amount = 5 "
          "expirydate = { year = 0 month = january day = 0 } }",
          {"ERROR : (interest cant be below 1 or > 1000 \n) 'interest = 1001'",
           "ERROR : (Must specify an owner of a loan \n) 'amount = 5'"}},
