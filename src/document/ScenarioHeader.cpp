@@ -104,7 +104,10 @@ int CScenarioHeader::Read(CTokenStream& stream)
             if (value.type == TOKEN_LBRACE) {
                 CIdentifier record;
                 ReadIdentifier(s, record);
-                InitIdentifiers(record);
+                // A null record would empty the registries, losing every
+                // object the file has registered so far.
+                if (!record.IsNull())
+                    InitIdentifiers(record);
             }
             return 0;
         case KW_desc:

@@ -106,6 +106,21 @@ TEST_F(GameTest, AFileEndingInsideABlockSavesWhatReadsBackTheSame)
     }
 }
 
+// A header's identifier record that reads as null (no type, or the
+// withdrawn mark) leaves the registries as they are: objects read before it
+// stay registered and are counted in the saved header.
+TEST_F(GameTest, ANullIdentifierRecordKeepsWhatWasRegistered)
+{
+    OpenText("globaldata = { alliance = { id = { type = 4712 id = 30 } type = militaryalliance "
+             "participant = { SWE DAN } } }\n"
+             "header = { id = { } id = { type = 65534 id = 3 } }\n");
+    EXPECT_NE(FindTracked(CIdentifier{4712, 30}), nullptr);
+    const std::string first = SaveToText();
+    EXPECT_NE(first.find("    id = { type = 4712 id = 30 } \r\n    } "), std::string::npos) << first.substr(0, 300);
+    OpenFile(dir.Path() + "/saved.scn");
+    EXPECT_EQ(SaveToText("again.scn"), first);
+}
+
 TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
 {
     OpenText("header = { name = \"First\" selectable = { ENG } startyear = 1500 }\n"
