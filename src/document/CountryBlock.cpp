@@ -56,3 +56,11 @@ int ReadCountryBlock(CTokenStream& stream)
         country->major = true;
     return result == -1 ? -1 : 0;
 }
+
+void MarkSelectableNationsMajor()
+{
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        if (CCountry* country = GetCountry(id); country != nullptr && IsSelectableNation(id))
+            country->major = true;
+    }
+}

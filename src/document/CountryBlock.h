@@ -11,3 +11,8 @@ class CTokenStream;
 // fields have no country to go to. 0 once the block's closing brace is
 // consumed (or left for the caller to pass over), -1 at the end of the file.
 int ReadCountryBlock(CTokenStream& stream);
+
+// Once the whole scenario has been read: every country that the header
+// offers as a selectable nation is a major one, also when the header came
+// after its block (the saved file puts the header first).
+void MarkSelectableNationsMajor();

@@ -1,5 +1,6 @@
 #include "document/Game.h"
 
+#include "document/CountryBlock.h"
 #include "document/ScenarioChecks.h"
 
 #include "world/CountryTable.h"
@@ -129,6 +130,7 @@ void CGame::Load(CTokenStream& stream, const std::string& path)
     global.header = std::make_unique<CScenarioHeader>();
 
     Parse(stream, path);
+    MarkSelectableNationsMajor();
     CheckAfterLoad();
     Diplomacy().DeriveWarRelations();
     // Only now are every owner and every centre known.

@@ -121,6 +121,15 @@ TEST_F(GameTest, ANullIdentifierRecordKeepsWhatWasRegistered)
     EXPECT_EQ(SaveToText("again.scn"), first);
 }
 
+TEST_F(GameTest, ACountryOfferedByALaterHeaderIsMajor)
+{
+    OpenText("country = { tag = SWE }\nheader = { SWE = { } }\n");
+    EXPECT_TRUE(GetCountry(TagToCountryId("SWE"))->major);
+    const std::string first = SaveToText();
+    OpenFile(dir.Path() + "/saved.scn");
+    EXPECT_EQ(SaveToText("again.scn"), first);
+}
+
 TEST_F(GameTest, ASecondHeaderReplacesTheFirstCompletely)
 {
     OpenText("header = { name = \"First\" selectable = { ENG } startyear = 1500 }\n"
