@@ -11,13 +11,6 @@
 
 namespace {
 
-// A tag that is also a keyword (ART is `art`) comes as the keyword's token.
-bool IsTagToken(const CToken& token)
-{
-    return token.type == TOKEN_STRING ||
-           (token.type >= kFirstKeywordId && token.type <= kLastKeywordId && TagToCountryId(token.text) != 0);
-}
-
 bool IsSelectableNation(int countryId)
 {
     const CGlobalData& global = GlobalData();
@@ -38,7 +31,7 @@ int ReadCountryBlock(CTokenStream& stream)
             return 0;
         }
         // A tag that is no tag text leaves the next statement to give it.
-        if (IsTagToken(stream.Value()))
+        if (IsCountryTagToken(stream.Value()))
             break;
         if (FinishStatement(stream, depth) != 1)
             return 0;

@@ -34,12 +34,6 @@ int KeywordOfType(int type)
     }
 }
 
-// A tag that is also a keyword (ART is `art`) comes as the keyword's token.
-bool IsTagText(const CToken& token)
-{
-    return token.type == TOKEN_STRING || (token.type >= kFirstKeywordId && token.type <= kLastKeywordId);
-}
-
 } // namespace
 
 void CAlliance::Init(const CDate& scenarioStart)
@@ -99,7 +93,7 @@ int CAlliance::ReadMembers(CTokenStream& stream)
             stream.Next();
             return 0;
         }
-        if (!IsTagText(token))
+        if (!IsCountryTagToken(token))
             return -2;
         const int countryId = TagToCountryId(token.text);
         if (countryId == 0) {

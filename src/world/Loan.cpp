@@ -28,9 +28,7 @@ int CLoan::ReadField(CTokenStream& stream)
     case KW_tag:
         if (value.type == KW_bank) {
             lender.id = kBankCountryId;
-        } else if (value.type == TOKEN_STRING ||
-                   (value.type >= kFirstKeywordId && value.type <= kLastKeywordId)) {
-            // A tag that is also a keyword (ART) comes as the keyword's token.
+        } else if (IsCountryTagToken(value)) {
             lender.id = TagToCountryId(value.text);
         }
         return 0;

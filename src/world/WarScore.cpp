@@ -22,17 +22,12 @@ bool IsCountryIndex(int id)
 int KeyCountry(CTokenStream& stream)
 {
     const CToken& key = stream.Key();
-    const bool isText = key.type == TOKEN_STRING || (key.type >= kFirstKeywordId && key.type <= kLastKeywordId);
-    if (!isText)
+    if (!IsCountryTagToken(key))
         return 0;
     const int id = TagToCountryId(key.text);
-    if (id != 0)
-        return id;
-    // A keyword that is no tag is not a tag entry at all.
-    if (key.type != TOKEN_STRING)
-        return 0;
-    stream.ReportError("illegal tag");
-    return -1;
+    if (id == 0)
+        stream.ReportError("illegal tag");
+    return id != 0 ? id : -1;
 }
 
 } // namespace
