@@ -178,6 +178,14 @@ int CGlobalData::ReadWar(CTokenStream& stream) const
     return war->Read(stream, startDate);
 }
 
+void CGlobalData::ForgetCountry(int countryId)
+{
+    for (const CReligionLeaderKey& leader : kReligionLeaders) {
+        if (SaturatingToInt(GetReligionValue(leader.religion)) == countryId)
+            SetReligionValue(leader.religion, 0.0f);
+    }
+}
+
 CListValue* CGlobalData::ToTree() const
 {
     auto* list = new CListValue;

@@ -31,6 +31,9 @@ public:
     // the next: emperor, dutch, the dates, the discoveries, the
     // establishments and the religions' leaders.
     void ResetSingleFields();
+    // A country leaving the scenario stops leading its religion. The
+    // emperor is the author's choice in the scenario's properties and stays.
+    void ForgetCountry(int countryId);
 
     // Reads the block after "globaldata = {" into the current state: 0 at the
     // closing brace, -1 at the end of the file. A refused statement (an

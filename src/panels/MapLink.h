@@ -2,7 +2,7 @@
 
 // What the panels ask of the map: to centre the view on a world point, to
 // show a map mode, to mark the selected province, to show a change to one
-// province, and to redraw. The shell connects the real map; without
+// province, to redraw, and to take the keyboard back. The shell connects the real map; without
 // one the requests go nowhere.
 class IMapLink {
 public:
@@ -14,6 +14,9 @@ public:
     virtual void SelectProvince(int provinceId) = 0;
     // A province's terrain or owner changed: its colour and its tiles follow.
     virtual void ProvinceChanged(int provinceId) = 0;
+    // Gives the keyboard back to the map, so the scroll keys work again
+    // after a click on a page.
+    virtual void FocusMap() {}
 };
 
 // The link in use (never null).

@@ -175,7 +175,7 @@ void CProvincePanel::EnablePlaceControls(CDialog& dialog, bool enable)
     for (int id : {ID_POPULATION, ID_FORTRESS, ID_CITY_NAME, ID_TRADE_POST})
         dialog.EnableItem(id, enable);
     if (!enable)
-        EnableCityControls(dialog, selected, false);
+        EnableCityControls(dialog, selection.province, false);
 }
 
 void CProvincePanel::EnableCityControls(CDialog& dialog, int provinceId, bool enable)
@@ -191,7 +191,7 @@ void CProvincePanel::EnableCityControls(CDialog& dialog, int provinceId, bool en
 void CProvincePanel::Select(int provinceId)
 {
     if (GetProvince(provinceId) != nullptr)
-        selected = provinceId;
+        selection.province = provinceId;
 }
 
 void CProvincePanel::ShowProvince(CDialog& dialog, int provinceId)
@@ -199,7 +199,7 @@ void CProvincePanel::ShowProvince(CDialog& dialog, int provinceId)
     CProvince* province = GetProvince(provinceId);
     if (province == nullptr)
         return;
-    selected = provinceId;
+    selection.province = provinceId;
     for (int id : kImprovementButtons)
         dialog.CheckItem(id, false);
     for (const CManufactoryButton& button : kManufactoryButtons)
@@ -258,7 +258,7 @@ void CProvincePanel::OnCommand(CDialog& dialog, int id, ControlNotification noti
         MapLink().MarkMapDirty();
         return;
     }
-    CProvince* province = GetProvince(selected);
+    CProvince* province = GetProvince(selection.province);
     if (province == nullptr)
         return;
 
@@ -275,7 +275,7 @@ void CProvincePanel::OnCommand(CDialog& dialog, int id, ControlNotification noti
             province->SetGoods(value);
         else if (id == ID_TERRAIN) {
             province->terrain = value;
-            MapLink().ProvinceChanged(selected);
+            MapLink().ProvinceChanged(selection.province);
             MapLink().MarkMapDirty();
         }
         return;
@@ -304,7 +304,7 @@ void CProvincePanel::OnCityButton(CDialog& dialog, int id)
         isCityButton = isCityButton || button.id == id;
     if (!isCityButton)
         return;
-    CCity* city = GetOrCreateCity(selected);
+    CCity* city = GetOrCreateCity(selection.province);
     if (city == nullptr)
         return; // a province without an owner takes no settlement
     dialog.SetItemText(ID_TRADE_POST, "0");
@@ -325,10 +325,10 @@ void CProvincePanel::OnCityButton(CDialog& dialog, int id)
 
 void CProvincePanel::OnEdit(CDialog& dialog, int id)
 {
-    CProvince& province = *GetProvince(selected);
+    CProvince& province = *GetProvince(selection.province);
     switch (id) {
     case ID_CITY_NAME: {
-        CCity* city = GetOrCreateCity(selected);
+        CCity* city = GetOrCreateCity(selection.province);
         if (city == nullptr)
             return;
         dialog.SetItemText(ID_TRADE_POST, "0");
@@ -344,7 +344,7 @@ void CProvincePanel::OnEdit(CDialog& dialog, int id)
     }
     case ID_FORTRESS: {
         const int level = LimitedValue(dialog, ID_FORTRESS, static_cast<int>(CFortress::kMaxLevel));
-        CCity* city = GetOrCreateCity(selected);
+        CCity* city = GetOrCreateCity(selection.province);
         if (city == nullptr)
             return;
         dialog.SetItemText(ID_TRADE_POST, "0");
@@ -367,13 +367,13 @@ void CProvincePanel::OnEdit(CDialog& dialog, int id)
             for (const CManufactoryButton& button : kManufactoryButtons)
                 dialog.CheckItem(button.id, false);
         }
-        if (CTradingPost* post = GetOrCreateTradingPost(selected))
+        if (CTradingPost* post = GetOrCreateTradingPost(selection.province))
             post->SetLevel(static_cast<float>(level));
         return;
     }
     case ID_POPULATION: {
         int value = SaturatingAtoi(dialog.GetItemText(ID_POPULATION).c_str());
-        CCity* city = GetOrCreateCity(selected);
+        CCity* city = GetOrCreateCity(selection.province);
         if (city == nullptr)
             return;
         dialog.SetItemText(ID_TRADE_POST, "0");
@@ -384,7 +384,7 @@ void CProvincePanel::OnEdit(CDialog& dialog, int id)
             dialog.SetItemText(ID_POPULATION, "1");
         }
         city->SetPopulation(static_cast<float>(value));
-        EnableCityControls(dialog, selected, !city->IsVillage());
+        EnableCityControls(dialog, selection.province, !city->IsVillage());
         if (!wasVillage && city->IsVillage()) {
             city->manufactory = 0;
             city->construction = 0;

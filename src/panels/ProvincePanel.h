@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DialogHandler.h"
+#include "panels/PanelSelection.h"
 #include "platform/DialogTemplate.h"
 
 // The side-panel page on which the user edits the selected province: its
@@ -22,6 +23,8 @@ public:
         ID_PROVINCE_LABEL = 1175, ID_IMPROVEMENTS = 1187, ID_MANUFACTORIES = 1188,
     };
 
+    explicit CProvincePanel(CPanelSelection& shared) : selection(shared) {}
+
     static CDialogTemplate Layout();
 
     void OnInit(CDialog& dialog) override;
@@ -33,7 +36,7 @@ public:
     void Select(int provinceId);
     // The editor's one selected province, wherever it was chosen (the map or
     // this page's list); -1 for none.
-    int SelectedProvince() const { return selected; }
+    int SelectedProvince() const { return selection.province; }
 
     void EnablePlaceControls(CDialog& dialog, bool enable);
     void EnableCityControls(CDialog& dialog, int provinceId, bool enable);
@@ -42,5 +45,5 @@ private:
     void OnCityButton(CDialog& dialog, int controlId);
     void OnEdit(CDialog& dialog, int controlId);
 
-    int selected = -1;
+    CPanelSelection& selection;
 };

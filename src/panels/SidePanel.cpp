@@ -3,9 +3,13 @@
 #include "base/AsciiCase.h"
 #include "data/EditorText.h"
 #include "panels/MapLink.h"
+#include "panels/TitleOnlyPage.h"
 #include "platform/Dialog.h"
 #include "platform/MainWindow.h"
 #include "platform/Platform.h"
+#include "world/Province.h"
+#include "world/ProvinceIds.h"
+#include "world/ProvinceTable.h"
 
 #include <string>
 
@@ -15,33 +19,7 @@ const int kPageResources[CSidePanel::kTabCount] = {112, 113, 101, 102};
 const char* const kTabTitleKeys[CSidePanel::kTabCount] = {"T_ALLIANCES", "T_COTS", "T_COUNTRIES", "T_PROVINCES"};
 
 constexpr int kProvinceMapMode = 1;
-constexpr int kDefaultCountryMapMode = 4;
-
-// The pages of diplomacy, trade and countries are not part of the program
-// yet: their tabs show a page with the tab's title only.
-class CTitleOnlyPage : public IDialogHandler {
-public:
-    explicit CTitleOnlyPage(int tab) : titleKey(kTabTitleKeys[tab]) {}
-    void OnInit(CDialog& dialog) override
-    {
-        dialog.SetItemText(kTitleId, AsciiUpper(EditorText(titleKey)));
-    }
-    void OnCommand(CDialog&, int, ControlNotification) override {}
-
-    static CDialogTemplate Layout(int tab)
-    {
-        CDialogTemplate layout;
-        layout.resourceId = kPageResources[tab];
-        layout.width = 182;
-        layout.height = 500;
-        layout.controls.push_back({kTitleId, ControlKind::Static, 4, 4, 174, 18, "", ComboOrder::Unsorted, 0});
-        return layout;
-    }
-
-private:
-    static constexpr int kTitleId = 1000;
-    const char* titleKey;
-};
+constexpr int kPageHeight = 500;
 
 } // namespace
 
@@ -73,9 +51,14 @@ void CSidePanel::CreatePage(int tab)
         return;
     if (tab == TAB_PROVINCES) {
         pages[tab] = Platform().CreateDialog(CProvincePanel::Layout(), nullptr, &provincePanel);
+    } else if (tab == TAB_COUNTRIES) {
+        countryPanel = std::make_unique<CCountryPanel>(selection, scenarioLoaded);
+        pages[tab] = Platform().CreateDialog(CCountryPanel::Layout(), nullptr, countryPanel.get());
     } else {
-        placeholders[tab] = std::make_unique<CTitleOnlyPage>(tab);
-        pages[tab] = Platform().CreateDialog(CTitleOnlyPage::Layout(tab), nullptr, placeholders[tab].get());
+        placeholders[tab] = std::make_unique<CTitleOnlyPage>(kTabTitleKeys[tab]);
+        pages[tab] =
+            Platform().CreateDialog(CTitleOnlyPage::Layout(kPageResources[tab], kPageHeight), nullptr,
+                                    placeholders[tab].get());
     }
     // Nothing can be edited before a scenario is open.
     if (!scenarioLoaded) {
@@ -88,6 +71,8 @@ void CSidePanel::CreatePage(int tab)
 
 void CSidePanel::DestroyPages()
 {
+    // The country panel's sub-pages go before the panel holding them.
+    countryPanel.reset();
     for (int tab = 0; tab < kTabCount; ++tab) {
         pages[tab].reset();
         placeholders[tab].reset();
@@ -106,7 +91,7 @@ void CSidePanel::ShowTab(int tab)
     currentTab = tab;
 
     if (tab == TAB_COUNTRIES)
-        MapLink().SetMapMode(selectedCountry, countryMapMode);
+        MapLink().SetMapMode(selection.country, selection.countryMapMode);
     else
         MapLink().SetMapMode(0, kProvinceMapMode);
     MapLink().MarkMapDirty();
@@ -120,9 +105,7 @@ void CSidePanel::ShowTab(int tab)
 
 void CSidePanel::ResetPanels()
 {
-    selectedCountry = 0;
-    countryMapMode = kDefaultCountryMapMode;
-    provincePanel = CProvincePanel();
+    selection.Reset();
     DestroyPages();
     window.SelectTab(TAB_DIPLOMACY);
     CreatePage(TAB_DIPLOMACY);
@@ -139,10 +122,31 @@ void CSidePanel::EnablePanelControls()
         page->EnableAllDescendants();
 }
 
-void CSidePanel::ProvincePicked(int provinceId)
+void CSidePanel::MapLeftClick(int provinceId, bool ctrl)
 {
-    if (currentTab == TAB_PROVINCES && pages[TAB_PROVINCES])
+    const CProvince* province = provinceId >= 1 ? GetProvince(provinceId) : nullptr;
+    if (province == nullptr)
+        return; // a border, or outside the map
+    const bool land = province->terrain < kFirstWaterTerrain;
+    if (land)
+        selection.province = provinceId;
+    if (currentTab == TAB_COUNTRIES && countryPanel)
+        countryPanel->OnMapLeftClick(provinceId, ctrl);
+    else if (currentTab == TAB_PROVINCES && land && pages[TAB_PROVINCES])
         provincePanel.ShowProvince(*pages[TAB_PROVINCES], provinceId);
-    else
-        provincePanel.Select(provinceId);
+}
+
+bool CSidePanel::TakesRightClicks() const
+{
+    return currentTab == TAB_COUNTRIES && countryPanel && countryPanel->ShowsOverview();
+}
+
+void CSidePanel::MapRightClick(int provinceId, bool ctrl)
+{
+    const CProvince* province = provinceId >= 1 ? GetProvince(provinceId) : nullptr;
+    if (!TakesRightClicks() || province == nullptr)
+        return;
+    if (province->terrain < kFirstWaterTerrain)
+        selection.province = provinceId;
+    countryPanel->OnMapRightClick(provinceId, ctrl);
 }

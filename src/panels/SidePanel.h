@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/CountryPanel.h"
+#include "panels/PanelSelection.h"
 #include "panels/ProvincePanel.h"
 
 #include <memory>
@@ -9,10 +11,9 @@ class CMainWindow;
 
 // The side panel: one page per tab, created the first time its tab is shown
 // and destroyed by the reset after every New and Open, plus the selection
-// the pages share. The selected province is kept by the province page, so
-// that a choice in its list and a pick on the map are one selection. Tab 0
-// holds diplomacy, 1 the centres of trade, 2 the countries (with the
-// overview sub-page) and 3 the provinces.
+// the pages share (one selected province, wherever it was chosen, and the
+// country the country tab edits). Tab 0 holds diplomacy, 1 the centres of
+// trade, 2 the countries (with their sub-pages) and 3 the provinces.
 class CSidePanel {
 public:
     enum Tab : int { TAB_DIPLOMACY = 0, TAB_TRADE = 1, TAB_COUNTRIES = 2, TAB_PROVINCES = 3, kTabCount = 4 };
@@ -30,8 +31,15 @@ public:
     // Enables every control of the current page (and its sub-pages).
     void EnablePanelControls();
 
-    // A province picked on the map: the province page shows it when shown.
-    void ProvincePicked(int provinceId);
+    // Clicks on the map (province -1 or an id outside the map for a click
+    // on no province). A left click on land makes the province the selected
+    // one and shows it on the page shown; the country tab's overview page
+    // also takes Ctrl clicks on water and right clicks.
+    void MapLeftClick(int provinceId, bool ctrl);
+    void MapRightClick(int provinceId, bool ctrl);
+    // Whether a right click on the map means anything now (the shell then
+    // marks the province under the mouse as it does for a left click).
+    bool TakesRightClicks() const;
 
     void SetScenarioLoaded(bool loaded) { scenarioLoaded = loaded; }
     bool ScenarioLoaded() const { return scenarioLoaded; }
@@ -39,8 +47,10 @@ public:
     CDialog* CurrentPage() const;
     CDialog* Page(int tab) const { return tab >= 0 && tab < kTabCount ? pages[tab].get() : nullptr; }
     int SelectedProvince() const { return provincePanel.SelectedProvince(); }
-    int SelectedCountry() const { return selectedCountry; }
-    int CountryMapMode() const { return countryMapMode; }
+    int SelectedCountry() const { return selection.country; }
+    int CountryMapMode() const { return selection.countryMapMode; }
+    // The country tab's panel; null until the tab was first shown.
+    CCountryPanel* CountryPanel() const { return countryPanel.get(); }
 
 private:
     void CreatePage(int tab);
@@ -49,9 +59,9 @@ private:
     CMainWindow& window;
     std::unique_ptr<CDialog> pages[kTabCount];
     std::unique_ptr<IDialogHandler> placeholders[kTabCount];
-    CProvincePanel provincePanel;
+    CPanelSelection selection;
+    CProvincePanel provincePanel{selection};
+    std::unique_ptr<CCountryPanel> countryPanel;
     int currentTab = -1;
     bool scenarioLoaded = false;
-    int selectedCountry = 0;
-    int countryMapMode = 4;
 };

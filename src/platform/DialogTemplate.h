@@ -42,4 +42,8 @@ struct CDialogTemplate {
     int width = 0;
     int height = 0;
     std::vector<CControlTemplate> controls;
+    // The dialog's place within its parent dialog (a sub-page below the
+    // controls of the page holding it).
+    int x = 0;
+    int y = 0;
 };

@@ -51,6 +51,8 @@ CQtDialogView::CQtDialogView(CDialog& dialog, QWidget* parent) : QWidget(parent)
 {
     const CDialogTemplate& layout = dialog.Layout();
     setFixedSize(layout.width, layout.height);
+    if (dialog.Parent() != nullptr)
+        move(layout.x, layout.y);
     // Group boxes first, so the controls they frame stay on top of them.
     for (const CControl& control : dialog.Controls()) {
         if (control.Kind() == ControlKind::GroupBox)

@@ -36,16 +36,6 @@ const CScrollKey kScrollKeys[] = {
     {Key::Down, Key::Keypad2, 2, 1},   {Key::PageDown, Key::Keypad3, 1, 1},
 };
 
-// A map pick that lands on no province, or outside the map's ids, counts as
-// a click on a border.
-bool IsPickableLand(int provinceId)
-{
-    if (provinceId < 1 || provinceId >= kProvinceCount)
-        return false;
-    const CProvince* province = GetProvince(provinceId);
-    return province != nullptr && province->terrain < kFirstWaterTerrain;
-}
-
 } // namespace
 
 std::vector<CMenuPopupTemplate> CEditorShell::MenuLayout()
@@ -170,16 +160,23 @@ void CEditorShell::OnKeyUp(Key /*key*/)
     scrollY = 0;
 }
 
-void CEditorShell::OnMouseDown(MouseButton button, int x, int y, bool /*ctrl*/)
+void CEditorShell::OnMouseDown(MouseButton button, int x, int y, bool ctrl)
 {
-    if (!map || button != MouseButton::Left)
-        return; // the right button acts only on country pages
+    if (!map)
+        return;
+    // The right button acts only on the country tab's overview page.
+    if (button == MouseButton::Right && !sidePanel.TakesRightClicks())
+        return;
     const int mapX = x - CMainWindow::kPanelWidth;
     map->PickProvince(mapX, y);
     const int province = map->ProvinceAtScreen(mapX, y);
     window.FocusMap();
-    if (IsPickableLand(province))
-        sidePanel.ProvincePicked(province);
+    if (province < 1 || province >= kProvinceCount)
+        return; // no province: a click on a border
+    if (button == MouseButton::Left)
+        sidePanel.MapLeftClick(province, ctrl);
+    else
+        sidePanel.MapRightClick(province, ctrl);
 }
 
 void CEditorShell::OnTabChange(int index)
@@ -286,6 +283,11 @@ void CEditorShell::MarkMapDirty()
 {
     if (map)
         map->MarkMapDirty();
+}
+
+void CEditorShell::FocusMap()
+{
+    window.FocusMap();
 }
 
 void CEditorShell::SelectProvince(int provinceId)

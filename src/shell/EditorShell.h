@@ -61,6 +61,7 @@ public:
     void MarkMapDirty() override;
     void SelectProvince(int provinceId) override;
     void ProvinceChanged(int provinceId) override;
+    void FocusMap() override;
 
     CMainWindow& Window() { return window; }
     CSidePanel& SidePanel() { return sidePanel; }

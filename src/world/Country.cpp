@@ -741,3 +741,13 @@ void CCountry::SetDefaultAiFile()
     if (Id() == kHollandAiCountryId)
         CopyBounded(aiFile, "holland.ai");
 }
+
+void CCountry::ForgetCountry(int otherId)
+{
+    CRelation* relation = relations.Entry(otherId);
+    if (relation == nullptr)
+        return;
+    relation->Forget();
+    diplomaticDates[otherId] = CDate();
+    warDates[otherId] = CDate();
+}

@@ -173,6 +173,10 @@ public:
     bool DeleteUnit(CUnit* unit);
     bool HoldsUnit(const CUnit* unit) const;
 
+    // Another country leaving the scenario: this country's relation record
+    // about it and its diplomatic and war dates with it are cleared.
+    void ForgetCountry(int otherId);
+
     // The AI script a country without an "ai" setting gets.
     void SetDefaultAiFile();
 

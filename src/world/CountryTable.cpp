@@ -48,6 +48,14 @@ void DestroyCountries()
         Slots()[id].reset();
 }
 
+bool DestroyCountry(int countryId)
+{
+    if (GetCountry(countryId) == nullptr)
+        return false;
+    Slots()[countryId].reset();
+    return true;
+}
+
 bool CountryExists(int countryId)
 {
     return GetCountry(countryId) != nullptr;

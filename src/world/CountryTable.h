@@ -21,6 +21,9 @@ CCountry* CreateCountry(int countryId);
 
 // Destroys every record and empties every slot.
 void DestroyCountries();
+// Destroys one record (with its settlements, units, rulers and leaders) and
+// empties its slot. False when the slot holds none.
+bool DestroyCountry(int countryId);
 
 bool CountryExists(int countryId);
 

@@ -104,6 +104,10 @@ void CDiplomacy::RemoveCountry(int countryId)
         }
     }
     RemoveBrokenWars();
+    for (CWar* war : wars) {
+        war->attackerScore.ForgetCountry(countryId);
+        war->defenderScore.ForgetCountry(countryId);
+    }
     UpdateWarRelations();
 }
 

@@ -32,7 +32,7 @@ public:
     void RemoveWar(CWar* war);
     // A country that is going away leaves every alliance and war; an
     // alliance left with fewer than two members, and a war left with a side
-    // without members, is destroyed.
+    // without members, is destroyed; the remaining wars' scores forget it.
     void RemoveCountry(int countryId);
 
     COwningList<CAlliance> alliances;

@@ -313,6 +313,12 @@ bool CProvince::IsNationalProvinceOf(const CCountry* country) const
     return country != nullptr && country->nationalProvinces.Contains(id);
 }
 
+void CProvince::ClearKnown(int countryIndex)
+{
+    if (countryIndex >= 0 && countryIndex < kCountryIndexCount)
+        knownBy[countryIndex] = false;
+}
+
 void CProvince::MarkKnown(int countryIndex)
 {
     if (countryIndex < 0 || countryIndex >= kCountryIndexCount)

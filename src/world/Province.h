@@ -75,6 +75,8 @@ public:
     // Marks the province known to the country index (0..339; others are
     // ignored), and with it every linked province of open water.
     void MarkKnown(int countryIndex);
+    // Clears the country's known flag on this province alone.
+    void ClearKnown(int countryIndex);
 
     // Neighbour list: the loader allocates it, then sets each entry in order.
     void AllocateNeighbours(int count, int landCount);

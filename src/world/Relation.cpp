@@ -99,6 +99,18 @@ bool CRelation::IsWorthSaving() const
            guaranteed.year > 0;
 }
 
+void CRelation::Forget()
+{
+    casusBelli.DeleteAll();
+    warned = CDate();
+    guaranteed = CDate();
+    value = 0.0f;
+    atWar = false;
+    refuseTrade = false;
+    trade = false;
+    access = false;
+}
+
 void CRelation::TakeSettings(const CRelation& other)
 {
     refuseTrade = other.refuseTrade;

@@ -40,6 +40,9 @@ public:
     // Takes the read settings of another record (the casus belli are not
     // among them).
     void TakeSettings(const CRelation& other);
+    // Back to a record the user never set: no value, flag, date or casus
+    // belli (the holder and the target stay).
+    void Forget();
 
     COwningList<CCasusBelli> casusBelli;
     int target = 0; // country id of the other country

@@ -95,3 +95,14 @@ void CWarScore::SetScore(int countryId, int againstId, int score)
     if (IsCountryIndex(countryId) && IsCountryIndex(againstId))
         RowOf(countryId)[againstId] = static_cast<std::uint8_t>(score & 0xFF);
 }
+
+void CWarScore::ForgetCountry(int countryId)
+{
+    if (countryId < 0 || countryId >= kCountries)
+        return;
+    rows[countryId].reset();
+    for (std::unique_ptr<Row>& row : rows) {
+        if (row)
+            (*row)[countryId] = 0;
+    }
+}

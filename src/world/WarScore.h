@@ -32,6 +32,9 @@ public:
     int Score(int countryId, int againstId) const;
     // Ignored for ids outside 0..339.
     void SetScore(int countryId, int againstId, int score);
+    // A country leaving the scenario: its row goes, and every other row's
+    // score against it becomes 0.
+    void ForgetCountry(int countryId);
 
     const CAlliance* side = nullptr;
 

@@ -1,0 +1,269 @@
+#include "panels/CountryPanel.h"
+
+#include "base/AsciiCase.h"
+#include "data/CountryTags.h"
+#include "data/TextDatabase.h"
+#include "document/ScenarioCountries.h"
+#include "panels/MapLink.h"
+#include "panels/PanelHelpers.h"
+#include "panels/TitleOnlyPage.h"
+#include "platform/Dialog.h"
+#include "platform/Platform.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
+#include "world/Province.h"
+#include "world/ProvinceIds.h"
+#include "world/ProvinceTable.h"
+
+#include <string>
+
+namespace {
+
+using C = CCountryPanel;
+
+constexpr int kRebels = 339;
+
+struct CSubPageButton {
+    int id;
+    C::SubPage page;
+};
+const CSubPageButton kSubPageButtons[] = {
+    {C::ID_OVERVIEW, C::PAGE_OVERVIEW}, {C::ID_UNITS, C::PAGE_UNITS},     {C::ID_POLICY, C::PAGE_POLICY},
+    {C::ID_RELATIONS, C::PAGE_RELATIONS}, {C::ID_TECH, C::PAGE_TECH},
+};
+
+struct CSubPageKind {
+    int resourceId;
+    const char* titleKey;
+};
+const CSubPageKind kSubPageKinds[C::kSubPageCount] = {
+    {COverviewPage::kResourceId, "T_OVERVIEW"}, {106, "T_UNITS"}, {107, "T_DP"}, {108, "T_RELATIONS"},
+    {111, "T_TECH"},
+};
+constexpr int kSubPageHeight = 360;
+
+// The page's handler and layout, placed below the panel's own controls.
+std::unique_ptr<ICountrySubPage> MakeSubPage(int page, CDialogTemplate& layout)
+{
+    layout = CTitleOnlyPage::Layout(kSubPageKinds[page].resourceId, kSubPageHeight);
+    layout.x = 0;
+    layout.y = C::kSubPageTop;
+    return std::make_unique<CTitleOnlyPage>(kSubPageKinds[page].titleKey);
+}
+
+bool IsLand(int provinceId)
+{
+    const CProvince* province = provinceId >= 1 ? GetProvince(provinceId) : nullptr;
+    return province != nullptr && province->terrain < kFirstWaterTerrain;
+}
+
+} // namespace
+
+CCountryPanel::CCountryPanel(CPanelSelection& shared, const bool& loaded)
+    : selection(shared), scenarioLoaded(loaded), overview(shared, [this](int id) { ShowInSelector(id); })
+{
+}
+
+CCountryPanel::~CCountryPanel()
+{
+    // The pages go before the panel that holds them.
+    for (auto& page : pages)
+        page.reset();
+}
+
+CDialogTemplate CCountryPanel::Layout()
+{
+    CDialogTemplate layout;
+    layout.resourceId = kResourceId;
+    layout.width = 182;
+    layout.height = 500;
+    auto& c = layout.controls;
+    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
+                    ComboOrder order = ComboOrder::Unsorted) { c.push_back({id, kind, x, y, w, h, label, order, 0}); };
+    add(ID_TITLE, ControlKind::Static, 4, 2, 174, 16, "COUNTRY");
+    add(ID_SELECTOR, ControlKind::ListCombo, 4, 18, 174, 22, "", ComboOrder::Sorted);
+    add(ID_DROP, ControlKind::PushButton, 4, 44, 54, 24, "Drop");
+    add(ID_OVERVIEW, ControlKind::PushButton, 60, 44, 60, 24, "Overview");
+    add(ID_UNITS, ControlKind::PushButton, 122, 44, 56, 24, "Units");
+    add(ID_POLICY, ControlKind::PushButton, 4, 70, 54, 24, "DP");
+    add(ID_RELATIONS, ControlKind::PushButton, 60, 70, 60, 24, "Relations");
+    add(ID_TECH, ControlKind::PushButton, 122, 70, 56, 24, "Tech/Traits");
+    return layout;
+}
+
+void CCountryPanel::OnInit(CDialog& dialog)
+{
+    panel = &dialog;
+    FillCountryCombo(dialog, ID_SELECTOR, false, 0, false);
+    dialog.SetItemText(ID_TITLE, AsciiUpper(Translate("T_COUNTRY")));
+    dialog.SetItemText(ID_DROP, Translate("T_DROP"));
+    dialog.SetItemText(ID_OVERVIEW, Translate("T_OVERVIEW"));
+    dialog.SetItemText(ID_RELATIONS, Translate("T_RELATIONS"));
+    dialog.SetItemText(ID_POLICY, Translate("T_DP"));
+    dialog.SetItemText(ID_UNITS, Translate("T_UNITS"));
+    dialog.SetItemText(ID_TECH, std::string(Translate("T_TECH")) + "/" + Translate("T_TRAITS"));
+
+    pages[PAGE_OVERVIEW] =
+        Platform().CreateDialog(COverviewPage::Layout(0, kSubPageTop), &dialog, &overview);
+    pages[PAGE_OVERVIEW]->Show(true);
+    current = PAGE_OVERVIEW;
+}
+
+CDialog* CCountryPanel::SubPageDialog(int page) const
+{
+    return page >= 0 && page < kSubPageCount ? pages[page].get() : nullptr;
+}
+
+void CCountryPanel::OnCommand(CDialog& dialog, int controlId, ControlNotification notification)
+{
+    if (controlId == ID_SELECTOR && notification == ControlNotification::SelectionChange) {
+        ChooseCountry(dialog);
+        return;
+    }
+    if (notification != ControlNotification::Clicked)
+        return;
+    if (controlId == ID_DROP) {
+        DropChosenCountry(dialog);
+        return;
+    }
+    for (const CSubPageButton& button : kSubPageButtons) {
+        if (controlId == button.id)
+            ShowSubPage(button.page);
+    }
+}
+
+void CCountryPanel::ShowSubPage(int page)
+{
+    if (page < 0 || page >= kSubPageCount || page == current || panel == nullptr)
+        return;
+    if (CDialog* shown = SubPageDialog(current))
+        shown->Show(false);
+    if (!pages[page]) {
+        CDialogTemplate layout;
+        handlers[page] = MakeSubPage(page, layout);
+        pages[page] = Platform().CreateDialog(layout, panel, handlers[page].get());
+    }
+    pages[page]->Show(true);
+    current = page;
+    // A page made before any scenario was open stays disabled like the rest.
+    if (scenarioLoaded)
+        panel->EnableAllDescendants();
+    else
+        pages[page]->ForEachDescendant([](CDialog& owner, CControl* control) {
+            if (control != nullptr)
+                owner.EnableItem(control->Id(), false);
+        });
+    if (selection.country != CPanelSelection::kNoCountry)
+        RefreshSubPage(page);
+}
+
+void CCountryPanel::RefreshSubPage(int page)
+{
+    CDialog* dialog = SubPageDialog(page);
+    if (dialog == nullptr)
+        return;
+    ICountrySubPage* handler = page == PAGE_OVERVIEW ? &overview : handlers[page].get();
+    if (handler != nullptr)
+        handler->Refresh(*dialog, selection.country);
+}
+
+void CCountryPanel::ShowInSelector(int countryId)
+{
+    if (panel != nullptr)
+        panel->ComboSelectString(ID_SELECTOR, CountryName(countryId));
+}
+
+void CCountryPanel::ChooseCountry(CDialog& dialog)
+{
+    const int index = dialog.ComboGetSelection(ID_SELECTOR);
+    const int countryId = static_cast<int>(dialog.ComboGetItemData(ID_SELECTOR, index));
+    if (index < 0 || countryId <= 0)
+        return;
+    if (const CCountry* country = GetCountry(countryId)) {
+        ShowCapital(*country);
+    } else {
+        if (!AskToCreate(dialog, countryId))
+            return;
+        RefillCountryLists(dialog);
+        dialog.ComboSetSelection(ID_SELECTOR, index);
+    }
+    selection.country = countryId;
+    MapLink().SetMapMode(countryId, selection.countryMapMode);
+    MapLink().MarkMapDirty();
+    RefreshSubPage(current);
+}
+
+// A country the scenario lacks is created only when the user says so; else
+// the selector goes back to the country chosen before.
+bool CCountryPanel::AskToCreate(CDialog& dialog, int countryId)
+{
+    CMessageBox box;
+    box.text = Translate("T_ADD_COUNTRY");
+    box.caption = "Query";
+    box.buttons = BoxButtons::YesNo;
+    box.icon = BoxIcon::Question;
+    if (Platform().MessageBox(box) == BoxAnswer::Yes && AddCountryToScenario(countryId) != nullptr)
+        return true;
+    if (selection.country != CPanelSelection::kNoCountry)
+        dialog.ComboSelectString(ID_SELECTOR, CountryName(selection.country));
+    else
+        dialog.ComboSetSelection(ID_SELECTOR, CDialog::kNoSelection);
+    return false;
+}
+
+// The view goes to the capital, which becomes the selected province.
+void CCountryPanel::ShowCapital(const CCountry& country)
+{
+    MapLink().FocusMap();
+    const CProvince* capital = GetProvince(country.capital);
+    if (capital == nullptr)
+        return;
+    MapLink().CentreView(capital->centre[0], capital->centre[1]);
+    if (IsLand(country.capital)) {
+        selection.province = country.capital;
+        MapLink().SelectProvince(country.capital);
+    }
+}
+
+void CCountryPanel::RefillCountryLists(CDialog& dialog)
+{
+    FillCountryCombo(dialog, ID_SELECTOR, false, 0, false);
+    if (pages[PAGE_OVERVIEW])
+        overview.RefillCopyList(*pages[PAGE_OVERVIEW]);
+}
+
+void CCountryPanel::DropChosenCountry(CDialog& dialog)
+{
+    const int index = dialog.ComboGetSelection(ID_SELECTOR);
+    const int countryId = static_cast<int>(dialog.ComboGetItemData(ID_SELECTOR, index));
+    if (index < 0 || countryId == kRebels || !CountryExists(countryId))
+        return;
+    DropCountryFromScenario(countryId);
+    RefillCountryLists(dialog);
+    dialog.ComboSetSelection(ID_SELECTOR, CDialog::kNoSelection);
+    selection.country = CPanelSelection::kNoCountry;
+    MapLink().SetMapMode(CPanelSelection::kNoCountry, selection.countryMapMode);
+    MapLink().MarkMapDirty();
+}
+
+void CCountryPanel::OnMapLeftClick(int provinceId, bool ctrl)
+{
+    CDialog* page = SubPageDialog(PAGE_OVERVIEW);
+    if (!ShowsOverview() || page == nullptr)
+        return;
+    if (IsLand(provinceId)) {
+        if (ctrl)
+            overview.AddProvinceInMode(*page, provinceId);
+        else
+            overview.SelectOwner(*page, GetProvince(provinceId)->owner);
+    } else if (ctrl) {
+        overview.AddProvinceInMode(*page, provinceId);
+    }
+}
+
+void CCountryPanel::OnMapRightClick(int provinceId, bool ctrl)
+{
+    CDialog* page = SubPageDialog(PAGE_OVERVIEW);
+    if (ShowsOverview() && page != nullptr && ctrl)
+        overview.RemoveProvinceInMode(*page, provinceId);
+}
