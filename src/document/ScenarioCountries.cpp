@@ -38,10 +38,12 @@ void ReleaseProvinces(CCountry& country)
         if (province->city != nullptr)
             province->city->capital = false;
     }
+    // An occupied province goes back to its owner: one owned without a
+    // controller would be reported when the file is next opened.
     for (int provinceId : Copy(country.controlledProvinces)) {
         CProvince* province = GetProvince(provinceId);
         if (province != nullptr && province->controller == &country)
-            province->SetController(nullptr);
+            province->SetController(province->owner);
     }
     for (int provinceId = 0; provinceId < kProvinceCount; ++provinceId) {
         if (CProvince* province = GetProvince(provinceId))
@@ -59,8 +61,10 @@ CCountry* AddCountryToScenario(int countryId)
     if (country == nullptr)
         return nullptr;
     CScenarioHeader* header = GlobalData().header.get();
-    if (header != nullptr && !header->selectable.Contains(countryId))
+    if (header != nullptr && !header->selectable.Contains(countryId)) {
         header->selectable.Add(countryId);
+        header->SortSelectable(); // in the order reading the file gives
+    }
     country->major = true;
     return country;
 }

@@ -41,7 +41,8 @@ protected:
 
     static constexpr int kProvince = 42;
     CCountingMapLink map;
-    CProvincePanel panel;
+    CPanelSelection selection;
+    CProvincePanel panel{selection};
     std::unique_ptr<CDialog> dialog;
     CCountry* england = nullptr;
 };
@@ -67,7 +68,8 @@ TEST_F(ProvincePanelTest, LabelsComeFromTheGamesTexts)
     TextDatabase().Add("T_NATIVES", "Indigenes");
     TextDatabase().Add("T_FORTRESS", "Bastion");
     TextDatabase().Add("T_SHIPYARD", "Dockyard");
-    CProvincePanel fresh;
+    CPanelSelection freshSelection;
+    CProvincePanel fresh{freshSelection};
     CDialog page(P::Layout(), &fresh);
     page.Initialise();
     const struct {

@@ -247,7 +247,8 @@ TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
     ASSERT_TRUE(TextDatabase().Load(0));
     SetDataDirectory(".");
 
-    CProvincePanel panel;
+    CPanelSelection selection;
+    CProvincePanel panel{selection};
     CDialog dialog(CProvincePanel::Layout(), &panel);
     CQtDialogView view(dialog, nullptr);
     dialog.Initialise();

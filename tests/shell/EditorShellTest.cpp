@@ -6,6 +6,7 @@
 #include "world/CountryTable.h"
 #include "data/CountryTags.h"
 #include "document/ScenarioHeader.h"
+#include "panels/CountryPanel.h"
 #include "panels/ProvincePanel.h"
 #include "panels/ScenarioDialog.h"
 #include "base/DataPath.h"
@@ -169,6 +170,41 @@ TEST_F(EditorShellTest, AProvinceChosenInTheListIsTheOneSelection)
     EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
     shell.Window().UserSelectTab(3);
     EXPECT_EQ(page.GetItemText(CProvincePanel::ID_PROVINCE), "Pickland");
+}
+
+// On the countries tab a Ctrl click gives the chosen country the province
+// under the mouse and a Ctrl right click takes it back; elsewhere the right
+// button does nothing.
+TEST_F(EditorShellTest, ClicksOnTheMapReachTheCountryTabsOverviewPage)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "country = { tag = ENG }\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    GetProvince(5)->terrain = 0;
+    map->provinceUnderMouse = 5;
+    log.clear();
+    shell.Window().UserMouseDown(MouseButton::Right, 300, 40, true);
+    EXPECT_TRUE(log.empty()); // no page takes right clicks yet
+
+    shell.Window().UserSelectTab(2);
+    CCountryPanel& panel = *shell.SidePanel().CountryPanel();
+    CDialog& page = *shell.SidePanel().CurrentPage();
+    const int eng = TagToCountryId("ENG");
+    for (int i = 0; i < page.ComboCount(CCountryPanel::ID_SELECTOR); ++i) {
+        if (page.ComboGetItemData(CCountryPanel::ID_SELECTOR, i) == eng)
+            page.UserSelect(CCountryPanel::ID_SELECTOR, i);
+    }
+    ASSERT_EQ(shell.SidePanel().SelectedCountry(), eng);
+    ASSERT_TRUE(panel.ShowsOverview());
+
+    shell.Window().UserMouseDown(MouseButton::Left, 300, 40, true);
+    EXPECT_EQ(GetProvince(5)->owner, GetCountry(eng));
+    EXPECT_EQ(shell.SidePanel().SelectedProvince(), 5);
+    EXPECT_TRUE(Logged("changed 5"));
+    log.clear();
+    shell.Window().UserMouseDown(MouseButton::Right, 300, 40, true);
+    EXPECT_TRUE(Logged("pick 118,40"));
+    EXPECT_EQ(GetProvince(5)->owner, nullptr);
 }
 
 // A new terrain chosen on the province page reaches the map for that
