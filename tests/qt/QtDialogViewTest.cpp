@@ -163,17 +163,30 @@ TEST_F(QtDialogViewTest, ButtonsToggleOnceAndRadiosExclude)
     EXPECT_EQ(handler.log.size(), 3u);
 }
 
-TEST_F(QtDialogViewTest, TrackBarsReportOnRelease)
+TEST_F(QtDialogViewTest, TrackBarsReportWhenLetGoAndWhenMovedByAKey)
 {
     model.TrackSetRange(kSlider, 0, 10);
     model.TrackSetPosition(kSlider, 2);
     auto* slider = W<QSlider>(kSlider);
     EXPECT_EQ(slider->value(), 2);
-    slider->setValue(7); // as a drag would, then the mouse lets go
+    EXPECT_TRUE(handler.log.empty());
+
+    slider->setSliderDown(true); // a drag: nothing until the mouse lets go
+    slider->setValue(5);
+    slider->setValue(7);
+    EXPECT_TRUE(handler.log.empty());
     QTest::mouseRelease(slider, Qt::LeftButton);
     EXPECT_EQ(model.TrackPosition(kSlider), 7);
-    EXPECT_EQ(handler.log.size(), 1u);
-    EXPECT_EQ(handler.log[0].substr(0, 9), "7 release");
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"7 release "}));
+
+    slider->setSliderDown(false);
+    handler.log.clear();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(model.TrackPosition(kSlider), 6);
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(model.TrackPosition(kSlider), 10);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"7 release ", "7 release "}));
 }
 
 TEST(QtDialogView, GoesWithItsModel)
