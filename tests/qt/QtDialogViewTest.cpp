@@ -1,7 +1,10 @@
 #include "qt/QtDialogView.h"
 
 #include "data/TextDatabase.h"
+#include "panels/PanelSelection.h"
+#include "panels/PolicyPage.h"
 #include "panels/ProvincePanel.h"
+#include "panels/TechPage.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
 #include "sampledata/SampleDataWriter.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -243,9 +247,8 @@ std::vector<std::string> Overlaps(const CDialog& dialog, const CQtDialogView& vi
     return found;
 }
 
-// The province page with the game's texts as the generated data directory
-// has them, at the application's default font.
-TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
+// The game's texts as the generated data directory has them.
+void LoadSampleTexts()
 {
     CTempDir dir;
     std::string table;
@@ -259,14 +262,20 @@ TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
     SetDataDirectory(dir.Path());
     ASSERT_TRUE(TextDatabase().Load(0));
     SetDataDirectory(".");
+}
 
-    CProvincePanel panel;
-    CDialog dialog(CProvincePanel::Layout(), &panel);
+// Every label and button of a page shows whole inside the page, no control
+// covers another, and the labels carry the texts given. Answers the font the
+// view took for it.
+QFont ExpectEveryTextShowsWhole(const CDialogTemplate& layout, IDialogHandler& handler,
+                               const std::vector<std::pair<int, std::string>>& texts)
+{
+    CDialog dialog(layout, &handler);
     CQtDialogView view(dialog, nullptr);
     dialog.Initialise();
     dialog.Show(true);
-
-    EXPECT_EQ(dialog.GetItemText(1186), "Native Aggression (0-9):");
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(dialog.GetItemText(id), text);
     for (const CControl& control : dialog.Controls()) {
         const QWidget* widget = view.ControlWidget(control.Id());
         EXPECT_TRUE(TextFits(widget));
@@ -275,7 +284,29 @@ TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
             EXPECT_EQ(static_cast<const QLabel*>(widget)->text().toStdString(), control.text);
         }
     }
-    EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{});
+    EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{}) << layout.resourceId;
+    return view.font();
+}
+
+TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
+{
+    LoadSampleTexts();
+    CProvincePanel panel;
+    ExpectEveryTextShowsWhole(CProvincePanel::Layout(), panel, {{1186, "Native Aggression (0-9):"}});
+}
+
+TEST(QtDialogViewFit, EveryTextOfThePolicyAndTechnologyPagesShowsWhole)
+{
+    LoadSampleTexts();
+    CPanelSelection selection;
+    // Both fit without a smaller font.
+    CPolicyPage policy(selection);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CPolicyPage::Layout(), policy, {{1161, "Free Subjects - Serfs"}}),
+              QApplication::font());
+    CTechPage tech(selection);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CTechPage::Layout(), tech,
+                                        {{CTechPage::ID_INFRA_LABEL, "Infrastructure (0 - 10):"}}),
+              QApplication::font());
 }
 
 // A label whose text code changes later is fitted again, and the view goes
