@@ -14,3 +14,9 @@ int TechGroupFromWord(const char* word)
     }
     return -1;
 }
+
+const char* TechGroupName(int group)
+{
+    static const char* const names[kTechGroupCount] = {"Latin", "Orthodox", "Muslim", "China", "Exotic"};
+    return group >= 0 && group < kTechGroupCount ? names[group] : "Unknown";
+}

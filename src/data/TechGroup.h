@@ -17,3 +17,7 @@ extern const char* const TechGroupWordTable[kTechGroupCount];
 
 // The group a word names, without regard to ASCII case; -1 for any other word.
 int TechGroupFromWord(const char* word);
+
+// The name the technology page lists a group by ("Latin" ... "Exotic"), the
+// same in every language; "Unknown" for any other value.
+const char* TechGroupName(int group);

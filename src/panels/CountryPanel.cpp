@@ -6,6 +6,8 @@
 #include "document/ScenarioCountries.h"
 #include "panels/MapLink.h"
 #include "panels/PanelHelpers.h"
+#include "panels/PolicyPage.h"
+#include "panels/TechPage.h"
 #include "panels/TitleOnlyPage.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
@@ -42,13 +44,28 @@ const CSubPageKind kSubPageKinds[C::kSubPageCount] = {
 };
 constexpr int kSubPageHeight = 360;
 
-// The page's handler and layout, placed below the panel's own controls.
-std::unique_ptr<ICountrySubPage> MakeSubPage(int page, CDialogTemplate& layout)
+// The page's handler and layout, placed below the panel's own controls. The
+// units and relations pages show their title only, until they are built.
+std::unique_ptr<ICountrySubPage> MakeSubPage(int page, const CPanelSelection& selection, CDialogTemplate& layout)
 {
-    layout = CTitleOnlyPage::Layout(kSubPageKinds[page].resourceId, kSubPageHeight);
+    std::unique_ptr<ICountrySubPage> handler;
+    switch (page) {
+    case C::PAGE_POLICY:
+        handler = std::make_unique<CPolicyPage>(selection);
+        layout = CPolicyPage::Layout();
+        break;
+    case C::PAGE_TECH:
+        handler = std::make_unique<CTechPage>(selection);
+        layout = CTechPage::Layout();
+        break;
+    default:
+        handler = std::make_unique<CTitleOnlyPage>(kSubPageKinds[page].titleKey);
+        layout = CTitleOnlyPage::Layout(kSubPageKinds[page].resourceId, kSubPageHeight);
+        break;
+    }
     layout.x = 0;
     layout.y = C::kSubPageTop;
-    return std::make_unique<CTitleOnlyPage>(kSubPageKinds[page].titleKey);
+    return handler;
 }
 
 bool IsLand(int provinceId)
@@ -80,14 +97,14 @@ CDialogTemplate CCountryPanel::Layout()
     auto& c = layout.controls;
     auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
                     ComboOrder order = ComboOrder::Unsorted) { c.push_back({id, kind, x, y, w, h, label, order, 0}); };
-    add(ID_TITLE, ControlKind::Static, 4, 2, 174, 16, "COUNTRY");
-    add(ID_SELECTOR, ControlKind::ListCombo, 4, 18, 174, 22, "", ComboOrder::Sorted);
-    add(ID_DROP, ControlKind::PushButton, 4, 44, 54, 24, "Drop");
-    add(ID_OVERVIEW, ControlKind::PushButton, 60, 44, 60, 24, "Overview");
-    add(ID_UNITS, ControlKind::PushButton, 122, 44, 56, 24, "Units");
-    add(ID_POLICY, ControlKind::PushButton, 4, 70, 54, 24, "DP");
-    add(ID_RELATIONS, ControlKind::PushButton, 60, 70, 60, 24, "Relations");
-    add(ID_TECH, ControlKind::PushButton, 122, 70, 56, 24, "Tech/Traits");
+    add(ID_TITLE, ControlKind::Static, 4, 4, 90, 18, "COUNTRY");
+    add(ID_DROP, ControlKind::PushButton, 98, 0, 80, 24, "Drop");
+    add(ID_SELECTOR, ControlKind::ListCombo, 4, 26, 174, 22, "", ComboOrder::Sorted);
+    add(ID_OVERVIEW, ControlKind::PushButton, 4, 50, 86, 24, "Overview");
+    add(ID_UNITS, ControlKind::PushButton, 92, 50, 86, 24, "Units");
+    add(ID_POLICY, ControlKind::PushButton, 4, 76, 86, 24, "DP");
+    add(ID_RELATIONS, ControlKind::PushButton, 92, 76, 86, 24, "Relations");
+    add(ID_TECH, ControlKind::PushButton, 4, 102, 174, 24, "Tech/Traits");
     return layout;
 }
 
@@ -140,7 +157,7 @@ void CCountryPanel::ShowSubPage(int page)
         shown->Show(false);
     if (!pages[page]) {
         CDialogTemplate layout;
-        handlers[page] = MakeSubPage(page, layout);
+        handlers[page] = MakeSubPage(page, selection, layout);
         pages[page] = Platform().CreateDialog(layout, panel, handlers[page].get());
     }
     pages[page]->Show(true);

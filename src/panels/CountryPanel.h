@@ -24,7 +24,7 @@ public:
     };
     enum SubPage : int { PAGE_OVERVIEW, PAGE_UNITS, PAGE_POLICY, PAGE_RELATIONS, PAGE_TECH, kSubPageCount };
     // Where the pages start within the panel.
-    static constexpr int kSubPageTop = 100;
+    static constexpr int kSubPageTop = 128;
 
     // scenarioLoaded tells whether the controls of a page made later may be
     // enabled.

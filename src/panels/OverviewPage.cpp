@@ -110,18 +110,18 @@ CDialogTemplate COverviewPage::Layout(int x, int y)
         c.push_back({id, kind, cx, cy, w, h, label, order, group});
     };
     add(ID_PROVINCE_CONTROL, ControlKind::GroupBox, 2, 0, 178, 62, "Province Control");
-    add(ID_OWNED, ControlKind::RadioButton, 6, 18, 84, 20, "Owned", ComboOrder::Unsorted, 1);
-    add(ID_CONTROLLED, ControlKind::RadioButton, 92, 18, 86, 20, "Controlled", ComboOrder::Unsorted, 1);
-    add(ID_NATIONAL, ControlKind::RadioButton, 6, 38, 84, 20, "National", ComboOrder::Unsorted, 1);
-    add(ID_KNOWN, ControlKind::RadioButton, 92, 38, 86, 20, "Known", ComboOrder::Unsorted, 1);
+    add(ID_OWNED, ControlKind::RadioButton, 6, 18, 80, 20, "Owned", ComboOrder::Unsorted, 1);
+    add(ID_CONTROLLED, ControlKind::RadioButton, 88, 18, 90, 20, "Controlled", ComboOrder::Unsorted, 1);
+    add(ID_NATIONAL, ControlKind::RadioButton, 6, 38, 80, 20, "National", ComboOrder::Unsorted, 1);
+    add(ID_KNOWN, ControlKind::RadioButton, 88, 38, 90, 20, "Known", ComboOrder::Unsorted, 1);
     add(ID_PROVINCE, ControlKind::ListCombo, 4, 68, 174, 22, "", ComboOrder::Sorted);
     add(ID_CAPITAL, ControlKind::CheckBox, 4, 92, 174, 20, "Capital Province");
     add(ID_COPY_KNOWN_LABEL, ControlKind::Static, 4, 116, 174, 16, "Copy Known From:");
     add(ID_COPY_KNOWN, ControlKind::ListCombo, 4, 132, 174, 22, "", ComboOrder::Sorted);
     int rowY = 162;
     for (const CNumberRow& row : kNumberRows) {
-        add(row.labelId, ControlKind::Static, 4, rowY + 3, 112, 18, row.resourceText);
-        add(row.editId, ControlKind::NumberEdit, 118, rowY, 60, 22);
+        add(row.labelId, ControlKind::Static, 4, rowY + 3, 124, 18, row.resourceText);
+        add(row.editId, ControlKind::NumberEdit, 130, rowY, 48, 22);
         rowY += 24;
     }
     return layout;

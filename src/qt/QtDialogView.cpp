@@ -154,6 +154,14 @@ void CQtDialogView::CreateControl(int id)
     case ControlKind::TrackBar: {
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->installEventFilter(this);
+        // A move the mouse does not hold (a key, the wheel) is over at once:
+        // it is reported as a release, so every value the user gives the
+        // slider reaches the model. Code's changes are mirrored with the
+        // signals blocked and never come back here.
+        connect(slider, &QSlider::valueChanged, this, [this, slider, id](int value) {
+            if (model != nullptr && !slider->isSliderDown())
+                model->UserReleaseTrack(id, value);
+        });
         widget = slider;
         break;
     }
@@ -170,8 +178,7 @@ bool CQtDialogView::eventFilter(QObject* watched, QEvent* event)
         if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && !combo->hasFocus())
             return true;
     }
-    // A track bar reports only when the mouse lets go of it, after a drag or
-    // a click on its groove.
+    // A drag is reported once, when the mouse lets go of the slider.
     if (event->type() == QEvent::MouseButtonRelease && model != nullptr) {
         if (auto* slider = qobject_cast<QSlider*>(watched)) {
             const int id = slider->property("controlId").toInt();

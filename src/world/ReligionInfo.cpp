@@ -50,6 +50,14 @@ int CReligionInfo::ReadField(CTokenStream& stream)
     return 0;
 }
 
+void CReligionInfo::SetStateReligion(int religion)
+{
+    if (!IsReligion(religion))
+        return;
+    std::fill(std::begin(tolerance), std::end(tolerance), 0.0f);
+    type = religion;
+}
+
 CListValue* CReligionInfo::ToTree() const
 {
     auto* list = new CListValue;

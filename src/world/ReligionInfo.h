@@ -18,6 +18,10 @@ public:
     // tolerances in the file's order.
     CListValue* ToTree() const;
 
+    // Makes religion the state religion with every tolerance back at 0, as
+    // a "type" statement does; a value outside the religions changes nothing.
+    void SetStateReligion(int religion);
+
     float tolerance[kReligionCount] = {};
     int type = RELIGION_PAGAN;
 

@@ -1,6 +1,7 @@
 #include "data/TechGroup.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,6 +20,15 @@ TEST(TechGroup, WordsNameTheirGroups)
     for (const CCase& test : cases)
         EXPECT_EQ(TechGroupFromWord(test.word), test.group) << test.word;
     EXPECT_EQ(TechGroupFromWord(nullptr), -1);
+}
+
+TEST(TechGroup, NamesForTheListAndUnknownBeyondIt)
+{
+    const std::vector<std::string> expected = {"Unknown", "Latin", "Orthodox", "Muslim", "China", "Exotic", "Unknown"};
+    std::vector<std::string> names;
+    for (int group = -1; group <= kTechGroupCount; ++group)
+        names.push_back(TechGroupName(group));
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace

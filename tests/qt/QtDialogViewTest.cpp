@@ -1,7 +1,12 @@
 #include "qt/QtDialogView.h"
 
 #include "data/TextDatabase.h"
+#include "panels/PanelSelection.h"
+#include "panels/PolicyPage.h"
+#include "panels/CountryPanel.h"
+#include "panels/OverviewPage.h"
 #include "panels/ProvincePanel.h"
+#include "panels/TechPage.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
 #include "sampledata/SampleDataWriter.h"
@@ -20,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,17 +169,30 @@ TEST_F(QtDialogViewTest, ButtonsToggleOnceAndRadiosExclude)
     EXPECT_EQ(handler.log.size(), 3u);
 }
 
-TEST_F(QtDialogViewTest, TrackBarsReportOnRelease)
+TEST_F(QtDialogViewTest, TrackBarsReportWhenLetGoAndWhenMovedByAKey)
 {
     model.TrackSetRange(kSlider, 0, 10);
     model.TrackSetPosition(kSlider, 2);
     auto* slider = W<QSlider>(kSlider);
     EXPECT_EQ(slider->value(), 2);
-    slider->setValue(7); // as a drag would, then the mouse lets go
+    EXPECT_TRUE(handler.log.empty());
+
+    slider->setSliderDown(true); // a drag: nothing until the mouse lets go
+    slider->setValue(5);
+    slider->setValue(7);
+    EXPECT_TRUE(handler.log.empty());
     QTest::mouseRelease(slider, Qt::LeftButton);
     EXPECT_EQ(model.TrackPosition(kSlider), 7);
-    EXPECT_EQ(handler.log.size(), 1u);
-    EXPECT_EQ(handler.log[0].substr(0, 9), "7 release");
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"7 release "}));
+
+    slider->setSliderDown(false);
+    handler.log.clear();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(model.TrackPosition(kSlider), 6);
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(model.TrackPosition(kSlider), 10);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"7 release ", "7 release "}));
 }
 
 TEST(QtDialogView, GoesWithItsModel)
@@ -230,9 +249,8 @@ std::vector<std::string> Overlaps(const CDialog& dialog, const CQtDialogView& vi
     return found;
 }
 
-// The province page with the game's texts as the generated data directory
-// has them, at the application's default font.
-TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
+// The game's texts as the generated data directory has them.
+void LoadSampleTexts()
 {
     CTempDir dir;
     std::string table;
@@ -246,15 +264,20 @@ TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
     SetDataDirectory(dir.Path());
     ASSERT_TRUE(TextDatabase().Load(0));
     SetDataDirectory(".");
+}
 
-    CPanelSelection selection;
-    CProvincePanel panel{selection};
-    CDialog dialog(CProvincePanel::Layout(), &panel);
+// Every label and button of a page shows whole inside the page, no control
+// covers another, and the labels carry the texts given. Answers the font the
+// view took for it.
+QFont ExpectEveryTextShowsWhole(const CDialogTemplate& layout, IDialogHandler& handler,
+                               const std::vector<std::pair<int, std::string>>& texts)
+{
+    CDialog dialog(layout, &handler);
     CQtDialogView view(dialog, nullptr);
     dialog.Initialise();
     dialog.Show(true);
-
-    EXPECT_EQ(dialog.GetItemText(1186), "Native Aggression (0-9):");
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(dialog.GetItemText(id), text);
     for (const CControl& control : dialog.Controls()) {
         const QWidget* widget = view.ControlWidget(control.Id());
         EXPECT_TRUE(TextFits(widget));
@@ -263,7 +286,45 @@ TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
             EXPECT_EQ(static_cast<const QLabel*>(widget)->text().toStdString(), control.text);
         }
     }
-    EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{});
+    EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{}) << layout.resourceId;
+    return view.font();
+}
+
+TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
+{
+    LoadSampleTexts();
+    CPanelSelection selection;
+    CProvincePanel panel{selection};
+    ExpectEveryTextShowsWhole(CProvincePanel::Layout(), panel, {{1186, "Native Aggression (0-9):"}});
+}
+
+TEST(QtDialogViewFit, EveryTextOfTheCountryPanelAndOverviewPageShowsWhole)
+{
+    LoadSampleTexts();
+    CPanelSelection selection;
+    const bool loaded = true;
+    CCountryPanel panel(selection, loaded);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CCountryPanel::Layout(), panel,
+                                        {{CCountryPanel::ID_TECH, "Technology/Traits"}}),
+              QApplication::font());
+    COverviewPage overview(selection, nullptr);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(COverviewPage::Layout(0, 0), overview,
+                                        {{1131, "Reputation (0-100):"}, {1137, "Missionaries (0-6):"}}),
+              QApplication::font());
+}
+
+TEST(QtDialogViewFit, EveryTextOfThePolicyAndTechnologyPagesShowsWhole)
+{
+    LoadSampleTexts();
+    CPanelSelection selection;
+    // Both fit without a smaller font.
+    CPolicyPage policy(selection);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CPolicyPage::Layout(), policy, {{1161, "Free Subjects - Serfs"}}),
+              QApplication::font());
+    CTechPage tech(selection);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CTechPage::Layout(), tech,
+                                        {{CTechPage::ID_INFRA_LABEL, "Infrastructure (0 - 10):"}}),
+              QApplication::font());
 }
 
 // A label whose text code changes later is fitted again, and the view goes

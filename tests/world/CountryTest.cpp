@@ -153,6 +153,16 @@ TEST_F(CountryTest, TheReligionTypeResetsTolerancesAndCounterReformFollowsCathol
     country = Read("religion = { type = catholic catholic = 0.5 counterreform = 0.9 }");
     EXPECT_EQ(country->religion.tolerance[RELIGION_CATHOLIC], 0.5f);
     EXPECT_EQ(country->religion.tolerance[RELIGION_CREFCATHOLIC], 0.5f);
+
+    // The editor changes the state religion with the same reset.
+    country->religion.SetStateReligion(RELIGION_SUNNI);
+    EXPECT_EQ(country->religion.type, RELIGION_SUNNI);
+    for (float tolerance : country->religion.tolerance)
+        EXPECT_EQ(tolerance, 0.0f);
+    country->religion.tolerance[RELIGION_PAGAN] = 0.7f;
+    country->religion.SetStateReligion(kReligionCount); // no such religion: nothing changes
+    EXPECT_EQ(country->religion.type, RELIGION_SUNNI);
+    EXPECT_EQ(country->religion.tolerance[RELIGION_PAGAN], 0.7f);
 }
 
 TEST_F(CountryTest, TheCapitalIsTheMarkedCityElseTheStrongestFortress)
