@@ -17,8 +17,8 @@ const char* const kTabTitleKeys[CSidePanel::kTabCount] = {"T_ALLIANCES", "T_COTS
 constexpr int kProvinceMapMode = 1;
 constexpr int kDefaultCountryMapMode = 4;
 
-// The pages of diplomacy, trade and countries are not part of the program
-// yet: their tabs show a page with the tab's title only.
+// The pages of diplomacy and countries are not part of the program yet:
+// their tabs show a page with the tab's title only.
 class CTitleOnlyPage : public IDialogHandler {
 public:
     explicit CTitleOnlyPage(int tab) : titleKey(kTabTitleKeys[tab]) {}
@@ -73,6 +73,8 @@ void CSidePanel::CreatePage(int tab)
         return;
     if (tab == TAB_PROVINCES) {
         pages[tab] = Platform().CreateDialog(CProvincePanel::Layout(), nullptr, &provincePanel);
+    } else if (tab == TAB_TRADE) {
+        pages[tab] = Platform().CreateDialog(CCotPanel::Layout(), nullptr, &cotPanel);
     } else {
         placeholders[tab] = std::make_unique<CTitleOnlyPage>(tab);
         pages[tab] = Platform().CreateDialog(CTitleOnlyPage::Layout(tab), nullptr, placeholders[tab].get());
@@ -113,6 +115,8 @@ void CSidePanel::ShowTab(int tab)
 
     if (scenarioLoaded) {
         EnablePanelControls();
+        if (tab == TAB_TRADE)
+            cotPanel.Refresh(*pages[tab]);
         if (tab == TAB_PROVINCES && existed && SelectedProvince() >= 0)
             provincePanel.ShowProvince(*pages[tab], SelectedProvince());
     }

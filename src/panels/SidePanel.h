@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/CotPanel.h"
 #include "panels/ProvincePanel.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<CDialog> pages[kTabCount];
     std::unique_ptr<IDialogHandler> placeholders[kTabCount];
     CProvincePanel provincePanel;
+    CCotPanel cotPanel;
     int currentTab = -1;
     bool scenarioLoaded = false;
     int selectedCountry = 0;

@@ -1,6 +1,7 @@
 #include "qt/QtDialogView.h"
 
 #include "data/TextDatabase.h"
+#include "panels/CotPanel.h"
 #include "panels/ProvincePanel.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
@@ -230,9 +231,8 @@ std::vector<std::string> Overlaps(const CDialog& dialog, const CQtDialogView& vi
     return found;
 }
 
-// The province page with the game's texts as the generated data directory
-// has them, at the application's default font.
-TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
+// The game's texts as the generated data directory has them.
+void LoadSampleGameTexts()
 {
     CTempDir dir;
     std::string table;
@@ -246,14 +246,12 @@ TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
     SetDataDirectory(dir.Path());
     ASSERT_TRUE(TextDatabase().Load(0));
     SetDataDirectory(".");
+}
 
-    CProvincePanel panel;
-    CDialog dialog(CProvincePanel::Layout(), &panel);
-    CQtDialogView view(dialog, nullptr);
-    dialog.Initialise();
-    dialog.Show(true);
-
-    EXPECT_EQ(dialog.GetItemText(1186), "Native Aggression (0-9):");
+// Every label and button of the page shows its whole text inside the page,
+// at the application's default font, and no two controls cover each other.
+void ExpectEveryTextWhole(const CDialog& dialog, const CQtDialogView& view)
+{
     for (const CControl& control : dialog.Controls()) {
         const QWidget* widget = view.ControlWidget(control.Id());
         EXPECT_TRUE(TextFits(widget));
@@ -263,6 +261,32 @@ TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
         }
     }
     EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{});
+}
+
+TEST(QtDialogViewFit, EveryTextOfTheProvincePageShowsWhole)
+{
+    LoadSampleGameTexts();
+    CProvincePanel panel;
+    CDialog dialog(CProvincePanel::Layout(), &panel);
+    CQtDialogView view(dialog, nullptr);
+    dialog.Initialise();
+    dialog.Show(true);
+
+    EXPECT_EQ(dialog.GetItemText(1186), "Native Aggression (0-9):");
+    ExpectEveryTextWhole(dialog, view);
+}
+
+TEST(QtDialogViewFit, EveryTextOfTheCentresOfTradePageShowsWhole)
+{
+    LoadSampleGameTexts();
+    CCotPanel panel;
+    CDialog dialog(CCotPanel::Layout(), &panel);
+    CQtDialogView view(dialog, nullptr);
+    dialog.Initialise();
+    dialog.Show(true);
+
+    EXPECT_EQ(dialog.GetItemText(CCotPanel::ID_PREV), "<< Previous");
+    ExpectEveryTextWhole(dialog, view);
 }
 
 // A label whose text code changes later is fitted again, and the view goes
