@@ -54,6 +54,8 @@ void CSidePanel::CreatePage(int tab)
     } else if (tab == TAB_COUNTRIES) {
         countryPanel = std::make_unique<CCountryPanel>(selection, scenarioLoaded);
         pages[tab] = Platform().CreateDialog(CCountryPanel::Layout(), nullptr, countryPanel.get());
+    } else if (tab == TAB_TRADE) {
+        pages[tab] = Platform().CreateDialog(CCotPanel::Layout(), nullptr, &cotPanel);
     } else {
         placeholders[tab] = std::make_unique<CTitleOnlyPage>(kTabTitleKeys[tab]);
         pages[tab] =
@@ -98,6 +100,8 @@ void CSidePanel::ShowTab(int tab)
 
     if (scenarioLoaded) {
         EnablePanelControls();
+        if (tab == TAB_TRADE)
+            cotPanel.Refresh(*pages[tab]);
         if (tab == TAB_PROVINCES && existed && SelectedProvince() >= 0)
             provincePanel.ShowProvince(*pages[tab], SelectedProvince());
     }

@@ -2,6 +2,7 @@
 
 #include "panels/CountryPanel.h"
 #include "panels/PanelSelection.h"
+#include "panels/CotPanel.h"
 #include "panels/ProvincePanel.h"
 
 #include <memory>
@@ -62,6 +63,7 @@ private:
     CPanelSelection selection;
     CProvincePanel provincePanel{selection};
     std::unique_ptr<CCountryPanel> countryPanel;
+    CCotPanel cotPanel;
     int currentTab = -1;
     bool scenarioLoaded = false;
 };

@@ -5,6 +5,7 @@
 #include "panels/PolicyPage.h"
 #include "panels/CountryPanel.h"
 #include "panels/OverviewPage.h"
+#include "panels/CotPanel.h"
 #include "panels/ProvincePanel.h"
 #include "panels/TechPage.h"
 #include "base/DataPath.h"
@@ -324,6 +325,14 @@ TEST(QtDialogViewFit, EveryTextOfThePolicyAndTechnologyPagesShowsWhole)
     CTechPage tech(selection);
     EXPECT_EQ(ExpectEveryTextShowsWhole(CTechPage::Layout(), tech,
                                         {{CTechPage::ID_INFRA_LABEL, "Infrastructure (0 - 10):"}}),
+              QApplication::font());
+}
+
+TEST(QtDialogViewFit, EveryTextOfTheCentresOfTradePageShowsWhole)
+{
+    LoadSampleTexts();
+    CCotPanel panel;
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CCotPanel::Layout(), panel, {{CCotPanel::ID_PREV, "<< Previous"}}),
               QApplication::font());
 }
 

@@ -7,6 +7,7 @@
 #include "data/CountryTags.h"
 #include "document/ScenarioHeader.h"
 #include "panels/CountryPanel.h"
+#include "panels/CotPanel.h"
 #include "panels/ProvincePanel.h"
 #include "panels/ScenarioDialog.h"
 #include "base/DataPath.h"
@@ -205,6 +206,33 @@ TEST_F(EditorShellTest, ClicksOnTheMapReachTheCountryTabsOverviewPage)
     shell.Window().UserMouseDown(MouseButton::Right, 300, 40, true);
     EXPECT_TRUE(Logged("pick 118,40"));
     EXPECT_EQ(GetProvince(5)->owner, nullptr);
+}
+
+// The trade tab shows the centres-of-trade page, refreshed each time it is
+// shown: a country created while another tab showed is offered in its rows.
+TEST_F(EditorShellTest, TheTradeTabShowsTheCentresOfTradeAsTheyAreNow)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "country = { tag = FRA city = { name = \"Tradeburg\" location = 5 } "
+                                              "ownedprovinces = { 5 } controlledprovinces = { 5 } }\n"
+                                              "cot = { location = 5 }\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    ASSERT_TRUE(platform.Shown().empty());
+    GetProvince(5)->SetName("Tradeland");
+    shell.Window().UserSelectTab(1);
+    CDialog& page = *shell.SidePanel().CurrentPage();
+    EXPECT_EQ(page.ResourceId(), CCotPanel::kResourceId);
+    EXPECT_EQ(page.GetItemText(CCotPanel::ID_CENTRE), "Tradeland");
+    EXPECT_TRUE(page.IsItemEnabled(CCotPanel::ID_ADD));
+    EXPECT_FALSE(page.IsItemEnabled(CCotPanel::ID_NEXT)); // one page of merchants
+    EXPECT_TRUE(Logged("select 5"));
+    EXPECT_EQ(page.ComboCount(CCotPanel::ID_ROW_COUNTRY), 1);
+
+    CreateCountry(TagToCountryId("ENG"));
+    shell.Window().UserSelectTab(3);
+    shell.Window().UserSelectTab(1);
+    EXPECT_EQ(shell.SidePanel().CurrentPage(), &page);
+    EXPECT_EQ(page.ComboCount(CCotPanel::ID_ROW_COUNTRY), 2);
 }
 
 // A new terrain chosen on the province page reaches the map for that
