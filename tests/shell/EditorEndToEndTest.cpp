@@ -1,14 +1,21 @@
 #include "shell/EditorShell.h"
 
+#include "data/CountryTags.h"
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
 #include "document/ScenarioHeader.h"
 #include "map/MapLoader.h"
 #include "map/MapView.h"
+#include "panels/CountryPanel.h"
+#include "panels/OverviewPage.h"
+#include "panels/PolicyPage.h"
 #include "panels/ProvincePanel.h"
 #include "panels/ScenarioDialog.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
+#include "world/City.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 #include "shell/EditorMapFactory.h"
@@ -16,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +94,130 @@ TEST(EditorEndToEnd, NewPickEditSaveAndReopenOnTheSampleData)
                 shell.Window().UserMenu(CEditorShell::CMD_EXIT);
             },
             testing::ExitedWithCode(0), "");
+    }
+    ReleaseMap();
+    CMapView::Reset();
+    SetDataDirectory(".");
+}
+
+// Splits a saved scenario into its top-level statements.
+std::vector<std::string> Statements(const std::string& text)
+{
+    std::vector<std::string> statements;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n\r\n", start)) != std::string::npos; start = end + 4)
+        statements.push_back(text.substr(start, end - start));
+    statements.push_back(text.substr(start));
+    return statements;
+}
+
+// Chooses a country in the country tab's selector as the user does.
+void ChooseCountry(CDialog& panel, int countryId)
+{
+    for (int i = 0; i < panel.ComboCount(CCountryPanel::ID_SELECTOR); ++i) {
+        if (panel.ComboGetItemData(CCountryPanel::ID_SELECTOR, i) == countryId)
+            panel.UserSelect(CCountryPanel::ID_SELECTOR, i);
+    }
+}
+
+// The countries tab on the sample world: a country chosen in the selector
+// takes another country's province by a Ctrl click on the map in owned
+// mode, makes it its capital with the box, and gets a new policy slider;
+// the saved file differs from the one saved before in exactly those two
+// countries, and it reopens with those records and saves the same again.
+TEST(EditorEndToEnd, CountryEditsOnTheSampleWorldAreSavedAndReopened)
+{
+    CTempDir dir;
+    SetDataDirectory(TARNOWYN_SAMPLE_DATA_DIR);
+    CRecordingPlatform platform;
+    {
+        CEditorShell shell;
+        ASSERT_TRUE(shell.Start(CreateEditorMap));
+        ASSERT_TRUE(shell.OpenScenario(ResolveDataPath("Scenarios\\Sample Full.scn")));
+        const std::string before = dir.Path() + "/Before.scn";
+        platform.QueueFileName(before);
+        shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+        platform.ClearShown();
+
+        shell.Window().UserSelectTab(2);
+        CDialog& panel = *shell.SidePanel().CurrentPage();
+        CCountryPanel& countries = *shell.SidePanel().CountryPanel();
+        CDialog& overview = *countries.SubPageDialog(CCountryPanel::PAGE_OVERVIEW);
+
+        // A plain click chooses the owner of the province under the mouse.
+        for (int y = 20; y < 544 && shell.SidePanel().SelectedCountry() == 0; y += 16) {
+            for (int x = 200; x < 790 && shell.SidePanel().SelectedCountry() == 0; x += 16)
+                shell.Window().UserMouseDown(MouseButton::Left, x, y, false);
+        }
+        const int taker = shell.SidePanel().SelectedCountry();
+        ASSERT_NE(taker, 0);
+        // Choosing it in the selector centres the view on its capital; a
+        // right click then only selects: find a city of another country.
+        ChooseCountry(panel, taker);
+        ASSERT_EQ(shell.SidePanel().SelectedCountry(), taker);
+        const int oldCapital = GetCountry(taker)->capital;
+        int giver = 0, screenX = 0, screenY = 0;
+        for (int y = 20; y < 544 && giver == 0; y += 16) {
+            for (int x = 200; x < 790 && giver == 0; x += 16) {
+                shell.Window().UserMouseDown(MouseButton::Right, x, y, false);
+                const CProvince* province = GetProvince(shell.SidePanel().SelectedProvince());
+                if (province != nullptr && province->owner != nullptr && province->owner->Id() != taker &&
+                    province->city != nullptr && !province->city->capital) {
+                    giver = province->owner->Id();
+                    screenX = x;
+                    screenY = y;
+                }
+            }
+        }
+        ASSERT_NE(giver, 0);
+        ASSERT_EQ(shell.SidePanel().SelectedCountry(), taker);
+        const int taken = shell.SidePanel().SelectedProvince();
+
+        ASSERT_EQ(shell.SidePanel().CountryMapMode(), CPanelSelection::MODE_OWNED);
+        shell.Window().UserMouseDown(MouseButton::Left, screenX, screenY, true);
+        ASSERT_EQ(GetProvince(taken)->owner, GetCountry(taker));
+        overview.UserClick(COverviewPage::ID_CAPITAL);
+        ASSERT_EQ(GetCountry(taker)->capital, taken);
+
+        panel.UserClick(CCountryPanel::ID_POLICY);
+        CDialog& policy = *countries.SubPageDialog(CCountryPanel::PAGE_POLICY);
+        const int serfdom = GetCountry(taker)->policy.Slider(CDomesticPolicy::SLIDER_SERFDOM) == 9 ? 2 : 9;
+        policy.UserReleaseTrack(CPolicyPage::ID_SERFDOM, serfdom);
+
+        const std::string after = dir.Path() + "/After.scn";
+        platform.QueueFileName(after);
+        shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+
+        const std::vector<std::string> old = Statements(ReadWholeFile(before));
+        const std::vector<std::string> edited = Statements(ReadWholeFile(after));
+        ASSERT_EQ(old.size(), edited.size());
+        std::vector<std::string> changed;
+        for (std::size_t i = 0; i < old.size(); ++i) {
+            if (old[i] != edited[i])
+                changed.push_back(edited[i].substr(0, edited[i].find("ai =")));
+        }
+        const std::string takerTag = "tag = " + std::string(CountryIdToTag(taker));
+        const std::string giverTag = "tag = " + std::string(CountryIdToTag(giver));
+        ASSERT_EQ(changed.size(), 2u);
+        EXPECT_NE(changed[0].find(takerTag) == std::string::npos ? changed[1].find(takerTag) : 0,
+                  std::string::npos);
+        EXPECT_NE(changed[0].find(giverTag) == std::string::npos ? changed[1].find(giverTag) : 0,
+                  std::string::npos);
+
+        platform.QueueFileName(after);
+        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        EXPECT_TRUE(platform.Shown().empty());
+        const CCountry& reopened = *GetCountry(taker);
+        EXPECT_EQ(GetProvince(taken)->owner, &reopened);
+        EXPECT_EQ(reopened.capital, taken);
+        EXPECT_TRUE(GetProvince(taken)->city->capital);
+        EXPECT_FALSE(GetProvince(oldCapital)->city != nullptr && GetProvince(oldCapital)->city->capital);
+        EXPECT_EQ(reopened.policy.Slider(CDomesticPolicy::SLIDER_SERFDOM), serfdom);
+        EXPECT_FALSE(GetCountry(giver)->ownedProvinces.Contains(taken));
+        const std::string again = dir.Path() + "/Again.scn";
+        platform.QueueFileName(again);
+        shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+        EXPECT_EQ(ReadWholeFile(again), ReadWholeFile(after));
     }
     ReleaseMap();
     CMapView::Reset();

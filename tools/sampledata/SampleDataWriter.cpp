@@ -233,6 +233,7 @@ std::string CSampleDataWriter::EditorKeyText(const char* key)
         {"T_ADD_NEW_CB", "Add Casus Belli"},
         {"T_NATIVE_AGG", "Native Aggression"},
         {"T_COT_NOT_KNOWN", "Centre of trade not known"},
+        {"T_ADD_COUNTRY", "This country is not in the scenario. Add it?"},
         {"T_DIRECT_DRAW_FAILURE", "The display could not be set up"},
         {"T_PREV", "Previous"},
         {"T_NARROWMINDED", "Narrow-minded"},
