@@ -1,5 +1,7 @@
 #include "panels/CotPanel.h"
 
+#include "document/ScenarioCountries.h"
+
 #include "data/CountryTags.h"
 #include "data/TextDatabase.h"
 #include "panels/MapLink.h"
@@ -413,19 +415,16 @@ TEST_F(CotPanelTest, RowsFollowCountriesCreatedAndDroppedBetweenRefreshes)
     ChooseRowCountry(3, "MOS");
     EXPECT_EQ(LevelAt(Venetia(), "MOS"), 1.0f);
 
-    // Venice gone, and its merchant with it (here the scenario is opened
-    // again without it): no row offers it, none shows it, and the centre
-    // list holds only centres of the scenario as it is now.
-    Load(R"(
-country = { tag = FRA knownprovinces = { 40 } }
-country = { tag = ENG city = { location = 40 population = 900 } ownedprovinces = { 40 } controlledprovinces = { 40 } }
-cot = { location = 40 merchant = { tag = FRA level = 2 } }
-)");
+    // Venice dropped from the scenario, and its merchant with it: no row
+    // offers it, none shows it, and the centre list holds only centres of
+    // the scenario as it is now.
+    ASSERT_TRUE(DropCountryFromScenario(Id("VEN")));
     panel.Refresh(*dialog);
     for (int row = 0; row < P::kRowCount; ++row)
         EXPECT_EQ(dialog->ComboFindExact(P::ID_ROW_COUNTRY + row, "Venice"), -1) << row;
     EXPECT_EQ(RowOf("VEN"), -1);
-    EXPECT_EQ(RowOf("FRA"), 0);
+    EXPECT_EQ(Venetia()->Merchant(Id("VEN")), nullptr);
+    EXPECT_EQ(RowOf("MOS"), 0);
     EXPECT_TRUE(ListsOnlyHeldCentres());
 }
 
