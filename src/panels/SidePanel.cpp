@@ -140,6 +140,13 @@ void CSidePanel::MapLeftClick(int provinceId, bool ctrl)
         provincePanel.ShowProvince(*pages[TAB_PROVINCES], provinceId);
 }
 
+int CSidePanel::UnitIconsCountry() const
+{
+    const bool unitsShown = currentTab == TAB_COUNTRIES && countryPanel &&
+                            countryPanel->CurrentSubPage() == CCountryPanel::PAGE_UNITS;
+    return unitsShown ? selection.country : CPanelSelection::kNoCountry;
+}
+
 bool CSidePanel::TakesRightClicks() const
 {
     return currentTab == TAB_COUNTRIES && countryPanel && countryPanel->ShowsOverview();

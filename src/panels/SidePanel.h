@@ -41,6 +41,9 @@ public:
     // Whether a right click on the map means anything now (the shell then
     // marks the province under the mouse as it does for a left click).
     bool TakesRightClicks() const;
+    // The country whose units the map shows as icons: the selected one
+    // while the country tab shows its units page, else 0.
+    int UnitIconsCountry() const;
 
     void SetScenarioLoaded(bool loaded) { scenarioLoaded = loaded; }
     bool ScenarioLoaded() const { return scenarioLoaded; }
