@@ -112,6 +112,15 @@ CIdentifier NewIdentifier()
     return generator;
 }
 
+CIdentifier NewIdentifierOfType(std::uint16_t type)
+{
+    for (;;) {
+        const CIdentifier candidate{type, NewIdentifier().id};
+        if (FindTracked(candidate) == nullptr && FindObject(candidate) == nullptr)
+            return candidate;
+    }
+}
+
 CIdentifier CurrentGenerator()
 {
     return State().generator;

@@ -64,6 +64,12 @@ void TearDownIdentifiers();
 // The next identifier of the generator's type: {4712, 1} first after a reset.
 CIdentifier NewIdentifier();
 
+// An identifier of the given type with the generator's next id, taking
+// further ids while an object in either registry has that identifier: the
+// editor's own types (units, wars, treaties) are not the generator's, so
+// raising the generator after loading does not keep their ids apart.
+CIdentifier NewIdentifierOfType(std::uint16_t type);
+
 // The generator's current state (its type and the last id handed out).
 CIdentifier CurrentGenerator();
 

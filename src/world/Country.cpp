@@ -668,8 +668,8 @@ Unit* AddNewUnit(CCountry& country, int provinceId, const char* name)
     if (!IsProvinceId(provinceId))
         return nullptr;
     auto* unit = new Unit(country);
-    unit->SetIdentifier(CIdentifier{static_cast<std::uint16_t>(CUnit::kPageIdentifierTypeBase + country.Id()),
-                                    NewIdentifier().id});
+    unit->SetIdentifier(
+        NewIdentifierOfType(static_cast<std::uint16_t>(CUnit::kPageIdentifierTypeBase + country.Id())));
     unit->SetName(name);
     unit->morale = kNewUnitMorale;
     unit->inDevelopment = false;

@@ -471,6 +471,19 @@ TEST_F(UnitTest, AConquistadorHasNoFireOrShockInEurope)
     EXPECT_EQ(alone.GetFire(), 4);
 }
 
+// A file may hold units of the page's own identifier types, which the
+// generator does not know: a new unit passes over every id in use.
+TEST_F(UnitTest, APageUnitNeverTakesAnIdentifierInUse)
+{
+    const auto type = static_cast<std::uint16_t>(CUnit::kPageIdentifierTypeBase + sweden->Id());
+    CArmy* first = sweden->CreateArmy(112);
+    ASSERT_EQ(first->identifier, (CIdentifier{type, 1}));
+    first->SetIdentifier(CIdentifier{type, 2}); // as a file could have it
+    CArmy* second = sweden->CreateArmy(112);
+    EXPECT_EQ(second->identifier, (CIdentifier{type, 3}));
+    EXPECT_EQ(FindTracked(CIdentifier{type, 2}), first);
+}
+
 TEST_F(UnitTest, ThePageCreatesMovesAndRenamesUnits)
 {
     CArmy* army = sweden->CreateArmy(112);
