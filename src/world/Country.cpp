@@ -698,7 +698,15 @@ bool CCountry::HoldsUnit(const CUnit* unit) const
 
 bool CCountry::MoveUnit(CUnit* unit, int provinceId)
 {
-    return HoldsUnit(unit) && unit->PlaceAt(provinceId);
+    if (!HoldsUnit(unit) || !unit->PlaceAt(provinceId))
+        return false;
+    if (CFleet* fleet = unit->AsFleet()) {
+        for (CArmy* army : fleet->carriedArmies)
+            army->PlaceAt(provinceId);
+    } else if (CArmy* army = unit->AsArmy()) {
+        army->LeaveCarrier();
+    }
+    return true;
 }
 
 bool CCountry::RenameUnit(CUnit* unit, const char* newName)

@@ -162,8 +162,9 @@ public:
     CArmy* CreateArmy(int provinceId);
     CFleet* CreateFleet(int provinceId);
     // Moves or renames a unit of this country; false for any other unit and
-    // for a province id outside the map. A quote in the new name becomes an
-    // apostrophe, since it would end the saved string early.
+    // for a province id outside the map. A fleet takes the armies it carries
+    // along; a carried army moved on its own goes ashore. A quote in the new
+    // name becomes an apostrophe, since it would end the saved string early.
     bool MoveUnit(CUnit* unit, int provinceId);
     bool RenameUnit(CUnit* unit, const char* newName);
     // Destroys the unit of this country that the identifier names: a fleet's

@@ -484,6 +484,26 @@ TEST_F(UnitTest, APageUnitNeverTakesAnIdentifierInUse)
     EXPECT_EQ(FindTracked(CIdentifier{type, 2}), first);
 }
 
+// The units page moves a fleet with the armies aboard; an army moved on
+// its own leaves its fleet.
+TEST_F(UnitTest, AFleetMovesWithItsArmiesAndAnArmyMovedAloneGoesAshore)
+{
+    CFleet* fleet = sweden->CreateFleet(900);
+    CArmy* aboard = sweden->CreateArmy(900);
+    CArmy* other = sweden->CreateArmy(900);
+    fleet->AddCarriedArmy(aboard);
+    fleet->AddCarriedArmy(other);
+    ASSERT_TRUE(sweden->MoveUnit(fleet, 901));
+    EXPECT_EQ(aboard->Location(), 901);
+    EXPECT_EQ(other->Location(), 901);
+    ASSERT_TRUE(sweden->MoveUnit(other, 112));
+    EXPECT_EQ(other->carrier, nullptr);
+    EXPECT_FALSE(fleet->carriedArmies.Contains(other));
+    ASSERT_TRUE(sweden->MoveUnit(fleet, 900));
+    EXPECT_EQ(aboard->Location(), 900);
+    EXPECT_EQ(other->Location(), 112);
+}
+
 TEST_F(UnitTest, ThePageCreatesMovesAndRenamesUnits)
 {
     CArmy* army = sweden->CreateArmy(112);
