@@ -8,6 +8,7 @@
 #include "panels/PanelHelpers.h"
 #include "panels/PolicyPage.h"
 #include "panels/TechPage.h"
+#include "panels/UnitsPage.h"
 #include "panels/TitleOnlyPage.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
@@ -45,7 +46,7 @@ const CSubPageKind kSubPageKinds[C::kSubPageCount] = {
 constexpr int kSubPageHeight = 360;
 
 // The page's handler and layout, placed below the panel's own controls. The
-// units and relations pages show their title only, until they are built.
+// relations page shows its title only, until it is built.
 std::unique_ptr<ICountrySubPage> MakeSubPage(int page, const CPanelSelection& selection, CDialogTemplate& layout)
 {
     std::unique_ptr<ICountrySubPage> handler;
@@ -53,6 +54,10 @@ std::unique_ptr<ICountrySubPage> MakeSubPage(int page, const CPanelSelection& se
     case C::PAGE_POLICY:
         handler = std::make_unique<CPolicyPage>(selection);
         layout = CPolicyPage::Layout();
+        break;
+    case C::PAGE_UNITS:
+        handler = std::make_unique<CUnitsPage>(selection);
+        layout = CUnitsPage::Layout();
         break;
     case C::PAGE_TECH:
         handler = std::make_unique<CTechPage>(selection);
@@ -129,6 +134,13 @@ void CCountryPanel::OnInit(CDialog& dialog)
 CDialog* CCountryPanel::SubPageDialog(int page) const
 {
     return page >= 0 && page < kSubPageCount ? pages[page].get() : nullptr;
+}
+
+ICountrySubPage* CCountryPanel::SubPageHandler(int page)
+{
+    if (page == PAGE_OVERVIEW)
+        return &overview;
+    return page > 0 && page < kSubPageCount ? handlers[page].get() : nullptr;
 }
 
 void CCountryPanel::OnCommand(CDialog& dialog, int controlId, ControlNotification notification)
@@ -265,6 +277,10 @@ void CCountryPanel::DropChosenCountry(CDialog& dialog)
 
 void CCountryPanel::OnMapLeftClick(int provinceId, bool ctrl)
 {
+    if (current == PAGE_UNITS && pages[PAGE_UNITS]) {
+        static_cast<CUnitsPage&>(*SubPageHandler(PAGE_UNITS)).MoveSelectedArmy(*pages[PAGE_UNITS], provinceId);
+        return;
+    }
     CDialog* page = SubPageDialog(PAGE_OVERVIEW);
     if (!ShowsOverview() || page == nullptr)
         return;
@@ -280,6 +296,10 @@ void CCountryPanel::OnMapLeftClick(int provinceId, bool ctrl)
 
 void CCountryPanel::OnMapRightClick(int provinceId, bool ctrl)
 {
+    if (current == PAGE_UNITS && pages[PAGE_UNITS]) {
+        static_cast<CUnitsPage&>(*SubPageHandler(PAGE_UNITS)).MoveSelectedFleet(*pages[PAGE_UNITS], provinceId);
+        return;
+    }
     CDialog* page = SubPageDialog(PAGE_OVERVIEW);
     if (ShowsOverview() && page != nullptr && ctrl)
         overview.RemoveProvinceInMode(*page, provinceId);

@@ -38,14 +38,17 @@ public:
     void OnInit(CDialog& dialog) override;
     void OnCommand(CDialog& dialog, int controlId, ControlNotification notification) override;
 
-    // Clicks on the map while the tab is shown, after a click on land has
-    // made the province the selected one. Only the overview page takes them.
+    // Clicks on the map while the tab is shown. The units page moves its
+    // army (left) or fleet (right) there; the overview page takes them after
+    // a click on land has made the province the selected one.
     void OnMapLeftClick(int provinceId, bool ctrl);
     void OnMapRightClick(int provinceId, bool ctrl);
     bool ShowsOverview() const { return current == PAGE_OVERVIEW; }
+    bool ShowsUnits() const { return current == PAGE_UNITS; }
 
     int CurrentSubPage() const { return current; }
     CDialog* SubPageDialog(int page) const;
+    ICountrySubPage* SubPageHandler(int page);
     // Shows a page below the selector, making it first when needed, and
     // shows the selected country on it.
     void ShowSubPage(int page);

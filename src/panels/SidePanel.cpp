@@ -131,6 +131,10 @@ void CSidePanel::MapLeftClick(int provinceId, bool ctrl)
     const CProvince* province = provinceId >= 1 ? GetProvince(provinceId) : nullptr;
     if (province == nullptr)
         return; // a border, or outside the map
+    if (ShowsUnitsPage()) {
+        countryPanel->OnMapLeftClick(provinceId, ctrl); // moves the army; selects nothing
+        return;
+    }
     const bool land = province->terrain < kFirstWaterTerrain;
     if (land)
         selection.province = provinceId;
@@ -140,16 +144,19 @@ void CSidePanel::MapLeftClick(int provinceId, bool ctrl)
         provincePanel.ShowProvince(*pages[TAB_PROVINCES], provinceId);
 }
 
+bool CSidePanel::ShowsUnitsPage() const
+{
+    return currentTab == TAB_COUNTRIES && countryPanel && countryPanel->ShowsUnits();
+}
+
 int CSidePanel::UnitIconsCountry() const
 {
-    const bool unitsShown = currentTab == TAB_COUNTRIES && countryPanel &&
-                            countryPanel->CurrentSubPage() == CCountryPanel::PAGE_UNITS;
-    return unitsShown ? selection.country : CPanelSelection::kNoCountry;
+    return ShowsUnitsPage() ? selection.country : CPanelSelection::kNoCountry;
 }
 
 bool CSidePanel::TakesRightClicks() const
 {
-    return currentTab == TAB_COUNTRIES && countryPanel && countryPanel->ShowsOverview();
+    return currentTab == TAB_COUNTRIES && countryPanel && (countryPanel->ShowsOverview() || countryPanel->ShowsUnits());
 }
 
 void CSidePanel::MapRightClick(int provinceId, bool ctrl)
@@ -157,7 +164,7 @@ void CSidePanel::MapRightClick(int provinceId, bool ctrl)
     const CProvince* province = provinceId >= 1 ? GetProvince(provinceId) : nullptr;
     if (!TakesRightClicks() || province == nullptr)
         return;
-    if (province->terrain < kFirstWaterTerrain)
+    if (province->terrain < kFirstWaterTerrain && !ShowsUnitsPage())
         selection.province = provinceId;
     countryPanel->OnMapRightClick(provinceId, ctrl);
 }

@@ -38,9 +38,11 @@ public:
     // also takes Ctrl clicks on water and right clicks.
     void MapLeftClick(int provinceId, bool ctrl);
     void MapRightClick(int provinceId, bool ctrl);
-    // Whether a right click on the map means anything now (the shell then
-    // marks the province under the mouse as it does for a left click).
+    // Whether a right click on the map means anything now (the overview
+    // page's, which the shell marks on the map as a left click, or the
+    // units page's).
     bool TakesRightClicks() const;
+    bool ShowsUnitsPage() const;
     // The country whose units the map shows as icons: the selected one
     // while the country tab shows its units page, else 0.
     int UnitIconsCountry() const;

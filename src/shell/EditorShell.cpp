@@ -164,11 +164,13 @@ void CEditorShell::OnMouseDown(MouseButton button, int x, int y, bool ctrl)
 {
     if (!map)
         return;
-    // The right button acts only on the country tab's overview page.
+    // The right button acts only on the country tab's overview and units pages.
     if (button == MouseButton::Right && !sidePanel.TakesRightClicks())
         return;
     const int mapX = x - CMainWindow::kPanelWidth;
-    map->PickProvince(mapX, y);
+    // The units page's right click moves a fleet and marks nothing.
+    if (button == MouseButton::Left || !sidePanel.ShowsUnitsPage())
+        map->PickProvince(mapX, y);
     const int province = map->ProvinceAtScreen(mapX, y);
     window.FocusMap();
     if (province < 1 || province >= kProvinceCount)

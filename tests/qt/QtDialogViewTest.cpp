@@ -8,6 +8,7 @@
 #include "panels/CotPanel.h"
 #include "panels/ProvincePanel.h"
 #include "panels/TechPage.h"
+#include "panels/UnitsPage.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
 #include "sampledata/SampleDataWriter.h"
@@ -308,6 +309,8 @@ TEST(QtDialogViewFit, EveryTextOfTheCountryPanelAndOverviewPageShowsWhole)
     EXPECT_EQ(ExpectEveryTextShowsWhole(CCountryPanel::Layout(), panel,
                                         {{CCountryPanel::ID_TECH, "Technology/Traits"}}),
               QApplication::font());
+    CUnitsPage units(selection);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CUnitsPage::Layout(), units, {{1153, "Transports:"}}), QApplication::font());
     COverviewPage overview(selection, nullptr);
     EXPECT_EQ(ExpectEveryTextShowsWhole(COverviewPage::Layout(0, 0), overview,
                                         {{1131, "Reputation (0-100):"}, {1137, "Missionaries (0-6):"}}),

@@ -40,8 +40,10 @@ public:
         GetProvince(kEmptyFrench)->ClearOwnership();
         GetProvince(kEmptyFrench)->SetOwner(France());
         GetProvince(kEmptyFrench)->SetController(France());
-        for (int id = 1; id <= 40; ++id)
+        for (int id = 1; id <= 40; ++id) {
             GetProvince(id)->terrain = 0;
+            GetProvince(id)->SetName(("Province " + std::to_string(id)).c_str());
+        }
         GetProvince(kSea)->terrain = kFirstWaterTerrain;
         GetProvince(kOpenWater)->terrain = kOpenWaterTerrain;
         GetProvince(kLondon)->centre[0] = 100;
