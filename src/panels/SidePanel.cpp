@@ -56,6 +56,9 @@ void CSidePanel::CreatePage(int tab)
         pages[tab] = Platform().CreateDialog(CCountryPanel::Layout(), nullptr, countryPanel.get());
     } else if (tab == TAB_TRADE) {
         pages[tab] = Platform().CreateDialog(CCotPanel::Layout(), nullptr, &cotPanel);
+    } else if (tab == TAB_DIPLOMACY) {
+        diplomacyPanel = std::make_unique<CDiplomacyPanel>();
+        pages[tab] = Platform().CreateDialog(CDiplomacyPanel::Layout(), nullptr, diplomacyPanel.get());
     } else {
         placeholders[tab] = std::make_unique<CTitleOnlyPage>(kTabTitleKeys[tab]);
         pages[tab] =
@@ -102,6 +105,8 @@ void CSidePanel::ShowTab(int tab)
         EnablePanelControls();
         if (tab == TAB_TRADE)
             cotPanel.Refresh(*pages[tab]);
+        if (tab == TAB_DIPLOMACY)
+            diplomacyPanel->Refresh(*pages[tab]);
         if (tab == TAB_PROVINCES && existed && SelectedProvince() >= 0)
             provincePanel.ShowProvince(*pages[tab], SelectedProvince());
     }
@@ -118,6 +123,7 @@ void CSidePanel::ResetPanels()
     MapLink().SetMapMode(0, kProvinceMapMode);
     MapLink().MarkMapDirty();
     EnablePanelControls();
+    diplomacyPanel->Refresh(*pages[TAB_DIPLOMACY]);
 }
 
 void CSidePanel::EnablePanelControls()

@@ -3,6 +3,7 @@
 #include "panels/CountryPanel.h"
 #include "panels/PanelSelection.h"
 #include "panels/CotPanel.h"
+#include "panels/DiplomacyPanel.h"
 #include "panels/ProvincePanel.h"
 
 #include <memory>
@@ -69,6 +70,8 @@ private:
     CProvincePanel provincePanel{selection};
     std::unique_ptr<CCountryPanel> countryPanel;
     CCotPanel cotPanel;
+    // Made anew with its page, so a reset forgets the kind and treaty shown.
+    std::unique_ptr<CDiplomacyPanel> diplomacyPanel;
     int currentTab = -1;
     bool scenarioLoaded = false;
 };

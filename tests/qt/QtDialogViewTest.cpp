@@ -6,6 +6,7 @@
 #include "panels/CountryPanel.h"
 #include "panels/OverviewPage.h"
 #include "panels/CotPanel.h"
+#include "panels/DiplomacyPanel.h"
 #include "panels/ProvincePanel.h"
 #include "panels/TechPage.h"
 #include "panels/UnitsPage.h"
@@ -336,6 +337,17 @@ TEST(QtDialogViewFit, EveryTextOfTheCentresOfTradePageShowsWhole)
     LoadSampleTexts();
     CCotPanel panel;
     EXPECT_EQ(ExpectEveryTextShowsWhole(CCotPanel::Layout(), panel, {{CCotPanel::ID_PREV, "<< Previous"}}),
+              QApplication::font());
+}
+
+TEST(QtDialogViewFit, EveryTextOfTheDiplomacyPageShowsWhole)
+{
+    LoadSampleTexts();
+    CDiplomacyPanel panel;
+    EXPECT_EQ(ExpectEveryTextShowsWhole(CDiplomacyPanel::Layout(), panel,
+                                        {{CDiplomacyPanel::ID_VASSALIZATIONS, "Vassalizations"},
+                                         {CDiplomacyPanel::ID_FIRST_LABEL, "Leader / Attackers / Overlord"},
+                                         {CDiplomacyPanel::ID_MAKE_LEADER, "Make Leader"}}),
               QApplication::font());
 }
 

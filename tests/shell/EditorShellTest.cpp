@@ -8,10 +8,12 @@
 #include "document/ScenarioHeader.h"
 #include "panels/CountryPanel.h"
 #include "panels/CotPanel.h"
+#include "panels/DiplomacyPanel.h"
 #include "panels/ProvincePanel.h"
 #include "panels/ScenarioDialog.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
+#include "world/Diplomacy.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 #include "support/RecordingEditorMap.h"
@@ -233,6 +235,32 @@ TEST_F(EditorShellTest, TheTradeTabShowsTheCentresOfTradeAsTheyAreNow)
     shell.Window().UserSelectTab(1);
     EXPECT_EQ(shell.SidePanel().CurrentPage(), &page);
     EXPECT_EQ(page.ComboCount(CCotPanel::ID_ROW_COUNTRY), 2);
+}
+
+// After Open the diplomacy tab shows the diplomacy page with the file's
+// wars, ready to edit; shown again, it lists the wars as they are then.
+TEST_F(EditorShellTest, TheDiplomacyTabShowsTheWarsAfterOpen)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "globaldata = { war = { attackers = { type = war participant = { ENG } }\n"
+                                              "\tdefenders = { type = war participant = { FRA } } } }\n"
+                                              "country = { tag = ENG }\ncountry = { tag = FRA }\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    ASSERT_TRUE(platform.Shown().empty());
+    EXPECT_EQ(shell.Window().CurrentTab(), 0);
+    CDialog& page = *shell.SidePanel().CurrentPage();
+    EXPECT_EQ(page.ResourceId(), CDiplomacyPanel::kResourceId);
+    EXPECT_EQ(page.GetItemText(CDiplomacyPanel::ID_TREATY), "War 01");
+    EXPECT_EQ(page.GetItemText(CDiplomacyPanel::ID_FIRST_SIDE), "England");
+    EXPECT_TRUE(page.IsItemEnabled(CDiplomacyPanel::ID_ADD_NEW));
+    EXPECT_FALSE(page.IsItemEnabled(CDiplomacyPanel::ID_MAKE_LEADER)); // wars have no leader
+
+    Diplomacy().RemoveWar(Diplomacy().wars.Head()->item);
+    shell.Window().UserSelectTab(3);
+    shell.Window().UserSelectTab(0);
+    EXPECT_EQ(shell.SidePanel().CurrentPage(), &page);
+    EXPECT_EQ(page.ComboCount(CDiplomacyPanel::ID_TREATY), 0);
+    EXPECT_EQ(page.ComboCount(CDiplomacyPanel::ID_FIRST_SIDE), 0);
 }
 
 // A new terrain chosen on the province page reaches the map for that
