@@ -63,18 +63,6 @@ T* Held(const COwningList<T>& list, std::intptr_t address)
     return nullptr;
 }
 
-// A new identifier of the given type that no tracked object has: the
-// generator may still be below ids of that type that the file holds.
-CIdentifier UnusedIdentifier(int type)
-{
-    CIdentifier identifier;
-    do {
-        identifier = NewIdentifier();
-        identifier.type = static_cast<std::uint16_t>(type);
-    } while (FindTracked(identifier) != nullptr);
-    return identifier;
-}
-
 std::string NumberedName(const char* word, int number)
 {
     char text[32];
@@ -123,7 +111,7 @@ std::unique_ptr<CAlliance> NewWarSide(const CDate& scenarioStart)
 {
     auto side = std::make_unique<CAlliance>();
     side->type = ALLIANCE_WAR_SIDE;
-    side->SetIdentifier(UnusedIdentifier(P::kWarIdentifierType));
+    side->SetIdentifier(NewIdentifierOfType(P::kWarIdentifierType));
     side->Init(scenarioStart);
     return side;
 }
@@ -348,7 +336,7 @@ void CDiplomacyPanel::AddNew(CDialog& dialog)
         // Begins a year before the scenario, at the start of its month, and
         // ends with that year.
         auto war = std::make_unique<CWar>();
-        war->SetIdentifier(UnusedIdentifier(kWarIdentifierType));
+        war->SetIdentifier(NewIdentifierOfType(kWarIdentifierType));
         war->SetAttackers(NewWarSide(scenarioStart));
         war->SetDefenders(NewWarSide(scenarioStart));
         war->date = CDate(scenarioStart.year - 1, scenarioStart.month, 0);
@@ -358,7 +346,7 @@ void CDiplomacyPanel::AddNew(CDialog& dialog)
     } else {
         auto treaty = std::make_unique<CAlliance>();
         treaty->type = treatyKind;
-        treaty->SetIdentifier(UnusedIdentifier(kTreatyIdentifierType));
+        treaty->SetIdentifier(NewIdentifierOfType(kTreatyIdentifierType));
         treaty->Init(scenarioStart);
         treaty->SetName("New Alliance");
         Diplomacy().AddAlliance(treaty.release());

@@ -3,7 +3,6 @@
 #include "base/AsciiCase.h"
 #include "data/EditorText.h"
 #include "panels/MapLink.h"
-#include "panels/TitleOnlyPage.h"
 #include "platform/Dialog.h"
 #include "platform/MainWindow.h"
 #include "platform/Platform.h"
@@ -15,11 +14,9 @@
 
 namespace {
 
-const int kPageResources[CSidePanel::kTabCount] = {112, 113, 101, 102};
 const char* const kTabTitleKeys[CSidePanel::kTabCount] = {"T_ALLIANCES", "T_COTS", "T_COUNTRIES", "T_PROVINCES"};
 
 constexpr int kProvinceMapMode = 1;
-constexpr int kPageHeight = 500;
 
 } // namespace
 
@@ -49,21 +46,21 @@ void CSidePanel::CreatePage(int tab)
 {
     if (pages[tab])
         return;
-    if (tab == TAB_PROVINCES) {
-        pages[tab] = Platform().CreateDialog(CProvincePanel::Layout(), nullptr, &provincePanel);
-    } else if (tab == TAB_COUNTRIES) {
-        countryPanel = std::make_unique<CCountryPanel>(selection, scenarioLoaded);
-        pages[tab] = Platform().CreateDialog(CCountryPanel::Layout(), nullptr, countryPanel.get());
-    } else if (tab == TAB_TRADE) {
-        pages[tab] = Platform().CreateDialog(CCotPanel::Layout(), nullptr, &cotPanel);
-    } else if (tab == TAB_DIPLOMACY) {
+    switch (tab) {
+    case TAB_DIPLOMACY:
         diplomacyPanel = std::make_unique<CDiplomacyPanel>();
         pages[tab] = Platform().CreateDialog(CDiplomacyPanel::Layout(), nullptr, diplomacyPanel.get());
-    } else {
-        placeholders[tab] = std::make_unique<CTitleOnlyPage>(kTabTitleKeys[tab]);
-        pages[tab] =
-            Platform().CreateDialog(CTitleOnlyPage::Layout(kPageResources[tab], kPageHeight), nullptr,
-                                    placeholders[tab].get());
+        break;
+    case TAB_TRADE:
+        pages[tab] = Platform().CreateDialog(CCotPanel::Layout(), nullptr, &cotPanel);
+        break;
+    case TAB_COUNTRIES:
+        countryPanel = std::make_unique<CCountryPanel>(selection, scenarioLoaded);
+        pages[tab] = Platform().CreateDialog(CCountryPanel::Layout(), nullptr, countryPanel.get());
+        break;
+    default:
+        pages[tab] = Platform().CreateDialog(CProvincePanel::Layout(), nullptr, &provincePanel);
+        break;
     }
     // Nothing can be edited before a scenario is open.
     if (!scenarioLoaded) {
@@ -78,10 +75,8 @@ void CSidePanel::DestroyPages()
 {
     // The country panel's sub-pages go before the panel holding them.
     countryPanel.reset();
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        pages[tab].reset();
-        placeholders[tab].reset();
-    }
+    for (auto& page : pages)
+        page.reset();
 }
 
 void CSidePanel::ShowTab(int tab)

@@ -65,7 +65,6 @@ private:
 
     CMainWindow& window;
     std::unique_ptr<CDialog> pages[kTabCount];
-    std::unique_ptr<IDialogHandler> placeholders[kTabCount];
     CPanelSelection selection;
     CProvincePanel provincePanel{selection};
     std::unique_ptr<CCountryPanel> countryPanel;
