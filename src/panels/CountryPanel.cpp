@@ -7,6 +7,7 @@
 #include "panels/MapLink.h"
 #include "panels/PanelHelpers.h"
 #include "panels/PolicyPage.h"
+#include "panels/RelationsPage.h"
 #include "panels/TechPage.h"
 #include "panels/TitleOnlyPage.h"
 #include "platform/Dialog.h"
@@ -45,7 +46,7 @@ const CSubPageKind kSubPageKinds[C::kSubPageCount] = {
 constexpr int kSubPageHeight = 360;
 
 // The page's handler and layout, placed below the panel's own controls. The
-// units and relations pages show their title only, until they are built.
+// units page shows its title only, until it is built.
 std::unique_ptr<ICountrySubPage> MakeSubPage(int page, const CPanelSelection& selection, CDialogTemplate& layout)
 {
     std::unique_ptr<ICountrySubPage> handler;
@@ -53,6 +54,10 @@ std::unique_ptr<ICountrySubPage> MakeSubPage(int page, const CPanelSelection& se
     case C::PAGE_POLICY:
         handler = std::make_unique<CPolicyPage>(selection);
         layout = CPolicyPage::Layout();
+        break;
+    case C::PAGE_RELATIONS:
+        handler = std::make_unique<CRelationsPage>(selection);
+        layout = CRelationsPage::Layout();
         break;
     case C::PAGE_TECH:
         handler = std::make_unique<CTechPage>(selection);
