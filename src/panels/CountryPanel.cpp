@@ -7,9 +7,9 @@
 #include "panels/MapLink.h"
 #include "panels/PanelHelpers.h"
 #include "panels/PolicyPage.h"
+#include "panels/RelationsPage.h"
 #include "panels/TechPage.h"
 #include "panels/UnitsPage.h"
-#include "panels/TitleOnlyPage.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
 #include "world/Country.h"
@@ -35,18 +35,8 @@ const CSubPageButton kSubPageButtons[] = {
     {C::ID_RELATIONS, C::PAGE_RELATIONS}, {C::ID_TECH, C::PAGE_TECH},
 };
 
-struct CSubPageKind {
-    int resourceId;
-    const char* titleKey;
-};
-const CSubPageKind kSubPageKinds[C::kSubPageCount] = {
-    {COverviewPage::kResourceId, "T_OVERVIEW"}, {106, "T_UNITS"}, {107, "T_DP"}, {108, "T_RELATIONS"},
-    {111, "T_TECH"},
-};
-constexpr int kSubPageHeight = 360;
-
-// The page's handler and layout, placed below the panel's own controls. The
-// relations page shows its title only, until it is built.
+// The page's handler and layout, placed below the panel's own controls (the
+// overview page is made with the panel).
 std::unique_ptr<ICountrySubPage> MakeSubPage(int page, const CPanelSelection& selection, CDialogTemplate& layout)
 {
     std::unique_ptr<ICountrySubPage> handler;
@@ -59,13 +49,13 @@ std::unique_ptr<ICountrySubPage> MakeSubPage(int page, const CPanelSelection& se
         handler = std::make_unique<CUnitsPage>(selection);
         layout = CUnitsPage::Layout();
         break;
-    case C::PAGE_TECH:
-        handler = std::make_unique<CTechPage>(selection);
-        layout = CTechPage::Layout();
+    case C::PAGE_RELATIONS:
+        handler = std::make_unique<CRelationsPage>(selection);
+        layout = CRelationsPage::Layout();
         break;
     default:
-        handler = std::make_unique<CTitleOnlyPage>(kSubPageKinds[page].titleKey);
-        layout = CTitleOnlyPage::Layout(kSubPageKinds[page].resourceId, kSubPageHeight);
+        handler = std::make_unique<CTechPage>(selection);
+        layout = CTechPage::Layout();
         break;
     }
     layout.x = 0;

@@ -8,6 +8,7 @@
 #include "panels/CotPanel.h"
 #include "panels/DiplomacyPanel.h"
 #include "panels/ProvincePanel.h"
+#include "panels/RelationsPage.h"
 #include "panels/TechPage.h"
 #include "panels/UnitsPage.h"
 #include "base/DataPath.h"
@@ -329,6 +330,22 @@ TEST(QtDialogViewFit, EveryTextOfThePolicyAndTechnologyPagesShowsWhole)
     CTechPage tech(selection);
     EXPECT_EQ(ExpectEveryTextShowsWhole(CTechPage::Layout(), tech,
                                         {{CTechPage::ID_INFRA_LABEL, "Infrastructure (0 - 10):"}}),
+              QApplication::font());
+}
+
+// The relations page sits below the country panel's buttons and fits the
+// rest of the panel.
+TEST(QtDialogViewFit, EveryTextOfTheRelationsPageShowsWhole)
+{
+    LoadSampleTexts();
+    CPanelSelection selection;
+    CRelationsPage relations(selection);
+    const CDialogTemplate layout = CRelationsPage::Layout();
+    EXPECT_LE(CCountryPanel::kSubPageTop + layout.height, CCountryPanel::Layout().height);
+    EXPECT_EQ(ExpectEveryTextShowsWhole(layout, relations,
+                                        {{CRelationsPage::ID_VALUE_LABEL, "Relation (-200 - 200):"},
+                                         {CRelationsPage::ID_NEW, "Add Casus Belli"},
+                                         {CRelationsPage::ID_ACCESS, "Grant Military Access"}}),
               QApplication::font());
 }
 
