@@ -9,12 +9,15 @@
 #include "panels/CountryPanel.h"
 #include "panels/OverviewPage.h"
 #include "panels/PolicyPage.h"
+#include "panels/RelationsPage.h"
+#include "panels/UnitsPage.h"
 #include "panels/ProvincePanel.h"
 #include "panels/ScenarioDialog.h"
 #include "base/DataPath.h"
 #include "platform/Dialog.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
+#include "world/Army.h"
 #include "world/City.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
@@ -111,6 +114,22 @@ std::vector<std::string> Statements(const std::string& text)
     return statements;
 }
 
+// The statements of two saved files that differ (the files have the same
+// number of statements).
+std::vector<std::string> ChangedStatements(const std::string& beforePath, const std::string& afterPath)
+{
+    const std::vector<std::string> old = Statements(ReadWholeFile(beforePath));
+    const std::vector<std::string> edited = Statements(ReadWholeFile(afterPath));
+    std::vector<std::string> changed;
+    if (old.size() != edited.size())
+        return {"the number of statements changed"};
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        if (old[i] != edited[i])
+            changed.push_back(edited[i]);
+    }
+    return changed;
+}
+
 // Chooses a country in the country tab's selector as the user does.
 void ChooseCountry(CDialog& panel, int countryId)
 {
@@ -188,14 +207,9 @@ TEST(EditorEndToEnd, CountryEditsOnTheSampleWorldAreSavedAndReopened)
         platform.QueueFileName(after);
         shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
 
-        const std::vector<std::string> old = Statements(ReadWholeFile(before));
-        const std::vector<std::string> edited = Statements(ReadWholeFile(after));
-        ASSERT_EQ(old.size(), edited.size());
-        std::vector<std::string> changed;
-        for (std::size_t i = 0; i < old.size(); ++i) {
-            if (old[i] != edited[i])
-                changed.push_back(edited[i].substr(0, edited[i].find("ai =")));
-        }
+        std::vector<std::string> changed = ChangedStatements(before, after);
+        for (std::string& statement : changed)
+            statement = statement.substr(0, statement.find("ai ="));
         const std::string takerTag = "tag = " + std::string(CountryIdToTag(taker));
         const std::string giverTag = "tag = " + std::string(CountryIdToTag(giver));
         ASSERT_EQ(changed.size(), 2u);
@@ -214,6 +228,99 @@ TEST(EditorEndToEnd, CountryEditsOnTheSampleWorldAreSavedAndReopened)
         EXPECT_FALSE(GetProvince(oldCapital)->city != nullptr && GetProvince(oldCapital)->city->capital);
         EXPECT_EQ(reopened.policy.Slider(CDomesticPolicy::SLIDER_SERFDOM), serfdom);
         EXPECT_FALSE(GetCountry(giver)->ownedProvinces.Contains(taken));
+        const std::string again = dir.Path() + "/Again.scn";
+        platform.QueueFileName(again);
+        shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+        EXPECT_EQ(ReadWholeFile(again), ReadWholeFile(after));
+    }
+    ReleaseMap();
+    CMapView::Reset();
+    SetDataDirectory(".");
+}
+
+// The units and relations pages on the sample world: a new army, moved by a
+// click on the map, and a relation value and a casus belli towards another
+// country. The saved file differs in exactly the two countries' blocks and
+// reopens with those records.
+TEST(EditorEndToEnd, UnitAndRelationEditsOnTheSampleWorldAreSavedAndReopened)
+{
+    CTempDir dir;
+    SetDataDirectory(TARNOWYN_SAMPLE_DATA_DIR);
+    CRecordingPlatform platform;
+    {
+        CEditorShell shell;
+        ASSERT_TRUE(shell.Start(CreateEditorMap));
+        ASSERT_TRUE(shell.OpenScenario(ResolveDataPath("Scenarios\\Sample Full.scn")));
+        const std::string before = dir.Path() + "/Before.scn";
+        platform.QueueFileName(before);
+        shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+
+        shell.Window().UserSelectTab(2);
+        CDialog& panel = *shell.SidePanel().CurrentPage();
+        CCountryPanel& countries = *shell.SidePanel().CountryPanel();
+        for (int y = 20; y < 544 && shell.SidePanel().SelectedCountry() == 0; y += 16) {
+            for (int x = 200; x < 790 && shell.SidePanel().SelectedCountry() == 0; x += 16)
+                shell.Window().UserMouseDown(MouseButton::Left, x, y, false);
+        }
+        const int countryId = shell.SidePanel().SelectedCountry();
+        ASSERT_NE(countryId, 0);
+        CCountry& country = *GetCountry(countryId);
+        const int armies = country.units.Count();
+
+        panel.UserClick(CCountryPanel::ID_UNITS);
+        CDialog& units = *countries.SubPageDialog(CCountryPanel::PAGE_UNITS);
+        auto& unitsPage = static_cast<CUnitsPage&>(*countries.SubPageHandler(CCountryPanel::PAGE_UNITS));
+        units.UserClick(CUnitsPage::ID_ADD_ARMY);
+        CArmy* army = unitsPage.SelectedArmy(units);
+        ASSERT_NE(army, nullptr);
+        ASSERT_EQ(army->Location(), country.capital);
+        // A click on the map moves the new army to the land province there.
+        for (int y = 20; y < 544 && army->Location() == country.capital; y += 16) {
+            for (int x = 200; x < 790 && army->Location() == country.capital; x += 16)
+                shell.Window().UserMouseDown(MouseButton::Left, x, y, false);
+        }
+        const int armyLocation = army->Location();
+        ASSERT_NE(armyLocation, country.capital);
+        EXPECT_LT(GetProvince(armyLocation)->terrain, 5);
+        EXPECT_EQ(shell.SidePanel().SelectedCountry(), countryId); // the click chose no country
+
+        panel.UserClick(CCountryPanel::ID_RELATIONS);
+        CDialog& relations = *countries.SubPageDialog(CCountryPanel::PAGE_RELATIONS);
+        relations.UserSelect(CRelationsPage::ID_OTHER, 0);
+        const int otherId = static_cast<int>(relations.ComboSelectedData(CRelationsPage::ID_OTHER));
+        ASSERT_NE(GetCountry(otherId), nullptr);
+        const float value = country.relations.Entry(otherId)->GetValue() == 123.0f ? -77.0f : 123.0f;
+        relations.UserType(CRelationsPage::ID_VALUE, std::to_string(static_cast<int>(value)));
+        const int casusBelli = country.relations.Entry(otherId)->casusBelli.Count();
+        relations.UserClick(CRelationsPage::ID_NEW);
+
+        const std::string after = dir.Path() + "/After.scn";
+        platform.QueueFileName(after);
+        shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+        const std::vector<std::string> changed = ChangedStatements(before, after);
+        ASSERT_EQ(changed.size(), 2u) << (changed.empty() ? "" : changed[0].substr(0, 200));
+        const std::string ownTag = "tag = " + std::string(CountryIdToTag(countryId)) + " ";
+        const std::string otherTag = "tag = " + std::string(CountryIdToTag(otherId)) + " ";
+        const bool ownFirst = changed[0].find(ownTag) < changed[0].find("ai =");
+        const std::string& own = changed[ownFirst ? 0 : 1];
+        EXPECT_LT(changed[ownFirst ? 1 : 0].find(otherTag), changed[ownFirst ? 1 : 0].find("ai ="));
+        EXPECT_NE(own.find("name = \"New Army\""), std::string::npos);
+
+        platform.ClearShown();
+        platform.QueueFileName(after);
+        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        EXPECT_TRUE(platform.Shown().empty());
+        const CCountry& reopened = *GetCountry(countryId);
+        EXPECT_EQ(reopened.units.Count(), armies + 1);
+        const CUnit* newest = nullptr;
+        for (const CUnit* unit : reopened.units) {
+            if (std::string(unit->name) == "New Army" && unit->Location() == armyLocation)
+                newest = unit;
+        }
+        EXPECT_NE(newest, nullptr);
+        EXPECT_EQ(reopened.relations.Entry(otherId)->GetValue(), value);
+        EXPECT_EQ(GetCountry(otherId)->relations.Entry(countryId)->GetValue(), value);
+        EXPECT_EQ(reopened.relations.Entry(otherId)->casusBelli.Count(), casusBelli + 1);
         const std::string again = dir.Path() + "/Again.scn";
         platform.QueueFileName(again);
         shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
