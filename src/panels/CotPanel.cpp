@@ -84,23 +84,20 @@ CDialogTemplate CCotPanel::Layout()
     layout.resourceId = kResourceId;
     layout.width = 182;
     layout.height = 500;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted) { c.push_back({id, kind, x, y, w, h, label, order, 0}); };
-    add(ID_TITLE, ControlKind::Static, 4, 2, 174, 16, "Centres of Trade");
-    add(ID_PROVINCE, ControlKind::ListCombo, 4, 20, 174, 22, "", ComboOrder::Sorted);
-    add(ID_ADD, ControlKind::PushButton, 98, 46, 80, 24, "Add");
-    add(ID_CENTRE, ControlKind::ListCombo, 4, 76, 174, 22, "", ComboOrder::Sorted);
-    add(ID_DROP, ControlKind::PushButton, 98, 102, 80, 24, "Drop");
-    add(ID_MERCHANTS_LABEL, ControlKind::Static, 4, 134, 174, 16, "Merchants");
+    layout.Add(ID_TITLE, ControlKind::Static, 4, 2, 174, 16, "Centres of Trade");
+    layout.Add(ID_PROVINCE, ControlKind::ListCombo, 4, 20, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_ADD, ControlKind::PushButton, 98, 46, 80, 24, "Add");
+    layout.Add(ID_CENTRE, ControlKind::ListCombo, 4, 76, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_DROP, ControlKind::PushButton, 98, 102, 80, 24, "Drop");
+    layout.Add(ID_MERCHANTS_LABEL, ControlKind::Static, 4, 134, 174, 16, "Merchants");
     int y = 152;
     for (int row = 0; row < kRowCount; ++row) {
-        add(ID_ROW_COUNTRY + row, ControlKind::ListCombo, 4, y, 122, 22, "", ComboOrder::Sorted);
-        add(ID_ROW_LEVEL + row, ControlKind::NumberEdit, 130, y, 48, 22);
+        layout.Add(ID_ROW_COUNTRY + row, ControlKind::ListCombo, 4, y, 122, 22, "", ComboOrder::Sorted);
+        layout.Add(ID_ROW_LEVEL + row, ControlKind::NumberEdit, 130, y, 48, 22);
         y += 26;
     }
-    add(ID_PREV, ControlKind::PushButton, 4, y + 4, 86, 24, "<< Prev");
-    add(ID_NEXT, ControlKind::PushButton, 92, y + 4, 86, 24, "Next >>");
+    layout.Add(ID_PREV, ControlKind::PushButton, 4, y + 4, 86, 24, "<< Prev");
+    layout.Add(ID_NEXT, ControlKind::PushButton, 92, y + 4, 86, 24, "Next >>");
     return layout;
 }
 

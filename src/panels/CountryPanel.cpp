@@ -89,17 +89,14 @@ CDialogTemplate CCountryPanel::Layout()
     layout.resourceId = kResourceId;
     layout.width = 182;
     layout.height = 500;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted) { c.push_back({id, kind, x, y, w, h, label, order, 0}); };
-    add(ID_TITLE, ControlKind::Static, 4, 4, 90, 18, "COUNTRY");
-    add(ID_DROP, ControlKind::PushButton, 98, 0, 80, 24, "Drop");
-    add(ID_SELECTOR, ControlKind::ListCombo, 4, 26, 174, 22, "", ComboOrder::Sorted);
-    add(ID_OVERVIEW, ControlKind::PushButton, 4, 50, 86, 24, "Overview");
-    add(ID_UNITS, ControlKind::PushButton, 92, 50, 86, 24, "Units");
-    add(ID_POLICY, ControlKind::PushButton, 4, 76, 86, 24, "DP");
-    add(ID_RELATIONS, ControlKind::PushButton, 92, 76, 86, 24, "Relations");
-    add(ID_TECH, ControlKind::PushButton, 4, 102, 174, 24, "Tech/Traits");
+    layout.Add(ID_TITLE, ControlKind::Static, 4, 4, 90, 18, "COUNTRY");
+    layout.Add(ID_DROP, ControlKind::PushButton, 98, 0, 80, 24, "Drop");
+    layout.Add(ID_SELECTOR, ControlKind::ListCombo, 4, 26, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_OVERVIEW, ControlKind::PushButton, 4, 50, 86, 24, "Overview");
+    layout.Add(ID_UNITS, ControlKind::PushButton, 92, 50, 86, 24, "Units");
+    layout.Add(ID_POLICY, ControlKind::PushButton, 4, 76, 86, 24, "DP");
+    layout.Add(ID_RELATIONS, ControlKind::PushButton, 92, 76, 86, 24, "Relations");
+    layout.Add(ID_TECH, ControlKind::PushButton, 4, 102, 174, 24, "Tech/Traits");
     return layout;
 }
 

@@ -127,16 +127,11 @@ CDialogTemplate CDiplomacyPanel::Layout()
     layout.resourceId = kResourceId;
     layout.width = 182;
     layout.height = 500;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted, int group = 0) {
-        c.push_back({id, kind, x, y, w, h, label, order, group});
+    auto radio = [&layout](int id, int x, int y, int w, const char* label) {
+        layout.Add(id, ControlKind::RadioButton, x, y, w, 20, label, ComboOrder::Unsorted, 1);
     };
-    auto radio = [&add](int id, int x, int y, int w, const char* label) {
-        add(id, ControlKind::RadioButton, x, y, w, 20, label, ComboOrder::Unsorted, 1);
-    };
-    auto list = [&add](int id, int x, int y, int w) {
-        add(id, ControlKind::ListCombo, x, y, w, 22, "", ComboOrder::Sorted);
+    auto list = [&layout](int id, int x, int y, int w) {
+        layout.Add(id, ControlKind::ListCombo, x, y, w, 22, "", ComboOrder::Sorted);
     };
     auto dates = [&list](const CDateLists& lists, int y) {
         list(lists.year, 4, y, 70);
@@ -148,23 +143,23 @@ CDialogTemplate CDiplomacyPanel::Layout()
     radio(ID_ALLIANCES, 4, 24, 86, "Alliances");
     radio(ID_MARRIAGES, 92, 24, 86, "Marriages");
     list(ID_TREATY, 4, 48, 174);
-    add(ID_ADD_NEW, ControlKind::PushButton, 4, 74, 86, 24, "Add New");
-    add(ID_REMOVE, ControlKind::PushButton, 92, 74, 86, 24, "Remove");
-    add(ID_COUNTRY_LABEL, ControlKind::Static, 4, 106, 174, 16, "Country List");
+    layout.Add(ID_ADD_NEW, ControlKind::PushButton, 4, 74, 86, 24, "Add New");
+    layout.Add(ID_REMOVE, ControlKind::PushButton, 92, 74, 86, 24, "Remove");
+    layout.Add(ID_COUNTRY_LABEL, ControlKind::Static, 4, 106, 174, 16, "Country List");
     list(ID_COUNTRY, 4, 124, 174);
     // The side labels name three roles each and may take two lines.
-    add(ID_FIRST_LABEL, ControlKind::Static, 4, 154, 174, 30, "Leader / Attackers / Overlord");
+    layout.Add(ID_FIRST_LABEL, ControlKind::Static, 4, 154, 174, 30, "Leader / Attackers / Overlord");
     list(ID_FIRST_SIDE, 4, 186, 174);
-    add(ID_FIRST_ADD, ControlKind::PushButton, 4, 212, 86, 24, "Add");
-    add(ID_FIRST_DROP, ControlKind::PushButton, 92, 212, 86, 24, "Drop");
-    add(ID_SECOND_LABEL, ControlKind::Static, 4, 244, 174, 30, "Members / Defenders / Vassal");
+    layout.Add(ID_FIRST_ADD, ControlKind::PushButton, 4, 212, 86, 24, "Add");
+    layout.Add(ID_FIRST_DROP, ControlKind::PushButton, 92, 212, 86, 24, "Drop");
+    layout.Add(ID_SECOND_LABEL, ControlKind::Static, 4, 244, 174, 30, "Members / Defenders / Vassal");
     list(ID_SECOND_SIDE, 4, 276, 174);
-    add(ID_SECOND_ADD, ControlKind::PushButton, 4, 302, 86, 24, "Add");
-    add(ID_SECOND_DROP, ControlKind::PushButton, 92, 302, 86, 24, "Drop");
-    add(ID_MAKE_LEADER, ControlKind::PushButton, 4, 330, 174, 24, "Make Leader");
-    add(ID_START_LABEL, ControlKind::Static, 4, 362, 174, 16, "Start Date");
+    layout.Add(ID_SECOND_ADD, ControlKind::PushButton, 4, 302, 86, 24, "Add");
+    layout.Add(ID_SECOND_DROP, ControlKind::PushButton, 92, 302, 86, 24, "Drop");
+    layout.Add(ID_MAKE_LEADER, ControlKind::PushButton, 4, 330, 174, 24, "Make Leader");
+    layout.Add(ID_START_LABEL, ControlKind::Static, 4, 362, 174, 16, "Start Date");
     dates(kStartLists, 380);
-    add(ID_END_LABEL, ControlKind::Static, 4, 410, 174, 16, "End Date");
+    layout.Add(ID_END_LABEL, ControlKind::Static, 4, 410, 174, 16, "End Date");
     dates(kEndLists, 428);
     return layout;
 }

@@ -104,24 +104,19 @@ CDialogTemplate COverviewPage::Layout(int x, int y)
     layout.y = y;
     layout.width = 182;
     layout.height = 360;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int cx, int cy, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted, int group = 0) {
-        c.push_back({id, kind, cx, cy, w, h, label, order, group});
-    };
-    add(ID_PROVINCE_CONTROL, ControlKind::GroupBox, 2, 0, 178, 62, "Province Control");
-    add(ID_OWNED, ControlKind::RadioButton, 6, 18, 80, 20, "Owned", ComboOrder::Unsorted, 1);
-    add(ID_CONTROLLED, ControlKind::RadioButton, 88, 18, 90, 20, "Controlled", ComboOrder::Unsorted, 1);
-    add(ID_NATIONAL, ControlKind::RadioButton, 6, 38, 80, 20, "National", ComboOrder::Unsorted, 1);
-    add(ID_KNOWN, ControlKind::RadioButton, 88, 38, 90, 20, "Known", ComboOrder::Unsorted, 1);
-    add(ID_PROVINCE, ControlKind::ListCombo, 4, 68, 174, 22, "", ComboOrder::Sorted);
-    add(ID_CAPITAL, ControlKind::CheckBox, 4, 92, 174, 20, "Capital Province");
-    add(ID_COPY_KNOWN_LABEL, ControlKind::Static, 4, 116, 174, 16, "Copy Known From:");
-    add(ID_COPY_KNOWN, ControlKind::ListCombo, 4, 132, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_PROVINCE_CONTROL, ControlKind::GroupBox, 2, 0, 178, 62, "Province Control");
+    layout.Add(ID_OWNED, ControlKind::RadioButton, 6, 18, 80, 20, "Owned", ComboOrder::Unsorted, 1);
+    layout.Add(ID_CONTROLLED, ControlKind::RadioButton, 88, 18, 90, 20, "Controlled", ComboOrder::Unsorted, 1);
+    layout.Add(ID_NATIONAL, ControlKind::RadioButton, 6, 38, 80, 20, "National", ComboOrder::Unsorted, 1);
+    layout.Add(ID_KNOWN, ControlKind::RadioButton, 88, 38, 90, 20, "Known", ComboOrder::Unsorted, 1);
+    layout.Add(ID_PROVINCE, ControlKind::ListCombo, 4, 68, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_CAPITAL, ControlKind::CheckBox, 4, 92, 174, 20, "Capital Province");
+    layout.Add(ID_COPY_KNOWN_LABEL, ControlKind::Static, 4, 116, 174, 16, "Copy Known From:");
+    layout.Add(ID_COPY_KNOWN, ControlKind::ListCombo, 4, 132, 174, 22, "", ComboOrder::Sorted);
     int rowY = 162;
     for (const CNumberRow& row : kNumberRows) {
-        add(row.labelId, ControlKind::Static, 4, rowY + 3, 124, 18, row.resourceText);
-        add(row.editId, ControlKind::NumberEdit, 130, rowY, 48, 22);
+        layout.Add(row.labelId, ControlKind::Static, 4, rowY + 3, 124, 18, row.resourceText);
+        layout.Add(row.editId, ControlKind::NumberEdit, 130, rowY, 48, 22);
         rowY += 24;
     }
     return layout;

@@ -80,14 +80,9 @@ CDialogTemplate CProvincePanel::Layout()
     layout.resourceId = kResourceId;
     layout.width = 182;
     layout.height = 500;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted, int group = 0) {
-        c.push_back({id, kind, x, y, w, h, label, order, group});
-    };
-    add(ID_PROVINCE_LABEL, ControlKind::Static, 4, 2, 174, 16, "PROVINCE");
-    add(ID_PROVINCE, ControlKind::ListCombo, 4, 18, 174, 22, "", ComboOrder::Sorted);
-    add(ID_WHITEMAN, ControlKind::CheckBox, 4, 42, 174, 20, "Discovered by Europeans");
+    layout.Add(ID_PROVINCE_LABEL, ControlKind::Static, 4, 2, 174, 16, "PROVINCE");
+    layout.Add(ID_PROVINCE, ControlKind::ListCombo, 4, 18, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_WHITEMAN, ControlKind::CheckBox, 4, 42, 174, 20, "Discovered by Europeans");
     struct Row {
         int labelId;
         const char* label;
@@ -110,24 +105,24 @@ CDialogTemplate CProvincePanel::Layout()
     };
     int y = 64;
     for (const Row& row : rows) {
-        add(row.labelId, ControlKind::Static, 4, y + 3, 84, 18, row.label);
-        add(row.fieldId, row.kind, 90, y, 88, 22, "", row.order);
+        layout.Add(row.labelId, ControlKind::Static, 4, y + 3, 84, 18, row.label);
+        layout.Add(row.fieldId, row.kind, 90, y, 88, 22, "", row.order);
         y += 24;
     }
     y += 2;
-    add(ID_IMPROVEMENTS, ControlKind::GroupBox, 2, y, 178, 82, "Improvements");
-    add(ID_CITYRIGHTS, ControlKind::CheckBox, 6, y + 18, 84, 20, "Governor");
-    add(ID_SHIPYARD, ControlKind::CheckBox, 92, y + 18, 86, 20, "Shipyard");
-    add(ID_BAILIFF, ControlKind::CheckBox, 6, y + 38, 84, 20, "Tax Collector");
-    add(ID_COURTHOUSE, ControlKind::CheckBox, 92, y + 38, 86, 20, "Chief Justice");
-    add(ID_BARRACK, ControlKind::CheckBox, 6, y + 58, 172, 20, "Conscription Centre");
+    layout.Add(ID_IMPROVEMENTS, ControlKind::GroupBox, 2, y, 178, 82, "Improvements");
+    layout.Add(ID_CITYRIGHTS, ControlKind::CheckBox, 6, y + 18, 84, 20, "Governor");
+    layout.Add(ID_SHIPYARD, ControlKind::CheckBox, 92, y + 18, 86, 20, "Shipyard");
+    layout.Add(ID_BAILIFF, ControlKind::CheckBox, 6, y + 38, 84, 20, "Tax Collector");
+    layout.Add(ID_COURTHOUSE, ControlKind::CheckBox, 92, y + 38, 86, 20, "Chief Justice");
+    layout.Add(ID_BARRACK, ControlKind::CheckBox, 6, y + 58, 172, 20, "Conscription Centre");
     y += 86;
-    add(ID_MANUFACTORIES, ControlKind::GroupBox, 2, y, 178, 82, "Manufactories");
-    add(ID_LUXURY, ControlKind::RadioButton, 6, y + 18, 84, 20, "Luxury", ComboOrder::Unsorted, 1);
-    add(ID_WEAPONS, ControlKind::RadioButton, 92, y + 18, 86, 20, "Weapons", ComboOrder::Unsorted, 1);
-    add(ID_NAVAL, ControlKind::RadioButton, 6, y + 38, 84, 20, "Naval", ComboOrder::Unsorted, 1);
-    add(ID_BREWERY, ControlKind::RadioButton, 92, y + 38, 86, 20, "Brewery", ComboOrder::Unsorted, 1);
-    add(ID_TRADE_GOODS, ControlKind::RadioButton, 6, y + 58, 172, 20, "Trade Goods", ComboOrder::Unsorted, 1);
+    layout.Add(ID_MANUFACTORIES, ControlKind::GroupBox, 2, y, 178, 82, "Manufactories");
+    layout.Add(ID_LUXURY, ControlKind::RadioButton, 6, y + 18, 84, 20, "Luxury", ComboOrder::Unsorted, 1);
+    layout.Add(ID_WEAPONS, ControlKind::RadioButton, 92, y + 18, 86, 20, "Weapons", ComboOrder::Unsorted, 1);
+    layout.Add(ID_NAVAL, ControlKind::RadioButton, 6, y + 38, 84, 20, "Naval", ComboOrder::Unsorted, 1);
+    layout.Add(ID_BREWERY, ControlKind::RadioButton, 92, y + 38, 86, 20, "Brewery", ComboOrder::Unsorted, 1);
+    layout.Add(ID_TRADE_GOODS, ControlKind::RadioButton, 6, y + 58, 172, 20, "Trade Goods", ComboOrder::Unsorted, 1);
     return layout;
 }
 

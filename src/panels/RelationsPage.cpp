@@ -105,27 +105,24 @@ CDialogTemplate CRelationsPage::Layout()
     CDialogTemplate layout;
     layout.resourceId = kResourceId;
     layout.width = 182;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted) { c.push_back({id, kind, x, y, w, h, label, order}); };
-    auto addDate = [&add](const CDateLists& lists, int y) {
-        add(lists.year, ControlKind::ListCombo, 4, y, 70, 22);
-        add(lists.month, ControlKind::ListCombo, 78, y, 48, 22);
-        add(lists.day, ControlKind::ListCombo, 130, y, 48, 22);
+    auto addDate = [&layout](const CDateLists& lists, int y) {
+        layout.Add(lists.year, ControlKind::ListCombo, 4, y, 70, 22);
+        layout.Add(lists.month, ControlKind::ListCombo, 78, y, 48, 22);
+        layout.Add(lists.day, ControlKind::ListCombo, 130, y, 48, 22);
     };
     int y = 2;
-    add(ID_OTHER_LABEL, ControlKind::Static, 4, y, 174, 18, "Countries");
-    add(ID_OTHER, ControlKind::ListCombo, 4, y + 18, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_OTHER_LABEL, ControlKind::Static, 4, y, 174, 18, "Countries");
+    layout.Add(ID_OTHER, ControlKind::ListCombo, 4, y + 18, 174, 22, "", ComboOrder::Sorted);
     y += 44;
-    add(ID_VALUE_LABEL, ControlKind::Static, 4, y + 3, 132, 18, "Relation (-200 - 200):");
-    add(ID_VALUE, ControlKind::SignedEdit, 138, y, 40, 22);
+    layout.Add(ID_VALUE_LABEL, ControlKind::Static, 4, y + 3, 132, 18, "Relation (-200 - 200):");
+    layout.Add(ID_VALUE, ControlKind::SignedEdit, 138, y, 40, 22);
     y += 26;
-    add(ID_CASUS_BELLI_LABEL, ControlKind::Static, 4, y + 3, 66, 18, "Casus Bellis");
-    add(ID_NEW, ControlKind::PushButton, 74, y, 104, 24, "New");
+    layout.Add(ID_CASUS_BELLI_LABEL, ControlKind::Static, 4, y + 3, 66, 18, "Casus Bellis");
+    layout.Add(ID_NEW, ControlKind::PushButton, 74, y, 104, 24, "New");
     y += 26;
-    add(ID_CASUS_BELLI, ControlKind::ListCombo, 4, y, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_CASUS_BELLI, ControlKind::ListCombo, 4, y, 174, 22, "", ComboOrder::Sorted);
     addDate(kDateGroups[GROUP_CASUS_BELLI], y + 26);
-    add(ID_DROP, ControlKind::PushButton, 98, y + 52, 80, 24, "Drop");
+    layout.Add(ID_DROP, ControlKind::PushButton, 98, y + 52, 80, 24, "Drop");
     y += 80;
     const struct {
         int labelId;
@@ -137,13 +134,13 @@ CDialogTemplate CRelationsPage::Layout()
         {ID_WARNING_LABEL, "Warning Issued:", GROUP_WARNING},
     };
     for (const auto& date : dates) {
-        add(date.labelId, ControlKind::Static, 4, y, 174, 18, date.label);
+        layout.Add(date.labelId, ControlKind::Static, 4, y, 174, 18, date.label);
         addDate(kDateGroups[date.group], y + 18);
         y += 42;
     }
     for (const auto& mark : {std::pair{ID_REFUSE_TRADE, "Refuse Trade"}, std::pair{ID_TRADE, "Trade Agreement"},
                              std::pair{ID_ACCESS, "Grant Military Access"}}) {
-        add(mark.first, ControlKind::CheckBox, 4, y, 174, 20, mark.second);
+        layout.Add(mark.first, ControlKind::CheckBox, 4, y, 174, 20, mark.second);
         y += 22;
     }
     layout.height = y;

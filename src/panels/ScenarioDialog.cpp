@@ -39,27 +39,23 @@ CDialogTemplate CScenarioDialog::Layout()
     layout.title = "Scenario Properties";
     layout.width = 420;
     layout.height = 330;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "") {
-        c.push_back({id, kind, x, y, w, h, label, ComboOrder::Unsorted, 0});
-    };
-    add(ID_FLAGS_GROUP, ControlKind::GroupBox, 8, 8, 196, 176, "Scenario Flags");
+    layout.Add(ID_FLAGS_GROUP, ControlKind::GroupBox, 8, 8, 196, 176, "Scenario Flags");
     const char* flagLabels[kFlagCount] = {"Treaty of Tordesillas", "The Reformation", "Calvin",
                                           "Council of Trent",      "Edict of Tolerance", "French Tricolor",
                                           "British Union Jack"};
     for (int i = 0; i < kFlagCount; ++i)
-        add(ID_FIRST_FLAG + i, ControlKind::CheckBox, 16, 28 + 22 * i, 180, 20, flagLabels[i]);
-    add(ID_START_LABEL, ControlKind::Static, 8, 196, 90, 18, "Start Year");
-    add(ID_START_YEAR, ControlKind::ListCombo, 100, 192, 104, 22);
-    add(ID_END_LABEL, ControlKind::Static, 8, 224, 90, 18, "End Year");
-    add(ID_END_YEAR, ControlKind::ListCombo, 100, 220, 104, 22);
-    add(ID_EMPEROR_LABEL, ControlKind::Static, 8, 252, 196, 18, "Holy Roman Emperor");
-    add(ID_EMPEROR, ControlKind::ListCombo, 8, 270, 196, 22);
-    add(ID_COUNTRIES_GROUP, ControlKind::GroupBox, 212, 8, 200, 236, "Default Countries");
+        layout.Add(ID_FIRST_FLAG + i, ControlKind::CheckBox, 16, 28 + 22 * i, 180, 20, flagLabels[i]);
+    layout.Add(ID_START_LABEL, ControlKind::Static, 8, 196, 90, 18, "Start Year");
+    layout.Add(ID_START_YEAR, ControlKind::ListCombo, 100, 192, 104, 22);
+    layout.Add(ID_END_LABEL, ControlKind::Static, 8, 224, 90, 18, "End Year");
+    layout.Add(ID_END_YEAR, ControlKind::ListCombo, 100, 220, 104, 22);
+    layout.Add(ID_EMPEROR_LABEL, ControlKind::Static, 8, 252, 196, 18, "Holy Roman Emperor");
+    layout.Add(ID_EMPEROR, ControlKind::ListCombo, 8, 270, 196, 22);
+    layout.Add(ID_COUNTRIES_GROUP, ControlKind::GroupBox, 212, 8, 200, 236, "Default Countries");
     for (int i = 0; i < kCountrySlots; ++i)
-        add(ID_FIRST_COUNTRY + i, ControlKind::ListCombo, 220, 28 + 26 * i, 184, 22);
-    add(ID_OK, ControlKind::PushButton, 236, 296, 80, 26, "OK");
-    add(ID_CANCEL, ControlKind::PushButton, 324, 296, 80, 26, "Cancel");
+        layout.Add(ID_FIRST_COUNTRY + i, ControlKind::ListCombo, 220, 28 + 26 * i, 184, 22);
+    layout.Add(ID_OK, ControlKind::PushButton, 236, 296, 80, 26, "OK");
+    layout.Add(ID_CANCEL, ControlKind::PushButton, 324, 296, 80, 26, "Cancel");
     return layout;
 }
 

@@ -71,9 +71,6 @@ CDialogTemplate CTechPage::Layout()
     CDialogTemplate layout;
     layout.resourceId = kResourceId;
     layout.width = 182;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted) { c.push_back({id, kind, x, y, w, h, label, order}); };
     const struct {
         int labelId;
         const char* label;
@@ -88,22 +85,22 @@ CDialogTemplate CTechPage::Layout()
     };
     int y = 4;
     for (const auto& row : rows) {
-        add(row.labelId, ControlKind::Static, 4, y + 3, 136, 18, row.label);
-        add(row.editId, row.kind, 142, y, 36, 22);
+        layout.Add(row.labelId, ControlKind::Static, 4, y + 3, 136, 18, row.label);
+        layout.Add(row.editId, row.kind, 142, y, 36, 22);
         y += 24;
     }
     y += 4;
-    add(ID_TECH_GROUP_LABEL, ControlKind::Static, 4, y, 174, 18, "Technology Group");
-    add(ID_TECH_GROUP, ControlKind::ListCombo, 4, y + 18, 174, 22);
+    layout.Add(ID_TECH_GROUP_LABEL, ControlKind::Static, 4, y, 174, 18, "Technology Group");
+    layout.Add(ID_TECH_GROUP, ControlKind::ListCombo, 4, y + 18, 174, 22);
     y += 44;
-    add(ID_RELIGION_LABEL, ControlKind::Static, 4, y, 174, 18, "State Religion");
-    add(ID_RELIGION, ControlKind::ListCombo, 4, y + 18, 174, 22);
+    layout.Add(ID_RELIGION_LABEL, ControlKind::Static, 4, y, 174, 18, "State Religion");
+    layout.Add(ID_RELIGION, ControlKind::ListCombo, 4, y + 18, 174, 22);
     y += 44;
-    add(ID_CULTURES_LABEL, ControlKind::Static, 4, y, 174, 18, "Country Culture(s)");
-    add(ID_CULTURES, ControlKind::ListCombo, 4, y + 18, 174, 22, "", ComboOrder::Sorted);
-    add(ID_ADD, ControlKind::PushButton, 98, y + 44, 80, 24, "Add");
-    add(ID_COUNTRY_CULTURES, ControlKind::ListCombo, 4, y + 72, 174, 22, "", ComboOrder::Sorted);
-    add(ID_DROP, ControlKind::PushButton, 98, y + 98, 80, 24, "Drop");
+    layout.Add(ID_CULTURES_LABEL, ControlKind::Static, 4, y, 174, 18, "Country Culture(s)");
+    layout.Add(ID_CULTURES, ControlKind::ListCombo, 4, y + 18, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_ADD, ControlKind::PushButton, 98, y + 44, 80, 24, "Add");
+    layout.Add(ID_COUNTRY_CULTURES, ControlKind::ListCombo, 4, y + 72, 174, 22, "", ComboOrder::Sorted);
+    layout.Add(ID_DROP, ControlKind::PushButton, 98, y + 98, 80, 24, "Drop");
     layout.height = y + 126;
     return layout;
 }

@@ -100,9 +100,6 @@ CDialogTemplate CUnitsPage::Layout()
     CDialogTemplate layout;
     layout.resourceId = kResourceId;
     layout.width = 182;
-    auto& c = layout.controls;
-    auto add = [&c](int id, ControlKind kind, int x, int y, int w, int h, const char* label = "",
-                    ComboOrder order = ComboOrder::Unsorted) { c.push_back({id, kind, x, y, w, h, label, order, 0}); };
     struct CHalfLayout {
         int labelId;
         const char* label;
@@ -124,16 +121,16 @@ CDialogTemplate CUnitsPage::Layout()
     };
     int y = 0;
     for (const CHalfLayout& half : halves) {
-        add(half.labelId, ControlKind::Static, 4, y + 4, 90, 18, half.label);
-        add(half.dropId, ControlKind::PushButton, 98, y, 80, 24, "Drop");
-        add(half.listId, ControlKind::EditCombo, 4, y + 26, 174, 22, "", ComboOrder::Sorted);
-        add(half.addId, ControlKind::PushButton, 4, y + 50, 86, 24, "Add New");
-        add(half.renameId, ControlKind::PushButton, 92, y + 50, 86, 24, "Rename");
-        add(half.locationLabelId, ControlKind::Static, 4, y + 79, 64, 18, "Location:");
-        add(half.locationId, ControlKind::ListCombo, 70, y + 76, 108, 22, "", ComboOrder::Sorted);
+        layout.Add(half.labelId, ControlKind::Static, 4, y + 4, 90, 18, half.label);
+        layout.Add(half.dropId, ControlKind::PushButton, 98, y, 80, 24, "Drop");
+        layout.Add(half.listId, ControlKind::EditCombo, 4, y + 26, 174, 22, "", ComboOrder::Sorted);
+        layout.Add(half.addId, ControlKind::PushButton, 4, y + 50, 86, 24, "Add New");
+        layout.Add(half.renameId, ControlKind::PushButton, 92, y + 50, 86, 24, "Rename");
+        layout.Add(half.locationLabelId, ControlKind::Static, 4, y + 79, 64, 18, "Location:");
+        layout.Add(half.locationId, ControlKind::ListCombo, 70, y + 76, 108, 22, "", ComboOrder::Sorted);
         for (int i = 0; i < 3; ++i) {
-            add(half.countLabels[i], ControlKind::Static, 4, y + 103 + 24 * i, 100, 18, half.countTexts[i]);
-            add(half.countIds[i], ControlKind::NumberEdit, 106, y + 100 + 24 * i, 72, 22);
+            layout.Add(half.countLabels[i], ControlKind::Static, 4, y + 103 + 24 * i, 100, 18, half.countTexts[i]);
+            layout.Add(half.countIds[i], ControlKind::NumberEdit, 106, y + 100 + 24 * i, 72, 22);
         }
         y += 180;
     }

@@ -42,6 +42,13 @@ struct CDialogTemplate {
     int width = 0;
     int height = 0;
     std::vector<CControlTemplate> controls;
+
+    void Add(int id, ControlKind kind, int left, int top, int controlWidth, int controlHeight,
+             const char* label = "", ComboOrder order = ComboOrder::Unsorted, int radioGroup = 0)
+    {
+        controls.push_back({id, kind, left, top, controlWidth, controlHeight, label, order, radioGroup});
+    }
+
     // The dialog's place within its parent dialog (a sub-page below the
     // controls of the page holding it).
     int x = 0;
