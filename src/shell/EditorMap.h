@@ -1,8 +1,9 @@
 #pragma once
 
-// What the shell asks of the world map: drawing its layers into the screen
-// image, scrolling and zooming the view, picking provinces, and the map
-// modes. The renderer implements it; tests use a stand-in.
+// What the shell asks of the world map: drawing its layers and the unit
+// icons into the screen image, scrolling and zooming the view, picking
+// provinces, and the map modes. The renderer implements it; tests use a
+// stand-in.
 class IEditorMap {
 public:
     virtual ~IEditorMap() = default;
@@ -21,6 +22,9 @@ public:
     virtual void SelectProvince(int provinceId) = 0;
     // Recolours one province for the current mode and redraws its tiles.
     virtual void ProvinceChanged(int provinceId) = 0;
+    // Draws the icons of a country's armies and fleets over the map layers
+    // of this pass (nothing for a country without a record).
+    virtual void DrawUnitIcons(int countryId) = 0;
 
     static constexpr int kNoProvince = 1615;
 };

@@ -102,8 +102,12 @@ bool CEditorShell::RunPass()
 {
     Platform().Sleep(kLoopSleepMilliseconds);
     const bool goOn = Platform().PumpEvents();
-    if (map)
+    if (map) {
         DrawMapLayers(*map);
+        // The icons go over the finished map, before it is shown.
+        if (const int country = sidePanel.UnitIconsCountry(); country != CPanelSelection::kNoCountry)
+            map->DrawUnitIcons(country);
+    }
     CDisplay::Present();
     if (map && (scrollX != 0 || scrollY != 0))
         map->ScrollView(scrollX, scrollY);

@@ -6,6 +6,7 @@
 #include "map/MapModes.h"
 #include "map/MapTiles.h"
 #include "map/MapView.h"
+#include "map/UnitIcons.h"
 
 CWorldMap::CWorldMap() = default;
 
@@ -78,4 +79,11 @@ void CWorldMap::SelectProvince(int provinceId)
 void CWorldMap::ProvinceChanged(int provinceId)
 {
     RefreshProvinceColour(provinceId);
+}
+
+void CWorldMap::DrawUnitIcons(int countryId)
+{
+    if (!unitIcons)
+        unitIcons = std::make_unique<CUnitIcons>();
+    unitIcons->Draw(countryId);
 }

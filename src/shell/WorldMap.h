@@ -6,6 +6,7 @@
 #include <memory>
 
 class CMap;
+class CUnitIcons;
 
 // The world map the editor shows: the map tables of the data directory,
 // drawn by CMap into the display's screen image. The map is created at its
@@ -32,10 +33,13 @@ public:
     void MarkMapDirty() override;
     void SelectProvince(int provinceId) override;
     void ProvinceChanged(int provinceId) override;
+    void DrawUnitIcons(int countryId) override;
 
     // The renderer, once created.
     CMap* Renderer() const { return map.get(); }
 
 private:
     std::unique_ptr<CMap> map;
+    // Made at the first pass that shows icons, once the display is up.
+    std::unique_ptr<CUnitIcons> unitIcons;
 };

@@ -210,6 +210,46 @@ TEST_F(EditorShellTest, ClicksOnTheMapReachTheCountryTabsOverviewPage)
     EXPECT_EQ(GetProvince(5)->owner, nullptr);
 }
 
+// The units page has the map draw the selected country's unit icons over
+// the finished layers of every pass, before the picture is shown; no other
+// page does.
+TEST_F(EditorShellTest, TheUnitsPageHasTheMapDrawTheCountrysIconsBeforeThePresent)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "country = { tag = ENG }\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    map->presentedFrames = &shell.Window().presentedFrames;
+    const std::vector<std::string> layers = {"draw 0", "draw 2", "draw 4", "draw 3"};
+    const auto pass = [&] {
+        log.clear();
+        shell.RunPass();
+        return log;
+    };
+
+    shell.Window().UserSelectTab(2);
+    CDialog& panel = *shell.SidePanel().CurrentPage();
+    panel.UserClick(CCountryPanel::ID_UNITS);
+    EXPECT_EQ(pass(), layers); // no country chosen yet
+
+    const int eng = TagToCountryId("ENG");
+    for (int i = 0; i < panel.ComboCount(CCountryPanel::ID_SELECTOR); ++i) {
+        if (panel.ComboGetItemData(CCountryPanel::ID_SELECTOR, i) == eng)
+            panel.UserSelect(CCountryPanel::ID_SELECTOR, i);
+    }
+    ASSERT_EQ(shell.SidePanel().UnitIconsCountry(), eng);
+    const int frames = shell.Window().presentedFrames;
+    std::vector<std::string> withIcons = layers;
+    withIcons.push_back("unit icons " + std::to_string(eng) + " after frame " + std::to_string(frames));
+    EXPECT_EQ(pass(), withIcons);
+    EXPECT_EQ(shell.Window().presentedFrames, frames + 1);
+
+    panel.UserClick(CCountryPanel::ID_OVERVIEW);
+    EXPECT_EQ(pass(), layers);
+    panel.UserClick(CCountryPanel::ID_UNITS);
+    shell.Window().UserSelectTab(3);
+    EXPECT_EQ(pass(), layers);
+}
+
 // The trade tab shows the centres-of-trade page, refreshed each time it is
 // shown: a country created while another tab showed is offered in its rows.
 TEST_F(EditorShellTest, TheTradeTabShowsTheCentresOfTradeAsTheyAreNow)

@@ -23,7 +23,17 @@ public:
     void MarkMapDirty() override { log.push_back("dirty"); }
     void SelectProvince(int p) override { log.push_back("select " + std::to_string(p)); }
     void ProvinceChanged(int p) override { log.push_back("changed " + std::to_string(p)); }
+    void DrawUnitIcons(int country) override
+    {
+        std::string entry = "unit icons " + std::to_string(country);
+        if (presentedFrames != nullptr)
+            entry += " after frame " + std::to_string(*presentedFrames);
+        log.push_back(entry);
+    }
 
     std::vector<std::string>& log;
     int provinceUnderMouse = kNoProvince;
+    // When set, the entry of an icon draw also tells how many frames had
+    // been presented by then.
+    const int* presentedFrames = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "map/ColourScale.h"
 #include "map/MapDisplayFlags.h"
 #include "map/MapView.h"
+#include "graphics/Rect.h"
+#include "support/BmpBuilder.h"
 #include "support/GraphicsFixture.h"
 #include "support/MapFixture.h"
 
@@ -127,6 +129,70 @@ TEST_F(RenderCommandTest, RendersTheWholeWorld)
             EXPECT_EQ(world.At(x, y), Land()) << x << "," << y;
     // The last row leans towards the light below the world, as in the editor.
     EXPECT_NE(world.At(2000, world.height - 1), Land());
+}
+
+// Province 7 (land, under every pixel) has its army position at the view's
+// centre and its fleet position 100 east and 50 south of it. SWE has two
+// armies and a fleet there; the army picture is a red 4 x 4 square, the
+// fleet picture a blue 6 x 4 one.
+TEST_F(RenderCommandTest, TheUnitsOfACountryAreDrawnOverTheMapAndNothingElseChanges)
+{
+    WriteWorld();
+    std::string database = "header;\n";
+    for (int id = 0; id < 1615; ++id) {
+        const std::string positions = id == 7 ? "11000;2300;11100;2350;" : "0;0;0;0;";
+        database += std::to_string(id) + ";P;x;exotic;none;0;0;0;0;0;0;0;0;0;0;0;GRAI;0;0;0;0;0;0;0;0;0;0;" +
+                    positions + "0;0;0;-1;0;0;-1;0;0;-1;0;0;-1;0;0;-;-;-;#N/A;0;0;0;\n";
+    }
+    dir.Write("db/province.csv", database);
+    dir.Write("gfx/infantry.bmp", Bmp8(4, 4, std::vector<std::uint8_t>(16, 2)));
+    dir.Write("gfx/boat.bmp", Bmp8(6, 4, std::vector<std::uint8_t>(24, 4)));
+    const std::string scenario = dir.Write("units.scn", "country = {\n"
+                                                        "\ttag = SWE\n"
+                                                        "\tlandunit = { name = \"A\" location = 7 infantry = 10 }\n"
+                                                        "\tlandunit = { name = \"B\" location = 7 infantry = 10 }\n"
+                                                        "\tnavalunit = { name = \"F\" location = 7 warships = 1 }\n"
+                                                        "}\n");
+
+    ASSERT_EQ(Run({"--scenario", scenario, "-o", Output()}), kExitOk);
+    const Picture plain = ReadPng(Output());
+    ASSERT_EQ(Run({"--scenario", scenario, "--units", "SWE", "-o", Output()}), kExitOk);
+    const Picture icons = ReadPng(Output());
+    ASSERT_EQ(icons.width, 608);
+    ASSERT_EQ(icons.height, 544);
+
+    // The view's top-left corner shows world (10688, 2016). Each picture is
+    // placed by its centre (2, 2) or (3, 2), at an even column.
+    const std::array<int, 3> red = {255, 0, 0};
+    const std::array<int, 3> blue = {0, 0, 255};
+    const struct {
+        CRect box;
+        std::array<int, 3> colour;
+    } expected[] = {
+        {{290, 282, 294, 286}, red},  // A at (10980, 2300)
+        {{294, 287, 298, 291}, red},  // B, second in 7: (10985, 2305), drawn from column 294
+        {{398, 342, 404, 346}, blue}, // F, third in 7, from the fleet position: (11090, 2360)
+    };
+    int iconPixels = 0;
+    for (int y = 0; y < 544; ++y) {
+        for (int x = 0; x < 608; ++x) {
+            std::array<int, 3> want = plain.At(x, y);
+            for (const auto& icon : expected) {
+                if (x >= icon.box.left && x < icon.box.right && y >= icon.box.top && y < icon.box.bottom) {
+                    want = icon.colour;
+                    ++iconPixels;
+                }
+            }
+            ASSERT_EQ(icons.At(x, y), want) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(iconPixels, 16 + 24 + 16);
+    EXPECT_EQ(plain.At(291, 283), Land());
+
+    // A country with no record in the scenario has no icons.
+    ASSERT_EQ(Run({"--scenario", scenario, "--units", "DAN", "-o", Output()}), kExitOk);
+    EXPECT_EQ(ReadPng(Output()).rgb, plain.rgb);
+    EXPECT_EQ(Run({"--scenario", scenario, "--units", "QQQ", "-o", Output()}), kExitUsage);
 }
 
 TEST_F(RenderCommandTest, WrongCallsAndAMissingMapFail)

@@ -43,8 +43,8 @@ const std::vector<CToolCommand>& ToolCommands()
          "otherwise.",
          RunCheckCommand},
         {"render",
-         "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--centre X,Y]\n"
-         "         [--zoom 0..2] [--select ID] [--decorations] [--world] -o OUT.png",
+         "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--units TAG]\n"
+         "         [--centre X,Y] [--zoom 0..2] [--select ID] [--decorations] [--world] -o OUT.png",
          "Draw the world map of the data directory DIR as the editor shows it and\n"
          "write the 608 x 544 picture to OUT.png. --mode picks the map mode (1\n"
          "terrain, 2 known, 3 control, 4 ownership, 5 national provinces) seen from\n"
@@ -53,6 +53,8 @@ const std::vector<CToolCommand>& ToolCommands()
          "province; --scenario a scenario opened first (one that cannot be opened:\n"
          "exit status 1 and no picture). --decorations shows the landscape\n"
          "pictures of the province database (the editor does not show them).\n"
+         "--units draws the icons of the armies and fleets of the country TAG over\n"
+         "the map, as the editor's units page shows them.\n"
          "--world writes the whole world at the zoom level instead of one view.",
          RunRenderCommand},
         {"make-sample-data", "make-sample-data DIR",

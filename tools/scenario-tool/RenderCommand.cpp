@@ -14,16 +14,19 @@
 #include "map/MapProvinces.h"
 #include "map/MapView.h"
 #include "map/ProvinceDatabase.h"
+#include "map/UnitIcons.h"
 #include "base/DataPath.h"
 #include "platform/HeadlessPlatform.h"
 #include "document/Game.h"
 #include "shell/Startup.h"
+#include "world/CountryTable.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,7 @@ struct CRenderOptions {
     std::string scenario;
     std::string output;
     std::string countryTag;
+    std::string unitsTag;
     int mode = kMapModeTerrain;
     int zoom = 0;
     int select = 0;
@@ -93,6 +97,8 @@ bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& 
             options.output = args[++i];
         } else if (arg == "--country") {
             options.countryTag = args[++i];
+        } else if (arg == "--units") {
+            options.unitsTag = args[++i];
         } else if (arg == "--mode") {
             if (!ParseInt(args[++i], 1, 5, options.mode))
                 return fail("the mode must be 1 to 5");
@@ -117,6 +123,14 @@ bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& 
     if (options.output.empty())
         return fail("no output file (-o OUT.png)");
     return true;
+}
+
+// The country id of a tag given on the command line, 0 when none was given;
+// false for a tag that names no country.
+bool LookUpTag(const std::string& tag, int& id)
+{
+    id = tag.empty() ? 0 : TagToCountryId(tag.c_str());
+    return tag.empty() || id != 0;
 }
 
 // An RGB picture written row by row.
@@ -194,12 +208,22 @@ void PutPixel(std::uint16_t pixel, png_byte* rgb)
     rgb[2] = static_cast<png_byte>((b * 255 + 15) / 31);
 }
 
-// One pass of the editor's loop, then the picture shown.
-void RunPass(CMap& map)
-{
-    DrawMapLayers(map);
-    CDisplay::Present();
-}
+// One pass of the editor's loop: the map's layers, the unit icons of one
+// country when they are asked for (as the units page has them drawn), then
+// the picture shown.
+struct CRenderPass {
+    CMap& map;
+    CUnitIcons* icons = nullptr;
+    int unitsCountry = 0;
+
+    void Run() const
+    {
+        DrawMapLayers(map);
+        if (icons != nullptr)
+            icons->Draw(unitsCountry);
+        CDisplay::Present();
+    }
+};
 
 std::uint16_t ShownPixel(const CHeadlessPresentTarget& target, int x, int y)
 {
@@ -221,7 +245,7 @@ bool WriteView(const CHeadlessPresentTarget& target, const std::string& path)
 
 // The whole world at the current zoom, one strip of view heights at a time:
 // the view steps across the world and each view's part of it is copied out.
-bool WriteWorld(CMap& map, const CHeadlessPresentTarget& target, const std::string& path)
+bool WriteWorld(const CRenderPass& pass, const CHeadlessPresentTarget& target, const std::string& path)
 {
     const int zoom = CMapView::Zoom();
     const int width = WORLD_WIDTH >> zoom;
@@ -236,7 +260,7 @@ bool WriteWorld(CMap& map, const CHeadlessPresentTarget& target, const std::stri
             const int columns = std::min(kViewWidth, width - left);
             CMapView::SetViewCentre((left + kViewWidth / 2) << zoom, (top + kViewHeight / 2) << zoom);
             MarkMapDirty();
-            RunPass(map);
+            pass.Run();
             // The centre is held inside the world, so the last strip's view
             // may begin higher than the strip.
             const CPoint origin = CMapView::ViewOrigin();
@@ -280,12 +304,15 @@ int RunRenderCommand(CCommandContext& context)
     LoadStartupData();
     LoadCountryDatabase();
     int country = 0;
-    if (!options.countryTag.empty()) {
-        country = TagToCountryId(options.countryTag.c_str());
-        if (country == 0) {
-            ReleaseStartupData();
-            return UsageError(context.err, &RenderCommand(), "unknown country tag " + options.countryTag);
-        }
+    int unitsCountry = 0;
+    const std::string* unknownTag = nullptr;
+    if (!LookUpTag(options.countryTag, country))
+        unknownTag = &options.countryTag;
+    else if (!LookUpTag(options.unitsTag, unitsCountry))
+        unknownTag = &options.unitsTag;
+    if (unknownTag != nullptr) {
+        ReleaseStartupData();
+        return UsageError(context.err, &RenderCommand(), "unknown country tag " + *unknownTag);
     }
 
     CHeadlessPresentTarget target(CHeadlessPresentTarget::Format565());
@@ -316,6 +343,12 @@ int RunRenderCommand(CCommandContext& context)
         return kExitFailure;
     }
 
+    // As in the editor, a country without a record has no icons; say so,
+    // since the picture alone cannot.
+    if (unitsCountry != 0 && GetCountry(unitsCountry) == nullptr)
+        std::fprintf(context.err, "scenario-tool: warning: %s has no country record; no unit icons are drawn\n",
+                     options.unitsTag.c_str());
+
     CMap map;
     CMapView::SetZoom(options.zoom);
     if (options.hasCentre)
@@ -332,13 +365,18 @@ int RunRenderCommand(CCommandContext& context)
         for (int id = 1; id <= kLastMapProvince; ++id)
             MapProvinces().SetVisible(id, true);
 
+    std::unique_ptr<CUnitIcons> icons;
+    if (unitsCountry != 0)
+        icons = std::make_unique<CUnitIcons>();
+    const CRenderPass pass{map, icons.get(), unitsCountry};
     bool written = false;
     if (options.world) {
-        written = WriteWorld(map, target, output);
+        written = WriteWorld(pass, target, output);
     } else {
-        RunPass(map);
+        pass.Run();
         written = WriteView(target, output);
     }
+    icons.reset();
     ReleaseMap();
     ReleaseStartupData();
     if (!written) {
