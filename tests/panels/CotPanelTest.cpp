@@ -460,14 +460,7 @@ TEST(CotPanelGolden, EditsMadeOnThePageAreSaved)
     dialog.UserType(P::ID_ROW_LEVEL + 2, "2");
     ASSERT_TRUE(scenario.platform.Shown().empty());
 
-    const std::string saved = scenario.SaveToText();
-    const std::string expectedPath = folder + "cot.expected";
-    const char* update = std::getenv("UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        std::ofstream(expectedPath, std::ios::binary) << saved;
-        return;
-    }
-    EXPECT_EQ(saved, ReadWholeFile(expectedPath));
+    ExpectGolden(scenario.SaveToText(), folder + "cot.expected");
 }
 
 } // namespace

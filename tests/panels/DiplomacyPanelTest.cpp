@@ -522,14 +522,7 @@ TEST(DiplomacyPanelGolden, EditsMadeOnThePageAreSaved)
     ASSERT_EQ(Diplomacy().wars.Count(), 2);
     ASSERT_EQ(Diplomacy().alliances.Count(), 2);
 
-    const std::string saved = scenario.SaveToText();
-    const std::string expectedPath = folder + "diplomacy.expected";
-    const char* update = std::getenv("UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        std::ofstream(expectedPath, std::ios::binary) << saved;
-        return;
-    }
-    EXPECT_EQ(saved, ReadWholeFile(expectedPath));
+    ExpectGolden(scenario.SaveToText(), folder + "diplomacy.expected");
 }
 
 } // namespace

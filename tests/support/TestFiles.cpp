@@ -1,5 +1,7 @@
 #include "support/TestFiles.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,4 +51,14 @@ std::vector<std::string> CRecordingPlatform::Texts() const
     for (const CShownBox& entry : Shown())
         texts.push_back(entry.box.text);
     return texts;
+}
+
+void ExpectGolden(const std::string& text, const std::string& expectedPath)
+{
+    const char* update = std::getenv("UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream(expectedPath, std::ios::binary) << text;
+        return;
+    }
+    EXPECT_EQ(text, ReadWholeFile(expectedPath));
 }

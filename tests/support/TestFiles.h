@@ -26,6 +26,11 @@ private:
 // The whole content of a file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
+// A golden comparison: text must equal the expected file's bytes. With the
+// environment variable UPDATE_GOLDEN=1 the expected file is rewritten
+// instead, as the other golden files are.
+void ExpectGolden(const std::string& text, const std::string& expectedPath);
+
 // A headless platform that prints nothing and is installed for the lifetime
 // of the object: every box is recorded and answered as scripted.
 class CRecordingPlatform : public CHeadlessPlatform {
