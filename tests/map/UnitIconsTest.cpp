@@ -190,6 +190,11 @@ TEST_F(UnitIconsDrawingTest, IconsNearTheSeamAreDrawnOnBothSidesOfIt)
     for (int y = 3; y <= 8; ++y)
         for (int x = 3; x <= 8; ++x)
             EXPECT_EQ(target->FramePixel(x, y), x >= 4 && x < 8 && y >= 4 && y < 8 ? red : background) << x << "," << y;
+    // The icon across the seam shows its east half at the left edge here:
+    // drawn from column -2, its columns 0 and 1.
+    for (int y = 19; y < 23; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(target->FramePixel(x, y), x < 2 ? red : background) << x << "," << y;
 
     // Far from the units, and for a country without units or without a
     // record, nothing is drawn.
