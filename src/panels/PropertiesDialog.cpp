@@ -12,12 +12,9 @@ namespace {
 
 void SelectCountry(CDialog& dialog, int comboId, int countryId)
 {
-    for (int i = 0; i < dialog.ComboCount(comboId); ++i) {
-        if (dialog.ComboGetItemData(comboId, i) == countryId) {
-            dialog.ComboSetSelection(comboId, i);
-            return;
-        }
-    }
+    const int index = dialog.ComboFindData(comboId, countryId);
+    if (index >= 0)
+        dialog.ComboSetSelection(comboId, index);
 }
 
 } // namespace

@@ -71,15 +71,6 @@ std::string CountText(float value)
     return std::to_string(SaturatingToInt(std::ceil(value)));
 }
 
-int FindItemWithData(const CDialog& dialog, int comboId, std::intptr_t data)
-{
-    for (int i = 0; i < dialog.ComboCount(comboId); ++i) {
-        if (dialog.ComboGetItemData(comboId, i) == data)
-            return i;
-    }
-    return -1;
-}
-
 // The country's last province in its own order that has a port and that it
 // controls.
 int LastPort(const CCountry& country)
@@ -230,10 +221,10 @@ void CUnitsPage::ShowUnit(CDialog& dialog, const CHalf& half, CUnit* unit)
 {
     if (unit == nullptr)
         return;
-    const int index = FindItemWithData(dialog, half.listId, reinterpret_cast<std::intptr_t>(unit));
+    const int index = dialog.ComboFindData(half.listId, reinterpret_cast<std::intptr_t>(unit));
     dialog.ComboSetSelection(half.listId, index);
     (half.fleets ? selectedFleet : selectedArmy) = index;
-    dialog.ComboSetSelection(half.locationId, FindItemWithData(dialog, half.locationId, unit->Location()));
+    dialog.ComboSetSelection(half.locationId, dialog.ComboFindData(half.locationId, unit->Location()));
     for (int id : half.numberIds)
         dialog.SetItemText(id, CountText(*CountField(*unit, id)));
 }
@@ -388,7 +379,7 @@ void CUnitsPage::MoveSelectedFleet(CDialog& dialog, int provinceId)
 void CUnitsPage::MoveSelected(CDialog& dialog, const CHalf& half, int provinceId)
 {
     CUnit* unit = SelectedUnit(dialog, half);
-    if (unit == nullptr || FindItemWithData(dialog, half.locationId, provinceId) < 0)
+    if (unit == nullptr || dialog.ComboFindData(half.locationId, provinceId) < 0)
         return;
     unit->Owner()->MoveUnit(unit, provinceId);
     ShowUnit(dialog, half, unit);

@@ -294,6 +294,18 @@ int CDialog::ComboSelectString(int id, const std::string& text)
     return -1;
 }
 
+int CDialog::ComboFindData(int id, std::intptr_t data) const
+{
+    const CControl* control = Find(id);
+    if (control == nullptr)
+        return -1;
+    for (std::size_t i = 0; i < control->items.size(); ++i) {
+        if (control->items[i].data == data)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int CDialog::ComboFindExact(int id, const std::string& text) const
 {
     const CControl* control = Find(id);

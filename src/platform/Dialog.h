@@ -105,6 +105,8 @@ public:
     // answers it; -1 and no change when there is none.
     int ComboSelectString(int id, const std::string& text);
     int ComboFindExact(int id, const std::string& text) const;
+    // The first item carrying the data; -1 when none does.
+    int ComboFindData(int id, std::intptr_t data) const;
     // Answers the number of items left, or -1 for a bad index.
     int ComboDeleteItem(int id, int index);
     int ComboCount(int id) const;

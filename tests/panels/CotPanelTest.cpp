@@ -83,13 +83,10 @@ protected:
 
     void Choose(int comboId, std::intptr_t data)
     {
-        for (int i = 0; i < dialog->ComboCount(comboId); ++i) {
-            if (dialog->ComboGetItemData(comboId, i) == data) {
-                dialog->UserSelect(comboId, i);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item " << data << " in " << comboId;
+        const int index = dialog->ComboFindData(comboId, data);
+        if (index < 0)
+            ADD_FAILURE() << "no item " << data << " in " << comboId;
+        dialog->UserSelect(comboId, index);
     }
     void ChooseRowCountry(int row, const char* tag) { Choose(P::ID_ROW_COUNTRY + row, Id(tag)); }
     void TypeLevel(int row, const std::string& text) { dialog->UserType(P::ID_ROW_LEVEL + row, text); }

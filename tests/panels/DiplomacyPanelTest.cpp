@@ -79,13 +79,10 @@ protected:
 
     void Choose(int comboId, std::intptr_t data)
     {
-        for (int i = 0; i < dialog->ComboCount(comboId); ++i) {
-            if (dialog->ComboGetItemData(comboId, i) == data) {
-                dialog->UserSelect(comboId, i);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item " << data << " in " << comboId;
+        const int index = dialog->ComboFindData(comboId, data);
+        if (index < 0)
+            ADD_FAILURE() << "no item " << data << " in " << comboId;
+        dialog->UserSelect(comboId, index);
     }
     // Chooses the country in the country list and clicks an Add button.
     void Add(int buttonId, const char* tag)

@@ -133,10 +133,7 @@ std::vector<std::string> ChangedStatements(const std::string& beforePath, const 
 // Chooses a country in the country tab's selector as the user does.
 void ChooseCountry(CDialog& panel, int countryId)
 {
-    for (int i = 0; i < panel.ComboCount(CCountryPanel::ID_SELECTOR); ++i) {
-        if (panel.ComboGetItemData(CCountryPanel::ID_SELECTOR, i) == countryId)
-            panel.UserSelect(CCountryPanel::ID_SELECTOR, i);
-    }
+    panel.UserSelect(CCountryPanel::ID_SELECTOR, panel.ComboFindData(CCountryPanel::ID_SELECTOR, countryId));
 }
 
 // The countries tab on the sample world: a country chosen in the selector

@@ -61,12 +61,7 @@ public:
     // Chooses a country in the selector as the user does.
     void Choose(int countryId)
     {
-        for (int i = 0; i < dialog->ComboCount(CCountryPanel::ID_SELECTOR); ++i) {
-            if (dialog->ComboGetItemData(CCountryPanel::ID_SELECTOR, i) == countryId) {
-                dialog->UserSelect(CCountryPanel::ID_SELECTOR, i);
-                return;
-            }
-        }
+        dialog->UserSelect(CCountryPanel::ID_SELECTOR, dialog->ComboFindData(CCountryPanel::ID_SELECTOR, countryId));
     }
     void Mode(int buttonId) { Overview().UserClick(buttonId); }
     void LeftClick(int provinceId, bool ctrl)
