@@ -2,9 +2,16 @@
 // of the generated sample world, each with a city in every province, a
 // ruler, historical rulers and leaders, a loan, relations towards every
 // other country and the rest of a full country block.
+//
+// Opening and saving the sample world's "Scenarios\Sample Full.scn" beside
+// tokenizing the same file, so that the three can be compared in one run
+// (Arg 0). When TARNOWYN_BENCH_SCENARIO names a scenario file, it is measured
+// too (Arg 1), with the databases of TARNOWYN_BENCH_DATA (default: the
+// generated sample data).
 //   build/bench/scenario_file_bench
 
 #include "base/DataPath.h"
+#include "script/KeywordTable.h"
 #include "data/CountryTags.h"
 #include "document/Game.h"
 #include "platform/HeadlessPlatform.h"
@@ -16,6 +23,7 @@
 #include "world/ProvinceTable.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -116,6 +124,98 @@ CBenchScenario& Scenario()
     static CBenchScenario scenario;
     return scenario;
 }
+
+// A scenario file as the user has it: 0 the sample world's full scenario,
+// 1 the one TARNOWYN_BENCH_SCENARIO names.
+class CGivenScenario {
+public:
+    explicit CGivenScenario(int input)
+        : output(std::filesystem::temp_directory_path() / ("scenario-file-bench-" + std::to_string(getpid()) + ".scn"))
+    {
+        const char* data = std::getenv("TARNOWYN_BENCH_DATA");
+        SetDataDirectory(input == 1 && data != nullptr ? data : TARNOWYN_SAMPLE_DATA_DIR);
+        LoadStartupData();
+        path = input == 1 ? std::getenv("TARNOWYN_BENCH_SCENARIO") : ResolveDataPath("Scenarios\\Sample Full.scn");
+        bytes = std::filesystem::file_size(path);
+    }
+    ~CGivenScenario() { std::filesystem::remove(output); }
+
+    std::string path;
+    std::filesystem::path output;
+    std::size_t bytes = 0;
+    CHeadlessPlatform platform{nullptr};
+    CPlatformScope scope{platform};
+};
+
+CGivenScenario& GivenScenario(int input)
+{
+    static std::unique_ptr<CGivenScenario> scenario;
+    static int loaded = -1;
+    if (loaded != input) {
+        scenario.reset();
+        scenario = std::make_unique<CGivenScenario>(input);
+        loaded = input;
+    }
+    return *scenario;
+}
+
+void GivenInputs(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(0);
+    if (std::getenv("TARNOWYN_BENCH_SCENARIO") != nullptr)
+        benchmark->Arg(1);
+}
+
+void SetBytes(benchmark::State& state, std::size_t bytes)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+}
+
+// The yardstick for opening and saving: every token of the file.
+void BM_TokenizeScenario(benchmark::State& state)
+{
+    CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
+    RegisterKeywords();
+    long tokens = 0;
+    for (auto _ : state) {
+        CTokenStream stream;
+        stream.Open(scenario.path.c_str(), "r");
+        while (stream.Next())
+            ++tokens;
+        stream.Close();
+    }
+    benchmark::DoNotOptimize(tokens);
+    SetBytes(state, scenario.bytes);
+}
+BENCHMARK(BM_TokenizeScenario)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
+
+// File > Open with the databases already loaded.
+void BM_OpenScenario(benchmark::State& state)
+{
+    CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
+    CGame game;
+    for (auto _ : state) {
+        if (!game.OpenScenario(scenario.path).IsOk())
+            state.SkipWithError("the scenario did not open");
+    }
+    SetBytes(state, scenario.bytes);
+}
+BENCHMARK(BM_OpenScenario)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
+
+// File > Save of the opened scenario, to a file beside the temporary folder.
+void BM_SaveScenario(benchmark::State& state)
+{
+    CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
+    CGame game;
+    if (!game.OpenScenario(scenario.path).IsOk())
+        state.SkipWithError("the scenario did not open");
+    for (auto _ : state) {
+        if (!game.Save(scenario.output.string()))
+            state.SkipWithError("the scenario was not saved");
+    }
+    SetBytes(state, scenario.bytes);
+}
+BENCHMARK(BM_SaveScenario)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
 
 void BM_OpenScenarioWithCountries(benchmark::State& state)
 {
