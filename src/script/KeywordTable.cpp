@@ -3,10 +3,11 @@
 #include "base/AsciiCase.h"
 #include "base/StringTree.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
-const CKeywordEntry CKeywordTable[kKeywordCount] = {
+constexpr CKeywordEntry CKeywordTable[kKeywordCount] = {
     {KW_MIL, "MIL"}, {KW_DIP, "DIP"}, {KW_ADM, "ADM"}, {KW_oMIL, "oMIL"}, {KW_oDIP, "oDIP"},
     {KW_oADM, "oADM"}, {KW_inf, "inf"}, {KW_cav, "cav"}, {KW_art, "art"}, {KW_infantry, "infantry"},
     {KW_cavalry, "cavalry"}, {KW_artillery, "artillery"}, {KW_history, "history"},
@@ -199,84 +200,139 @@ const CKeywordEntry CKeywordTable[kKeywordCount] = {
 
 namespace {
 
+// Eight bytes of text at a time, in memory order: byte i of the text is the
+// byte that ByteMask(i + 1) keeps last.
+std::uint64_t Load8(const char* text)
+{
+    std::uint64_t chunk;
+    std::memcpy(&chunk, text, sizeof chunk);
+    return chunk;
+}
+
+// The same, byte by byte, for building the table at compile time.
+constexpr std::uint64_t Pack8(const char* text)
+{
+    std::uint64_t chunk = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int shift = std::endian::native == std::endian::little ? 8 * i : 8 * (7 - i);
+        chunk |= std::uint64_t{static_cast<unsigned char>(text[i])} << shift;
+    }
+    return chunk;
+}
+
+// The mask that keeps the first count (1..8) bytes of a loaded chunk.
+std::uint64_t ByteMask(int count)
+{
+    if (count >= 8)
+        return ~std::uint64_t{0};
+    if constexpr (std::endian::native == std::endian::little)
+        return (std::uint64_t{1} << (8 * count)) - 1;
+    else
+        return ~(~std::uint64_t{0} >> (8 * count));
+}
+
+// ASCII case folding of eight bytes at once (the rule AsciiLower applies to
+// one): each byte from 'A' to 'Z' gains 0x20, every other byte stays.
+constexpr std::uint64_t FoldAscii8(std::uint64_t chunk)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = kOnes * 0x80;
+    const std::uint64_t low7 = chunk & ~kHigh;
+    const std::uint64_t atLeastA = low7 + kOnes * (0x80 - 'A');
+    const std::uint64_t aboveZ = low7 + kOnes * (0x80 - 'Z' - 1);
+    const std::uint64_t upper = atLeastA & ~aboveZ & ~chunk & kHigh;
+    return chunk | (upper >> 2);
+}
+
 // The keyword index proper is the string tree; the lexer, which looks up every
 // bare word, goes through this open-addressing table of case-folded words
 // instead. Both are built from the same table, which has no two words equal
 // without regard to case, so they always agree.
+//
+// Words are folded and compared eight bytes at a time. A slot holds a word's
+// length and first folded chunk, so a word of up to eight bytes, most of
+// them, is decided by one slot read; longer words compare the rest of their
+// chunks too. The hash takes the same length and first chunk, so a lookup
+// makes no pass over the word of its own. Over the 546 keywords it averages
+// under 1.2 probes in 2048 slots.
 class CFoldedKeywordHash {
 public:
-    static constexpr int kMaxLength = 32;
+    static constexpr int kMaxLength = kPaddedKeywordText - 1;
 
-    CFoldedKeywordHash()
+    constexpr CFoldedKeywordHash()
     {
-        for (const CKeywordEntry& entry : CKeywordTable) {
-            // Every keyword is far shorter than a slot; the bound only guards
-            // the copy (the tests check that every word is found).
-            const int length = static_cast<int>(strnlen(entry.word, kMaxLength - 1));
-            Slot slot{};
-            slot.id = entry.id;
-            for (int i = 0; i < length; ++i)
-                slot.folded[i] = static_cast<char>(AsciiLower(static_cast<unsigned char>(entry.word[i])));
-            std::uint32_t index = Hash(slot.folded, length) & kMask;
-            while (slots[index].id != 0)
+        int entry = 0;
+        for (const CKeywordEntry& keyword : CKeywordTable) {
+            // Every keyword is far shorter than the bound; it only guards the
+            // copy (the tests check that every word is found).
+            int length = 0;
+            char padded[kPaddedKeywordText] = {};
+            for (; length < kMaxLength && keyword.word[length] != '\0'; ++length)
+                padded[length] = keyword.word[length];
+            Slot slot;
+            slot.first = FoldAscii8(Pack8(padded));
+            slot.id = static_cast<std::uint16_t>(keyword.id);
+            slot.entry = static_cast<std::uint16_t>(entry);
+            slot.length = static_cast<std::uint8_t>(length);
+            for (int chunk = 1; chunk < kChunks; ++chunk)
+                rest[entry][chunk - 1] = FoldAscii8(Pack8(padded + 8 * chunk));
+            std::uint32_t index = Hash(slot.first, length);
+            while (slots[index].length != 0)
                 index = (index + 1) & kMask;
             slots[index] = slot;
-            if (length > longest)
-                longest = length;
+            ++entry;
         }
     }
 
-    int Find(const char* word, int length) const
+    // text holds kPaddedKeywordText readable bytes; the first length count.
+    int Find(const char* text, int length) const
     {
-        if (length <= 0 || length > longest)
+        if (length <= 0 || length > kMaxLength)
             return -1;
-        // Folded words are compared as whole zero-padded slots, a fixed-size
-        // compare that the compiler inlines.
-        char folded[kMaxLength] = {};
-        std::uint32_t hash = kHashSeed;
-        for (int i = 0; i < length; ++i) {
-            const unsigned char c = AsciiLower(static_cast<unsigned char>(word[i]));
-            folded[i] = static_cast<char>(c);
-            hash = HashStep(hash, c);
-        }
-        for (std::uint32_t index = HashEnd(hash) & kMask;; index = (index + 1) & kMask) {
+        const std::uint64_t first = FoldAscii8(Load8(text)) & ByteMask(length);
+        for (std::uint32_t index = Hash(first, length);; index = (index + 1) & kMask) {
             const Slot& slot = slots[index];
-            if (slot.id == 0)
+            if (slot.length == 0)
                 return -1;
-            if (std::memcmp(slot.folded, folded, kMaxLength) == 0)
+            if (slot.length == length && slot.first == first && (length <= 8 || RestEqual(text, length, slot.entry)))
                 return slot.id;
         }
     }
 
 private:
-    static constexpr std::uint32_t kSlots = 2048; // a power of two, under half full
+    static constexpr int kChunks = kPaddedKeywordText / 8;
+    static constexpr std::uint32_t kSlots = 2048; // a power of two, about a quarter full
     static constexpr std::uint32_t kMask = kSlots - 1;
 
     struct Slot {
-        char folded[kMaxLength]; // zero-padded
-        int id;
+        std::uint64_t first = 0; // zero past the word
+        std::uint16_t id = 0;
+        std::uint16_t entry = 0; // the row of the chunks after the first
+        std::uint8_t length = 0; // 0 marks an empty slot
     };
 
-    static constexpr std::uint32_t kHashSeed = 2166136261u;
-    static std::uint32_t HashStep(std::uint32_t hash, unsigned char c) { return (hash ^ c) * 16777619u; }
-    static std::uint32_t HashEnd(std::uint32_t hash) { return hash ^ (hash >> 15); }
-    static std::uint32_t Hash(const char* text, int length)
+    static constexpr std::uint32_t Hash(std::uint64_t firstChunk, int length)
     {
-        std::uint32_t hash = kHashSeed;
-        for (int i = 0; i < length; ++i)
-            hash = HashStep(hash, static_cast<unsigned char>(text[i]));
-        return HashEnd(hash);
+        const std::uint64_t key = firstChunk ^ (static_cast<std::uint64_t>(length) << 59);
+        return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15u) >> 53); // the top 11 bits
+    }
+
+    bool RestEqual(const char* text, int length, int entry) const
+    {
+        std::uint64_t difference = 0;
+        for (int chunk = 1; 8 * chunk < length; ++chunk) {
+            const std::uint64_t folded = FoldAscii8(Load8(text + 8 * chunk)) & ByteMask(length - 8 * chunk);
+            difference |= folded ^ rest[entry][chunk - 1];
+        }
+        return difference == 0;
     }
 
     Slot slots[kSlots] = {};
-    int longest = 0;
+    std::uint64_t rest[kKeywordCount][kChunks - 1] = {}; // zero past the word
 };
 
-const CFoldedKeywordHash& FoldedKeywords()
-{
-    static const CFoldedKeywordHash hash;
-    return hash;
-}
+// Built by the compiler: the lexer's lookups need no start-up and no guard.
+constexpr CFoldedKeywordHash kFoldedKeywords;
 
 } // namespace
 
@@ -294,7 +350,6 @@ const CStringTree& KeywordIndex()
 void RegisterKeywords()
 {
     KeywordIndex();
-    FoldedKeywords();
 }
 
 int KeywordId(const char* word)
@@ -304,7 +359,16 @@ int KeywordId(const char* word)
 
 int KeywordId(const char* word, int length)
 {
-    return FoldedKeywords().Find(word, length);
+    if (length <= 0 || length >= kPaddedKeywordText)
+        return -1;
+    char padded[kPaddedKeywordText] = {};
+    std::memcpy(padded, word, static_cast<std::size_t>(length));
+    return kFoldedKeywords.Find(padded, length);
+}
+
+int KeywordIdInPaddedText(const char* text, int length)
+{
+    return kFoldedKeywords.Find(text, length);
 }
 
 const char* KeywordWord(int id)

@@ -572,6 +572,9 @@ extern const CKeywordEntry CKeywordTable[kKeywordCount];
 // build it on first use too, so calling it is never required for them.
 void RegisterKeywords();
 
+// The longest keyword is far shorter than this bound (the tests check it).
+inline constexpr int kPaddedKeywordText = 32;
+
 // The keyword index itself (a CStringTree filled in table order).
 const CStringTree& KeywordIndex();
 
@@ -580,6 +583,11 @@ int KeywordId(const char* word);
 
 // The same for a word of known length that need not be NUL-terminated.
 int KeywordId(const char* word, int length);
+
+// The same for a word at the start of a text of at least kPaddedKeywordText
+// readable bytes (the lexer's token text): the lookup then reads the word
+// eight bytes at a time without copying it.
+int KeywordIdInPaddedText(const char* text, int length);
 
 // The table's spelling of an id; null when no keyword has that id.
 const char* KeywordWord(int id);

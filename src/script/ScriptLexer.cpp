@@ -61,6 +61,14 @@ constexpr CWordTraits kWordTraits;
 
 constexpr int kMaxTokenLength = CToken::kTextSize - 1;
 
+// The byte kept right after the buffer's data: it ends a word and is not
+// blank, so scans over the buffer stop there without a bound check.
+constexpr unsigned char kEndMark = '=';
+
+// Words shorter than this are copied as one block of this size.
+constexpr int kShortWord = 32;
+static_assert(kShortWord >= kPaddedKeywordText, "the keyword lookup reads the token text 8 bytes at a time");
+
 } // namespace
 
 CScriptLexer::CScriptLexer() = default;
@@ -80,6 +88,7 @@ bool CScriptLexer::Open(const char* path, const char* mode)
     lastResult = false;
     skipping = false;
     token = CToken();
+    tokenLength = 0;
     pushback = -1;
     position = available = 0;
     writing = mode != nullptr && mode[0] == 'w';
@@ -93,7 +102,9 @@ bool CScriptLexer::Open(const char* path, const char* mode)
         file = nullptr;
     }
     if (file != nullptr && !writing && !buffer)
-        buffer = std::make_unique<unsigned char[]>(kBufferSize);
+        buffer = std::make_unique<unsigned char[]>(kBufferSize + kBufferPadding);
+    if (buffer)
+        buffer[0] = kEndMark; // nothing read yet
     return file != nullptr;
 }
 
@@ -105,6 +116,17 @@ bool CScriptLexer::Close()
     const bool closed = std::fclose(file) == 0;
     file = nullptr;
     return closed && !failed;
+}
+
+void CScriptLexer::CopyToken(CToken& to) const
+{
+    to.type = token.type;
+    // The text with its NUL; short texts as one fixed-size block (the bytes
+    // past the NUL are never read).
+    if (tokenLength < kShortWord)
+        std::memcpy(to.text, token.text, kShortWord);
+    else
+        std::memcpy(to.text, token.text, static_cast<std::size_t>(tokenLength) + 1);
 }
 
 const char* CScriptLexer::TokenText(int type)
@@ -132,6 +154,7 @@ bool CScriptLexer::Refill()
         return false;
     available = std::fread(buffer.get(), 1, kBufferSize, file);
     position = 0;
+    buffer[available] = kEndMark;
     return available > 0;
 }
 
@@ -148,6 +171,74 @@ int CScriptLexer::FoldCarriageReturn()
 
 bool CScriptLexer::ReadToken()
 {
+    if (pushback < 0 && buffer && ReadBufferedToken())
+        return true;
+    return ReadTokenByCharacter();
+}
+
+inline bool CScriptLexer::ReadBufferedToken()
+{
+    // The common case: blanks, then a punctuation mark or a bare word that
+    // lies wholly in the buffer with its following byte, straight over the
+    // buffer. The byte past the buffer's data ends every word and is not
+    // blank, so the loops need no bound check. Anything else is left, read
+    // from its first byte, to ReadTokenByCharacter.
+    SkipBufferedBlanks();
+    const unsigned char* start = buffer.get() + position;
+    const unsigned char* end = buffer.get() + available;
+    if (start == end)
+        return false;
+    const int kind = kClasses.of[*start];
+    if (kind == kWord)
+        return ReadBufferedWord(start, end);
+    if (kind == TOKEN_QUOTE || kind == TOKEN_COMMENT || kind == TOKEN_DIRECTIVE)
+        return false;
+    tokenLine = line + 1;
+    token.text[0] = static_cast<char>(*start);
+    EndText(1);
+    token.type = kind;
+    ++position;
+    return true;
+}
+
+inline bool CScriptLexer::ReadBufferedWord(const unsigned char* start, const unsigned char* end)
+{
+    const unsigned char* p = start;
+    unsigned traits = 0;
+    for (unsigned bits; !((bits = kWordTraits.of[*p]) & kEndsWord); ++p)
+        traits |= bits;
+    const int length = static_cast<int>(p - start);
+    if (p == end || length > kMaxTokenLength)
+        return false;
+    // The byte after the word: punctuation stays for the next token; white
+    // space is taken with the word, a line feed (or CR LF) counted, as
+    // reading it character by character would.
+    int lines = 0;
+    if (kClasses.of[*p] == kSpace) {
+        if (*p == '\r' && p + 1 == end)
+            return false; // whether a line feed follows is beyond the buffer
+        lines = *p == '\n' || (*p == '\r' && p[1] == '\n');
+        p += 1 + (*p == '\r' && p[1] == '\n');
+    }
+    // Short words, the usual ones, are moved as one fixed-size block: the
+    // buffer has kBufferPadding bytes past its data, and the token's text
+    // room past the copy (what lies beyond the word is never read).
+    if (length < kShortWord)
+        std::memcpy(token.text, start, kShortWord);
+    else
+        std::memcpy(token.text, start, static_cast<std::size_t>(length));
+    EndText(length);
+    tokenLine = line + 1;
+    line += lines;
+    position = static_cast<std::size_t>(p - buffer.get());
+    // The keyword lookup reads the word from the buffer, whose padding it
+    // may read past the word, rather than from the text just stored.
+    ClassifyWord(reinterpret_cast<const char*>(start), length, traits);
+    return true;
+}
+
+bool CScriptLexer::ReadTokenByCharacter()
+{
     for (;;) {
         SkipBufferedBlanks();
         int c;
@@ -161,7 +252,7 @@ bool CScriptLexer::ReadToken()
         tokenLine = line + 1;
 
         token.text[0] = static_cast<char>(c);
-        token.text[1] = '\0';
+        EndText(1);
         const int kind = kClasses.of[c];
         switch (kind) {
         case TOKEN_COMMENT:
@@ -183,19 +274,16 @@ bool CScriptLexer::ReadToken()
     }
 }
 
-void CScriptLexer::SkipBufferedBlanks()
+inline void CScriptLexer::SkipBufferedBlanks()
 {
-    // White space straight over the buffer; a CR is blank here whether or
-    // not a line feed follows, and each line feed counts once.
-    if (pushback >= 0)
+    // White space straight over the buffer, up to the end mark; a CR is
+    // blank here whether or not a line feed follows, and each line feed
+    // counts once.
+    if (pushback >= 0 || !buffer)
         return;
     const unsigned char* p = buffer.get() + position;
-    const unsigned char* end = buffer.get() + available;
-    while (p < end && kClasses.of[*p] == kSpace) {
-        if (*p == '\n')
-            ++line;
-        ++p;
-    }
+    for (; kClasses.of[*p] == kSpace; ++p)
+        line += *p == '\n';
     position = static_cast<std::size_t>(p - buffer.get());
 }
 
@@ -225,7 +313,7 @@ bool CScriptLexer::ReadQuotedString()
         if (length < kMaxTokenLength)
             token.text[length++] = static_cast<char>(c);
     }
-    token.text[length] = '\0';
+    EndText(length);
     token.type = TOKEN_STRING;
     return true;
 }
@@ -236,36 +324,12 @@ bool CScriptLexer::ReadBareWord(int first)
     token.text[0] = static_cast<char>(first);
     unsigned traits = kWordTraits.of[first];
     for (;;) {
-        // The common case runs straight over the buffer.
-        if (pushback < 0) {
-            const unsigned char* start = buffer.get() + position;
-            const unsigned char* end = buffer.get() + available;
-            const unsigned char* p = start;
-            unsigned seen = 0;
-            for (; p < end; ++p) {
-                const unsigned bits = kWordTraits.of[*p];
-                if (bits & kEndsWord)
-                    break;
-                seen |= bits;
-            }
-            const int run = static_cast<int>(p - start);
-            const int room = kMaxTokenLength - length;
-            const int kept = run < room ? run : room;
-            if (kept < run) {
-                seen = 0; // only the stored characters classify the word
-                for (int i = 0; i < kept; ++i)
-                    seen |= kWordTraits.of[start[i]];
-            }
-            std::memcpy(token.text + length, start, static_cast<std::size_t>(kept));
-            length += kept;
-            traits |= seen;
-            position = static_cast<std::size_t>(p - buffer.get());
-        }
         const int c = GetChar();
         if (c == EOF)
             break; // a word right at the end of the file is kept
         const int kind = kClasses.of[c];
         if (kind == kWord) {
+            // Text beyond the field's room is read and dropped.
             if (length < kMaxTokenLength) {
                 token.text[length++] = static_cast<char>(c);
                 traits |= kWordTraits.of[c];
@@ -280,16 +344,18 @@ bool CScriptLexer::ReadBareWord(int first)
         }
         break;
     }
-    token.text[length] = '\0';
-    ClassifyWord(length, traits);
+    EndText(length);
+    ClassifyWord(token.text, length, traits);
     return true;
 }
 
-void CScriptLexer::ClassifyWord(int length, unsigned traits)
+inline void CScriptLexer::ClassifyWord(const char* word, int length, unsigned traits)
 {
     // The word is the C string it forms: a NUL byte ends it.
     if (traits & kHasNul) {
+        word = token.text;
         length = static_cast<int>(std::strlen(token.text));
+        tokenLength = length;
         traits = 0;
         for (int i = 0; i < length; ++i)
             traits |= kWordTraits.of[static_cast<unsigned char>(token.text[i])];
@@ -300,7 +366,7 @@ void CScriptLexer::ClassifyWord(int length, unsigned traits)
         token.type = TOKEN_NUMBER;
         return;
     }
-    const int keyword = KeywordId(token.text, length);
+    const int keyword = KeywordIdInPaddedText(word, length);
     token.type = keyword >= 0 ? keyword : TOKEN_STRING;
 }
 

@@ -37,6 +37,9 @@ public:
     std::FILE* File() const { return file; }
     bool HasFile() const { return file != nullptr; }
     CToken& Token() { return token; }
+    // Copies the token just read, as CToken's assignment does but knowing
+    // its length.
+    void CopyToken(CToken& to) const;
     const CToken& Token() const { return token; }
     int Line() const { return line; }
     // The 1-based line on which the last token read began (0 before any).
@@ -50,6 +53,9 @@ public:
 
 private:
     static constexpr std::size_t kBufferSize = 1 << 16;
+    // Bytes past the buffer's data: the end mark, then room that lets short
+    // words be copied and looked up in fixed-size blocks.
+    static constexpr std::size_t kBufferPadding = 64;
 
     int GetChar()
     {
@@ -66,19 +72,28 @@ private:
         return c;
     }
     void UngetChar(int c) { pushback = c; }
+    void EndText(int length)
+    {
+        token.text[length] = '\0';
+        tokenLength = length;
+    }
 
     bool Refill();
     int FoldCarriageReturn();
     bool ReadQuotedString();
+    bool ReadBufferedToken();
+    bool ReadBufferedWord(const unsigned char* start, const unsigned char* end);
+    bool ReadTokenByCharacter();
     bool ReadBareWord(int first);
     bool ReadDirective();
     void SkipBufferedBlanks();
     bool SkipComment();
-    void ClassifyWord(int length, unsigned traits);
+    void ClassifyWord(const char* word, int length, unsigned traits);
 
     std::FILE* file = nullptr;
     bool writing = false;
     CToken token;
+    int tokenLength = 0; // of token.text
     bool skipping = false;
     int line = 0;
     int tokenLine = 0;

@@ -90,15 +90,15 @@ int CTokenStream::ReadStatement()
         return 0;
     if (next.type == TOKEN_EOF || !Next())
         return -1;
-    key = lexer->Token();
+    lexer->CopyToken(key);
     if (!Next())
         return -1;
     if (lexer->Token().type != TOKEN_EQUALS)
         return -2;
-    equals = lexer->Token();
+    lexer->CopyToken(equals);
     if (!Next())
         return -1;
-    value = lexer->Token();
+    lexer->CopyToken(value);
     return 1;
 }
 
