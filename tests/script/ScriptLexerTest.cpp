@@ -119,6 +119,24 @@ TEST(ScriptLexer, LinesCountAcrossBufferBoundaries)
     EXPECT_EQ(DumpTokens(input), "3 560 word | 3 564");
 }
 
+TEST(ScriptLexer, EveryTokenReadsAlikeWhereverTheBufferEdgeCutsIt)
+{
+    // Tokens wholly inside the read buffer take a faster path than tokens
+    // cut by its edge; both must read the same. Blanks before the text move
+    // the edge through every byte of it.
+    std::string text;
+    for (const LexCase& lexCase : kLexCases) {
+        if (lexCase.input.find('\xA4') == std::string::npos) // directives may end the stream
+            text += lexCase.input + "\n";
+    }
+    text += std::string("\0\0word\0x ", 11) + std::string(40, 'L') + " AbCdEfGhIjKlMnOpQrStUvWxYz " +
+            "datePurchased province_revoltrisk Province_RevoltRisk\r\n\"q\r\nr\"\r";
+    const std::string expected = DumpTokens(text);
+    constexpr std::size_t kBufferSize = 1 << 16;
+    for (std::size_t shift = 1; shift <= text.size(); ++shift)
+        ASSERT_EQ(DumpTokens(std::string(kBufferSize - shift, ' ') + text), expected) << "edge " << shift << " bytes in";
+}
+
 TEST(ScriptLexer, TokenTextForEveryWritableType)
 {
     EXPECT_STREQ(CScriptLexer::TokenText(TOKEN_EQUALS), "=");
