@@ -584,10 +584,5 @@ int KeywordId(const char* word);
 // The same for a word of known length that need not be NUL-terminated.
 int KeywordId(const char* word, int length);
 
-// The same for a word at the start of a text of at least kPaddedKeywordText
-// readable bytes (the lexer's token text): the lookup then reads the word
-// eight bytes at a time without copying it.
-int KeywordIdInPaddedText(const char* text, int length);
-
 // The table's spelling of an id; null when no keyword has that id.
 const char* KeywordWord(int id);

@@ -1,6 +1,7 @@
 #include "script/ScriptLexer.h"
 
 #include "base/FixedText.h"
+#include "script/FoldedKeywordHash.h"
 #include "script/KeywordTable.h"
 
 #include <cstring>
