@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
-// A fixed table of names, sorted for finding a name without regard to ASCII
-// case in a few comparisons rather than a walk through the table. The names
-// must outlive the index (they are the program's built-in tables).
+// A fixed table of names, hashed for finding a name without regard to ASCII
+// case in about one comparison rather than a walk through the table. The
+// names must outlive the index (they are the program's built-in tables).
 class CNameIndex {
 public:
     explicit CNameIndex(std::span<const char* const> names);
@@ -16,6 +16,12 @@ public:
     int Find(const char* name) const;
 
 private:
-    // (name, position), ordered by name and, among equal names, by position.
-    std::vector<std::pair<const char*, int>> sorted;
+    // The hash of the name with its letters folded, so that names equal
+    // without regard to case meet in one chain.
+    static std::uint32_t Hash(const char* name);
+
+    std::vector<const char*> table;
+    // Open addressing, a power of two at least twice the table: position + 1
+    // of the name that took the slot, 0 for an empty slot.
+    std::vector<int> slots;
 };

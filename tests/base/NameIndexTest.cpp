@@ -6,8 +6,8 @@ namespace {
 
 TEST(NameIndex, FindsTheFirstPositionOfANameWithoutRegardToCase)
 {
-    // Raw byte order and folded order differ here ('Z' < 'a' < '_' raw,
-    // '_' < 'a' < 'z' folded), and two names differ only in case.
+    // Two names differ only in case (the first keeps its place), others
+    // only in length or by a byte that folds to no letter.
     const char* const names[] = {"Zebra", "apple", "_under", "Mango", "APPLE", "m", "", "zebra2"};
     const CNameIndex index(names);
     struct Case {
