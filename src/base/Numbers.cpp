@@ -4,13 +4,46 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
 bool IsCSpace(unsigned char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Plain decimals ("12", "0.5", "150.25") are nearly every number in the
+// game's files. With at most 15 digits the digits are an exact double, and
+// so is 10 to the number of decimals; one division of the two is then the
+// correctly rounded value, the same the full conversion finds. Anything else
+// (more digits, an exponent, no digits at all) answers nothing.
+std::optional<double> PlainDecimal(const char* p)
+{
+    constexpr int kMaxDigits = 15;
+    static constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++count > kMaxDigits)
+                return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            decimals += point ? 1 : 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || *p == 'e' || *p == 'E')
+        return std::nullopt;
+    return static_cast<double>(digits) / kPowersOfTen[decimals];
 }
 
 } // namespace
@@ -53,6 +86,8 @@ double LocaleFreeAtof(const char* text)
     // second sign ("--1") then fails as atof does.
     if (*p == '+' || *p == '-')
         return 0.0;
+    if (const std::optional<double> plain = PlainDecimal(p))
+        return negative ? -*plain : *plain;
     double value = 0.0;
     const char* end = p;
     while (*end != '\0')

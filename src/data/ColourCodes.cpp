@@ -1,6 +1,6 @@
 #include "data/ColourCodes.h"
 
-#include "base/AsciiCase.h"
+#include "base/NameIndex.h"
 
 const char* const ColourNameTable[kColourCodeCount] = {
     "Black",      "Green",       "Orange",      "LightBlue", "LightGray",  "LightBrown",
@@ -11,13 +11,9 @@ const char* const ColourNameTable[kColourCodeCount] = {
 
 int ColourCode(const char* name)
 {
-    if (name == nullptr)
-        return kUnknownColourCode;
-    for (int code = 0; code < kColourCodeCount; ++code) {
-        if (AsciiEqualNoCase(ColourNameTable[code], name))
-            return code;
-    }
-    return kUnknownColourCode;
+    static const CNameIndex names(ColourNameTable);
+    const int code = names.Find(name);
+    return code >= 0 ? code : kUnknownColourCode;
 }
 
 const char* ColourName(int code)

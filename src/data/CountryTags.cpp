@@ -1,9 +1,11 @@
 #include "data/CountryTags.h"
 
 #include "data/TextDatabase.h"
-#include "base/AsciiCase.h"
+#include "base/NameIndex.h"
 #include "script/KeywordTable.h"
 #include "script/Token.h"
+
+#include <algorithm>
 
 const char* const CountryTagTable[kCountryTagCount + 1] = {
     "",
@@ -38,13 +40,10 @@ const char* const CountryTagTable[kCountryTagCount + 1] = {
 
 int TagToCountryId(const char* tag)
 {
-    if (tag == nullptr)
-        return 0;
-    for (int id = 1; id <= kMaxCountryId; ++id) {
-        if (AsciiEqualNoCase(CountryTagTable[id], tag))
-            return id;
-    }
-    return 0;
+    // Entry 0 is the empty name of no country: an empty tag finds it and
+    // answers 0 like an unknown one.
+    static const CNameIndex tags(CountryTagTable);
+    return std::max(tags.Find(tag), 0);
 }
 
 bool IsCountryTagToken(const CToken& token)

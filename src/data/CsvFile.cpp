@@ -17,19 +17,33 @@ CCsvFile::~CCsvFile()
         std::fclose(file);
 }
 
-// A reader is used by one thread only, so the reads skip the stream lock that
-// plain getc takes for every character.
+// The tables are read in blocks of their own, so a character costs a step
+// through the block rather than a call into the stream.
+bool CCsvFile::FillBlock()
+{
+    next = 0;
+    filled = file != nullptr ? std::fread(block, 1, kBlockSize, file) : 0;
+    return filled > 0;
+}
+
+int CCsvFile::PeekByte()
+{
+    if (next == filled && !FillBlock())
+        return EOF;
+    return block[next];
+}
+
 int CCsvFile::GetChar()
 {
-    const int c = getc_unlocked(file);
-    if (c != '\r')
-        return c;
-    const int next = getc_unlocked(file);
-    if (next == '\n')
+    const int c = PeekByte();
+    if (c == EOF)
+        return EOF;
+    ++next;
+    if (c == '\r' && PeekByte() == '\n') {
+        ++next;
         return '\n';
-    if (next != EOF)
-        std::ungetc(next, file);
-    return '\r';
+    }
+    return c;
 }
 
 CCsvFile::Stop CCsvFile::ReadUntil(char* buffer, std::size_t capacity, bool lineEndOnly)
@@ -118,6 +132,7 @@ bool CCsvFile::SkipLines(int n)
 bool CCsvFile::Rewind()
 {
     recordEnded = false;
+    next = filled = 0;
     if (file == nullptr)
         return false;
     std::clearerr(file);

@@ -5,7 +5,7 @@
 
 // Sequential reader of the game's semicolon-separated tables. Each loader
 // knows its own column layout and pulls the fields in order; the reader knows
-// nothing of their meaning and keeps no line in memory.
+// nothing of their meaning and keeps only the block of the file it is in.
 //
 // A field ends at a semicolon or at a line end; there is no quoting. CR LF and
 // LF both end a line (a CR directly before an LF never belongs to a field). A
@@ -60,12 +60,22 @@ private:
 
     // The next character with CR LF folded into LF; EOF at the end.
     int GetChar();
+    // The next byte without taking it; EOF at the end.
+    int PeekByte();
+    // Reads the next block of the file; false at its end.
+    bool FillBlock();
 
     // Reads up to the next separator or line end, keeping up to capacity - 1
     // characters in buffer when it is not null.
     Stop ReadUntil(char* buffer, std::size_t capacity, bool lineEndOnly);
 
+    static constexpr std::size_t kBlockSize = 16384;
+
     std::FILE* file = nullptr;
     // The last read consumed a line end that no SkipLines has counted yet.
     bool recordEnded = false;
+    // The block being read: bytes [next, filled) are still to come.
+    unsigned char block[kBlockSize];
+    std::size_t next = 0;
+    std::size_t filled = 0;
 };

@@ -1,7 +1,10 @@
 #include "data/CultureTable.h"
 
 #include "data/TextDatabase.h"
-#include "base/AsciiCase.h"
+#include "base/NameIndex.h"
+
+#include <algorithm>
+#include <array>
 
 const CCultureEntry CultureTable[kCultureCount] = {
     {"none", "CULTURE_NONE"}, // 0
@@ -115,15 +118,22 @@ const CCultureEntry CultureTable[kCultureCount] = {
     {"marathi", "CULTURE_MARATHI"}, // 108
 };
 
+namespace {
+
+CNameIndex MakeWordIndex()
+{
+    std::array<const char*, kCultureCount> words{};
+    for (int index = 0; index < kCultureCount; ++index)
+        words[static_cast<std::size_t>(index)] = CultureTable[index].word;
+    return CNameIndex(words);
+}
+
+} // namespace
+
 int CultureIndex(const char* word)
 {
-    if (word == nullptr)
-        return 0;
-    for (int index = 0; index < kCultureCount; ++index) {
-        if (AsciiEqualNoCase(CultureTable[index].word, word))
-            return index;
-    }
-    return 0;
+    static const CNameIndex words = MakeWordIndex();
+    return std::max(words.Find(word), 0);
 }
 
 const char* CultureWord(int index)

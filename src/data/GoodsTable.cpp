@@ -1,7 +1,9 @@
 #include "data/GoodsTable.h"
 
 #include "data/TextDatabase.h"
-#include "base/AsciiCase.h"
+#include "base/NameIndex.h"
+
+#include <algorithm>
 
 const char* const GoodsWordTable[kGoodsCount] = {
     "NOTHING", "CLO",     "GOLD",   "COT",  "FISH", "FURS", "GRAI", "IVOR", "METAL", "MINERAL", "ORIENT",
@@ -16,13 +18,8 @@ constexpr int kGrain = 6;
 
 int GoodsFromWord(const char* word)
 {
-    if (word == nullptr)
-        return 0;
-    for (int code = 0; code < kGoodsCount; ++code) {
-        if (AsciiEqualNoCase(GoodsWordTable[code], word))
-            return code;
-    }
-    return 0;
+    static const CNameIndex words(GoodsWordTable);
+    return std::max(words.Find(word), 0);
 }
 
 const char* GoodsText(int code)

@@ -11,6 +11,7 @@ constexpr int kBucketCount = 511;
 struct CImageCacheState {
     CCachedImage* buckets[kBucketCount] = {};
     int count = 0;
+    int holds = 0;
 };
 
 CImageCacheState& Cache()
@@ -28,6 +29,35 @@ int BucketOf(const char* name)
     for (const char* p = name; *p != '\0'; ++p)
         sum += AsciiLower(static_cast<unsigned char>(*p));
     return static_cast<int>(sum % kBucketCount);
+}
+
+void Unlink(CCachedImage* image)
+{
+    CCachedImage** link = &Cache().buckets[BucketOf(image->Key())];
+    while (*link != nullptr && *link != image)
+        link = &(*link)->next;
+    if (*link == image) {
+        *link = image->next;
+        --Cache().count;
+    }
+}
+
+// The pictures a hold kept that no sprite took back.
+void DestroyUnreferenced()
+{
+    for (CCachedImage*& head : Cache().buckets) {
+        CCachedImage** link = &head;
+        while (*link != nullptr) {
+            CCachedImage* image = *link;
+            if (image->referenceCount > 0) {
+                link = &image->next;
+                continue;
+            }
+            *link = image->next;
+            --Cache().count;
+            delete image;
+        }
+    }
 }
 
 } // namespace
@@ -56,16 +86,22 @@ void ReleaseCachedImage(CCachedImage* image)
 {
     if (image == nullptr || --image->referenceCount > 0)
         return;
-    if (image->inCache) {
-        CCachedImage** link = &Cache().buckets[BucketOf(image->Key())];
-        while (*link != nullptr && *link != image)
-            link = &(*link)->next;
-        if (*link == image) {
-            *link = image->next;
-            --Cache().count;
-        }
-    }
+    if (image->inCache && Cache().holds > 0)
+        return; // a hold keeps it for the next sprite that asks
+    if (image->inCache)
+        Unlink(image);
     delete image;
+}
+
+CImageCacheHold::CImageCacheHold()
+{
+    ++Cache().holds;
+}
+
+CImageCacheHold::~CImageCacheHold()
+{
+    if (--Cache().holds == 0)
+        DestroyUnreferenced();
 }
 
 int ImageCacheCount()

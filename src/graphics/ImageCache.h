@@ -10,10 +10,23 @@ class CCachedImage;
 CCachedImage* AcquireCachedImage(const char* fileName);
 
 // Drops one reference; the picture is destroyed (and leaves the cache) with
-// the last. Null is ignored.
+// the last, or, while a hold lives, when the last hold ends. Null is ignored.
 void ReleaseCachedImage(CCachedImage* image);
 
-// The number of pictures in the cache.
+// While a hold lives, a picture that loses its last sprite stays loaded, so
+// that sprites made again in the meantime (a database load replacing every
+// province's decorations) take it back instead of reading its file again.
+// When the last hold ends, the pictures no sprite took back are destroyed,
+// which leaves the cache as it would have been without the hold.
+class CImageCacheHold {
+public:
+    CImageCacheHold();
+    ~CImageCacheHold();
+    CImageCacheHold(const CImageCacheHold&) = delete;
+    CImageCacheHold& operator=(const CImageCacheHold&) = delete;
+};
+
+// The number of pictures in the cache (those kept by a hold included).
 int ImageCacheCount();
 
 // Destroys every cached picture (at program end; no sprite may still use one).

@@ -1,7 +1,8 @@
 #include "map/GeographyNames.h"
 
-#include "base/AsciiCase.h"
+#include "base/NameIndex.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -39,15 +40,10 @@ constexpr const char* kRegions[kRegionCount] = {
 
 constexpr const char* kContinents[kContinentCount] = {"-", "America", "Europe", "Asia", "Oceania", "Africa"};
 
-int Find(std::span<const char* const> table, const char* name)
+// A name not in its table answers 0, the "-" of no area, region or continent.
+int Find(const CNameIndex& index, const char* name)
 {
-    if (name == nullptr)
-        return 0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (AsciiEqualNoCase(table[i], name))
-            return static_cast<int>(i);
-    }
-    return 0;
+    return std::max(index.Find(name), 0);
 }
 
 const char* NameAt(std::span<const char* const> table, int index)
@@ -61,17 +57,20 @@ const char* NameAt(std::span<const char* const> table, int index)
 
 int FindArea(const char* name)
 {
-    return Find(kAreas, name);
+    static const CNameIndex areas(kAreas);
+    return Find(areas, name);
 }
 
 int FindRegion(const char* name)
 {
-    return Find(kRegions, name);
+    static const CNameIndex regions(kRegions);
+    return Find(regions, name);
 }
 
 int FindContinent(const char* name)
 {
-    return Find(kContinents, name);
+    static const CNameIndex continents(kContinents);
+    return Find(continents, name);
 }
 
 const char* AreaName(int index)

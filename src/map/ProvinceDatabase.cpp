@@ -3,6 +3,7 @@
 #include "data/CsvFile.h"
 #include "data/CultureTable.h"
 #include "data/GoodsTable.h"
+#include "graphics/ImageCache.h"
 #include "map/GeographyNames.h"
 #include "map/MapLoader.h"
 #include "map/MapProvinces.h"
@@ -179,6 +180,10 @@ int ProvinceDatabase::ReligionFromWord(const char* word)
 
 bool ProvinceDatabase::Load()
 {
+    // Every decoration is made again from the rows; their pictures (and the
+    // placeholder picture every new sprite starts with) are read from disk
+    // once.
+    const CImageCacheHold keepPictures;
     for (int id = 0; id < kProvinceCount; ++id) {
         if (CProvince* province = GetProvince(id)) {
             province->ResetScenarioState();

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "base/HeapReuse.h"
 #include "data/CountryDatabase.h"
 #include "data/EditorText.h"
 #include "data/TaxStabilityFile.h"
@@ -12,6 +13,7 @@
 
 void LoadStartupData()
 {
+    KeepFreedHeapForReuse();
     TextDatabase().Load(0);
     LoadEditorTexts();
     LoadTerrainTypes();

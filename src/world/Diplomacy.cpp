@@ -65,10 +65,8 @@ void CDiplomacy::DeriveWarRelations()
 void CDiplomacy::UpdateWarRelations()
 {
     for (int id = 0; id < kCountrySlotCount; ++id) {
-        if (CCountry* country = GetCountry(id)) {
-            for (int other = 0; other < CRelations::kEntryCount; ++other)
-                country->relations.Entry(other)->atWar = false;
-        }
+        if (CCountry* country = GetCountry(id))
+            country->relations.ClearWarMarks();
     }
     for (const CWar* war : wars) {
         if (!war->HasBothSides())

@@ -9,11 +9,6 @@
 void CRelations::Prepare(CCountry* holder)
 {
     owner = holder;
-    for (int i = 0; i < kEntryCount; ++i) {
-        entries[i].owner = holder;
-        entries[i].target = i;
-        entries[i].SetValue(0.0f);
-    }
 }
 
 int CRelations::Read(CTokenStream& stream)
@@ -49,42 +44,70 @@ CListValue* CRelations::ToTree() const
 {
     auto* list = new CListValue;
     for (int i = 0; i < kEntryCount; ++i) {
-        if (CountryExists(i) && entries[i].IsWorthSaving())
-            list->Add(MakePair(KW_relation, entries[i].ToTree()));
+        const CRelation* entry = Find(i);
+        if (entry != nullptr && CountryExists(i) && entry->IsWorthSaving())
+            list->Add(MakePair(KW_relation, entry->ToTree()));
     }
     return list;
 }
 
 CRelation* CRelations::Entry(int countryId)
 {
-    return countryId >= 0 && countryId < kEntryCount ? &entries[countryId] : nullptr;
+    return MakeEntry(countryId);
 }
 
 const CRelation* CRelations::Entry(int countryId) const
 {
-    return countryId >= 0 && countryId < kEntryCount ? &entries[countryId] : nullptr;
+    return MakeEntry(countryId);
+}
+
+CRelation* CRelations::MakeEntry(int countryId) const
+{
+    if (countryId < 0 || countryId >= kEntryCount)
+        return nullptr;
+    std::unique_ptr<CRelation>& entry = entries[countryId];
+    if (entry == nullptr) {
+        entry = std::make_unique<CRelation>();
+        entry->owner = owner;
+        entry->target = countryId;
+        entry->SetValue(0.0f);
+    }
+    return entry.get();
+}
+
+const CRelation* CRelations::Find(int countryId) const
+{
+    return countryId >= 0 && countryId < kEntryCount ? entries[countryId].get() : nullptr;
+}
+
+void CRelations::ClearWarMarks()
+{
+    for (const std::unique_ptr<CRelation>& entry : entries) {
+        if (entry != nullptr)
+            entry->atWar = false;
+    }
 }
 
 bool CRelations::IsTrading(int countryId) const
 {
-    const CRelation* entry = Entry(countryId);
+    const CRelation* entry = Find(countryId);
     return entry != nullptr && entry->trade;
 }
 
 bool CRelations::HasAccess(int countryId) const
 {
-    const CRelation* entry = Entry(countryId);
+    const CRelation* entry = Find(countryId);
     return entry != nullptr && entry->access;
 }
 
 bool CRelations::RefusesTrade(int countryId) const
 {
-    const CRelation* entry = Entry(countryId);
+    const CRelation* entry = Find(countryId);
     return entry != nullptr && entry->refuseTrade;
 }
 
 bool CRelations::IsAtWarWith(int countryId) const
 {
-    const CRelation* entry = Entry(countryId);
+    const CRelation* entry = Find(countryId);
     return entry != nullptr && entry->atWar;
 }

@@ -2,13 +2,17 @@
 
 #include "world/Relation.h"
 
+#include <memory>
+
 class CCountry;
 class CListValue;
 class CTokenStream;
 
 // A country's relation records, one for each country id 0 to 339 (index =
 // the other country's id). The country owns it and reads and writes it as
-// its "diplomacy" block.
+// its "diplomacy" block. A country holds settings about only a few others,
+// so each record is made when it is first asked for; a record never made
+// holds nothing, as a fresh one would.
 class CRelations {
 public:
     static constexpr int kEntryCount = 340;
@@ -17,8 +21,7 @@ public:
     CRelations(const CRelations&) = delete;
     CRelations& operator=(const CRelations&) = delete;
 
-    // Points every entry back to the holding country, sets its target to its
-    // index and its value to 0.
+    // The holding country, which every entry points back to.
     void Prepare(CCountry* holder);
 
     // The block after "diplomacy = {": each "relation" block is read into a
@@ -32,9 +35,16 @@ public:
     // holds anything the user set.
     CListValue* ToTree() const;
 
-    // The entry about a country id; null outside 0..339.
+    // The entry about a country id; null outside 0..339. It is made when it
+    // is first asked for (also through a const record), pointing back to the
+    // holder, with the id as its target and value 0.
     CRelation* Entry(int countryId);
     const CRelation* Entry(int countryId) const;
+    // The entry about a country id if it was made; null otherwise.
+    const CRelation* Find(int countryId) const;
+
+    // Lifts the at-war mark of every entry.
+    void ClearWarMarks();
 
     bool IsTrading(int countryId) const;
     bool HasAccess(int countryId) const;
@@ -45,6 +55,8 @@ public:
 
 private:
     int ReadRelation(CTokenStream& stream);
+    CRelation* MakeEntry(int countryId) const;
 
-    CRelation entries[kEntryCount];
+    // Made on first use: an entry is the same whenever it is made.
+    mutable std::unique_ptr<CRelation> entries[kEntryCount];
 };

@@ -4,8 +4,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +45,29 @@ TEST(Numbers, AtofParsesTheLongestDecimalPrefix)
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(LocaleFreeAtof(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::isinf(LocaleFreeAtof("1e999")));
+}
+
+TEST(Numbers, AtofRoundsDecimalsExactlyAsStrtodDoes)
+{
+    // The test process runs in the "C" locale, so strtod is the reference;
+    // the values must be the same double, not merely close. Around the
+    // 15-digit limit of the short way and beyond it, with and without
+    // leading zeros, signs and trailing text.
+    std::vector<std::string> texts = {"0.1", "-0.0", "0.3", "2.675", "123456789012345", "1234567890123456",
+                                      "9007199254740993", "0.000000000000001", "00000000000000012.5",
+                                      "999999999999999.9", "1.", "-.75", "7.10x", "0.1e1"};
+    std::mt19937 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(random() % 100000000u) + std::to_string(random() % 10000000u);
+        digits.resize(1 + random() % digits.size());
+        const std::size_t point = random() % (digits.size() + 1);
+        texts.push_back((random() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point));
+    }
+    for (const std::string& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double value = LocaleFreeAtof(text.c_str());
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << '"' << text << "\" " << value;
+    }
 }
 
 TEST(Numbers, NarrowingSaturates)

@@ -70,6 +70,36 @@ TEST_P(CsvFileTest, CutsFieldsAtSemicolonsAndLineEnds)
     }
 }
 
+TEST_P(CsvFileTest, ALargeTableReadsTheSameAcrossTheReadersBlocks)
+{
+    // Lines of many lengths, some with a lone CR, over some hundred
+    // kilobytes: the reader's block edges fall inside fields, after
+    // separators, between CR and LF and after a lone CR.
+    std::string text;
+    std::vector<CField> expected;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string second = std::string(static_cast<std::size_t>(i % 7), 'x') + (i % 5 == 0 ? "\r+" : "");
+        text += std::to_string(i) + ";" + second + "\n";
+        expected.push_back({std::to_string(i), true});
+        expected.push_back({second, true});
+    }
+    expected.push_back({"", false});
+    CCsvFile csv(Table(text).c_str());
+    std::vector<CField> fields;
+    char buffer[64];
+    do {
+        const bool result = csv.ReadField(buffer);
+        fields.push_back({buffer, result});
+    } while (fields.back().result && fields.size() < expected.size());
+    EXPECT_EQ(fields, expected);
+
+    // Rewinding starts over from the first block.
+    EXPECT_TRUE(csv.Rewind());
+    EXPECT_EQ(Next(csv), "0");
+    EXPECT_TRUE(csv.SkipLines(2));
+    EXPECT_EQ(Next(csv), "2");
+}
+
 TEST_P(CsvFileTest, CutsLongFieldsAtTheBufferAndConsumesTheRest)
 {
     CCsvFile csv(Table("abcdefghijkl;z\n").c_str());

@@ -73,6 +73,41 @@ TEST_F(SpriteTest, SpritesShowingOneFileShareOneImageUntilTheLastLetsGo)
     EXPECT_EQ(ImageCacheCount(), before);
 }
 
+TEST_F(SpriteTest, AHoldKeepsPicturesLetGoForTheNextSpritesUntilItEnds)
+{
+    const int before = ImageCacheCount();
+    std::unique_ptr<CSprite> again;
+    {
+        const CImageCacheHold hold;
+        auto first = std::make_unique<CSprite>();
+        first->SetPicture("gfx\\units\\soldier.bmp");
+        first.reset();
+        // The dummy and the soldier stay loaded without a sprite.
+        EXPECT_EQ(ImageCacheCount(), before + 2);
+
+        // The next sprite takes the loaded picture: a file rewritten in the
+        // meantime is not read again.
+        WriteData("gfx/units/soldier.bmp", Bmp8(2, 2, {2, 3, 4, 5}));
+        again = std::make_unique<CSprite>();
+        again->SetPicture("GFX\\Units\\SOLDIER.BMP");
+        EXPECT_EQ(again->Picture()->Width(), 12);
+        {
+            const CImageCacheHold inner; // only the last hold to end sweeps
+        }
+        EXPECT_EQ(ImageCacheCount(), before + 2);
+    }
+    // The dummy no sprite took back went with the hold; the soldier stays
+    // with its sprite and goes with it.
+    EXPECT_EQ(ImageCacheCount(), before + 1);
+    EXPECT_EQ(again->Picture()->Width(), 12);
+    again.reset();
+    EXPECT_EQ(ImageCacheCount(), before);
+
+    CSprite fresh;
+    fresh.SetPicture("gfx\\units\\soldier.bmp");
+    EXPECT_EQ(fresh.Picture()->Width(), 2);
+}
+
 TEST_F(SpriteTest, NamesOutsideASCIIFindTheirBucket)
 {
     WriteData("gfx/\xE9p\xE9\x65.bmp", Bmp8(2, 2, {2, 2, 2, 2}));
