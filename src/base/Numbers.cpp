@@ -101,9 +101,36 @@ int SaturatingToInt(double value)
     return static_cast<int>(value);
 }
 
+namespace {
+
+// The three decimals when value * 1000 is exact (as it is for every value
+// that was a float, whose 24 bits leave room for the 10 of 1000) and within
+// the integers a double holds: rounding that product to an integer, ties to
+// even, rounds the value as printf does. Answers the end, or null otherwise.
+char* FormatExactFixed3(double value, char* out)
+{
+    const double scaled = value * 1000.0;
+    if (!(std::fabs(scaled) < 0x1p53) || std::fma(value, 1000.0, -scaled) != 0.0)
+        return nullptr;
+    const auto thousandths = static_cast<unsigned long long>(std::fabs(std::nearbyint(scaled)));
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 20, thousandths / 1000).ptr;
+    const auto fraction = static_cast<unsigned>(thousandths % 1000);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + fraction / 100);
+    *out++ = static_cast<char>('0' + fraction / 10 % 10);
+    *out++ = static_cast<char>('0' + fraction % 10);
+    return out;
+}
+
+} // namespace
+
 std::string FormatFixed3(double value)
 {
     char buffer[400];
+    if (char* end = FormatExactFixed3(value, buffer))
+        return std::string(buffer, end);
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::fixed, 3);
     if (result.ec != std::errc())

@@ -1,6 +1,7 @@
 #include "script/Value.h"
 
 #include "script/KeywordValue.h"
+#include "script/ScriptWriter.h"
 
 const char* CValue::GetName()
 {
@@ -18,9 +19,13 @@ bool CValue::AssignFrom(const CValue& /*other*/)
     return false;
 }
 
-int CValue::Print(CTokenStream& /*stream*/, int /*depth*/) const
+void CValue::Print(CScriptWriter& /*out*/, int /*depth*/) const {}
+
+int CValue::Print(CTokenStream& stream, int depth) const
 {
-    return 0;
+    CScriptWriter out(stream);
+    Print(out, depth);
+    return out.Finish();
 }
 
 CValue* CValue::Clone() const

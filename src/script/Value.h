@@ -11,6 +11,7 @@
 // destroys the value once the count falls below 1. The root of a tree is held
 // by nobody: hold it in a CValueRef (or delete it) once it has been printed.
 
+class CScriptWriter;
 class CTokenStream;
 class CCollectionValue;
 class CListValue;
@@ -63,9 +64,11 @@ public:
     virtual bool IsPair() const { return false; }
     virtual CValue* AsData() { return nullptr; }
     virtual CPairValue* AsPair() { return nullptr; }
-    // Writes the value; 0, or -2 at the first failed write (nothing more is
-    // written then).
-    virtual int Print(CTokenStream& stream, int depth) const;
+    // Writes the value's text at the depth.
+    virtual void Print(CScriptWriter& out, int depth) const;
+    // Writes the value's text at the depth to the stream: 0, or -2 at the
+    // first failed write (nothing more is written then).
+    int Print(CTokenStream& stream, int depth) const;
     // A new value with the same content (count 0).
     virtual CValue* Clone() const;
     virtual CValue* Resolve(int /*argument*/) { return this; }
