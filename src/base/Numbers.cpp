@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -126,14 +127,19 @@ char* FormatExactFixed3(double value, char* out)
 
 } // namespace
 
+char* FormatFixed3(double value, char* out)
+{
+    if (char* end = FormatExactFixed3(value, out))
+        return end;
+    const auto result = std::to_chars(out, out + kFixed3Size, value, std::chars_format::fixed, 3);
+    if (result.ec == std::errc())
+        return result.ptr;
+    const std::string_view zero = "0.000";
+    return out + zero.copy(out, zero.size());
+}
+
 std::string FormatFixed3(double value)
 {
-    char buffer[400];
-    if (char* end = FormatExactFixed3(value, buffer))
-        return std::string(buffer, end);
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, 3);
-    if (result.ec != std::errc())
-        return "0.000";
-    return std::string(buffer, result.ptr);
+    char buffer[kFixed3Size];
+    return std::string(buffer, FormatFixed3(value, buffer));
 }

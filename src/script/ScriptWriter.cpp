@@ -37,14 +37,16 @@ CScriptWriter::CScriptWriter(CTokenStream& output)
 
 void CScriptWriter::Number(int value)
 {
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Word(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    constexpr std::size_t kDigits = 11; // "-2147483648"
+    char* digits = Room(kDigits);
+    Grow(std::to_chars(digits, digits + kDigits, value).ptr);
+    Append(' ');
 }
 
 void CScriptWriter::Fixed3(float value)
 {
-    Word(FormatFixed3(static_cast<double>(value)));
+    Grow(FormatFixed3(static_cast<double>(value), Room(kFixed3Size)));
+    Append(' ');
 }
 
 void CScriptWriter::Quoted(std::string_view text)

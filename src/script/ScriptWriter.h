@@ -50,7 +50,11 @@ private:
     {
         if (text.size() > kPieceSize - length)
             return AppendInPieces(text);
-        text.copy(piece.get() + length, text.size());
+        // Words are a few characters: a plain loop copies them faster than
+        // a call would.
+        char* out = piece.get() + length;
+        for (const char c : text)
+            *out++ = c;
         length += text.size();
     }
     void Append(char c)
@@ -60,6 +64,15 @@ private:
         piece[length++] = c;
     }
     void AppendInPieces(std::string_view text);
+    // Room for size characters at the end of the piece (passing the piece
+    // on first when it lacks them); Grow takes what was written there.
+    char* Room(std::size_t size)
+    {
+        if (size > kPieceSize - length)
+            PassOn();
+        return piece.get() + length;
+    }
+    void Grow(const char* end) { length = static_cast<std::size_t>(end - piece.get()); }
     // The text of a layout token (a quote, a line end, an indent, a blank).
     void Layout(int type) { Append(words[type]); }
     void PassOn();

@@ -2,6 +2,17 @@
 
 #include "script/KeywordValue.h"
 #include "script/ScriptWriter.h"
+#include "script/ValuePool.h"
+
+void* CValue::operator new(std::size_t size)
+{
+    return AllocateValue(size);
+}
+
+void CValue::operator delete(void* block, std::size_t size)
+{
+    FreeValue(block, size);
+}
 
 const char* CValue::GetName()
 {

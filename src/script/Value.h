@@ -2,6 +2,8 @@
 
 #include "script/Identifier.h"
 
+#include <cstddef>
+
 // The generic values through which every object is saved: each object builds
 // a tree of values (its ToTree), and the tree prints itself through the token
 // stream with the fixed layout of the game's files.
@@ -36,6 +38,10 @@ public:
     virtual ~CValue() = default;
     CValue(const CValue&) = delete;
     CValue& operator=(const CValue&) = delete;
+
+    // Values live in the value pool (see ValuePool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     int Type() const { return type; }
     int RefCount() const { return refCount; }
