@@ -104,16 +104,20 @@ int SaturatingToInt(double value)
 
 namespace {
 
-// The three decimals when value * 1000 is exact (as it is for every value
-// that was a float, whose 24 bits leave room for the 10 of 1000) and within
-// the integers a double holds: rounding that product to an integer, ties to
-// even, rounds the value as printf does. Answers the end, or null otherwise.
-char* FormatExactFixed3(double value, char* out)
+// The three decimals of a value that was a float (as saved values are), up
+// to 10^12: its thousandths are exact in a double (its 24 bits and the 10 of
+// 1000), so rounding them to an integer, ties to even, rounds the value as
+// printf does. Answers the end, or null for any other value.
+char* FormatFloatFixed3(double value, char* out)
 {
-    const double scaled = value * 1000.0;
-    if (!(std::fabs(scaled) < 0x1p53) || std::fma(value, 1000.0, -scaled) != 0.0)
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e12) || static_cast<double>(static_cast<float>(magnitude)) != magnitude)
         return nullptr;
-    const auto thousandths = static_cast<unsigned long long>(std::fabs(std::nearbyint(scaled)));
+    const double scaled = magnitude * 1000.0;
+    auto thousandths = static_cast<unsigned long long>(scaled);
+    const double rest = scaled - static_cast<double>(thousandths);
+    if (rest > 0.5 || (rest == 0.5 && thousandths % 2 == 1))
+        ++thousandths;
     if (std::signbit(value))
         *out++ = '-';
     out = std::to_chars(out, out + 20, thousandths / 1000).ptr;
@@ -129,7 +133,7 @@ char* FormatExactFixed3(double value, char* out)
 
 char* FormatFixed3(double value, char* out)
 {
-    if (char* end = FormatExactFixed3(value, out))
+    if (char* end = FormatFloatFixed3(value, out))
         return end;
     const auto result = std::to_chars(out, out + kFixed3Size, value, std::chars_format::fixed, 3);
     if (result.ec == std::errc())
