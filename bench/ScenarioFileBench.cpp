@@ -5,16 +5,19 @@
 //
 // Opening and saving the sample world's "Scenarios\Sample Full.scn" beside
 // tokenizing the same file, so that the three can be compared in one run
-// (Arg 0). When TARNOWYN_BENCH_SCENARIO names a scenario file, it is measured
-// too (Arg 1), with the databases of TARNOWYN_BENCH_DATA (default: the
-// generated sample data).
+// (Arg 0); saving is also measured without its file. When
+// TARNOWYN_BENCH_SCENARIO names a scenario file, it is measured too (Arg 1),
+// with the databases of TARNOWYN_BENCH_DATA (default: the generated sample
+// data).
 //   build/bench/scenario_file_bench
 
 #include "base/DataPath.h"
 #include "script/KeywordTable.h"
 #include "data/CountryTags.h"
 #include "document/Game.h"
+#include "document/ScenarioFile.h"
 #include "platform/HeadlessPlatform.h"
+#include "script/ScriptWriter.h"
 #include "script/TokenStream.h"
 #include "shell/Startup.h"
 #include "world/CountryTable.h"
@@ -216,6 +219,26 @@ void BM_SaveScenario(benchmark::State& state)
     SetBytes(state, scenario.bytes);
 }
 BENCHMARK(BM_SaveScenario)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
+
+// The text File > Save writes, to /dev/null: saving without the file
+// system's part (the temporary file, the page cache and the rename).
+void BM_SaveScenarioText(benchmark::State& state)
+{
+    CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
+    CGame game;
+    if (!game.OpenScenario(scenario.path).IsOk())
+        state.SkipWithError("the scenario did not open");
+    CTokenStream stream;
+    stream.Open("/dev/null", "w");
+    for (auto _ : state) {
+        CScriptWriter out(stream);
+        WriteScenario(out);
+        if (out.Finish() != 0)
+            state.SkipWithError("the text was not written");
+    }
+    SetBytes(state, scenario.bytes);
+}
+BENCHMARK(BM_SaveScenarioText)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
 
 void BM_OpenScenarioWithCountries(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "script/TokenStream.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -81,5 +82,30 @@ void BM_PrintTree(benchmark::State& state)
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_PrintTree)->Unit(benchmark::kMillisecond);
+
+// The yardstick for printing: every token of the very text BM_PrintTree
+// prints, read back from the page cache.
+void BM_TokenizePrintedTree(benchmark::State& state)
+{
+    RegisterKeywords();
+    const std::string path = BenchFile();
+    long bytes = 0;
+    {
+        CValueRef root(MakePair(KW_data, BuildTree()));
+        bytes = PrintToFile(*root, path);
+    }
+    long tokens = 0;
+    for (auto _ : state) {
+        CTokenStream stream;
+        stream.Open(path.c_str(), "r");
+        while (stream.Next())
+            ++tokens;
+        stream.Close();
+    }
+    std::remove(path.c_str());
+    benchmark::DoNotOptimize(tokens);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+}
+BENCHMARK(BM_TokenizePrintedTree)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -136,12 +137,48 @@ int SaturatingToInt(double value)
     return static_cast<int>(value);
 }
 
+namespace {
+
+// The three decimals of a value that was a float (as saved values are), up
+// to 10^12: its thousandths are exact in a double (its 24 bits and the 10 of
+// 1000), so rounding them to an integer, ties to even, rounds the value as
+// printf does. Answers the end, or null for any other value.
+char* FormatFloatFixed3(double value, char* out)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e12) || static_cast<double>(static_cast<float>(magnitude)) != magnitude)
+        return nullptr;
+    const double scaled = magnitude * 1000.0;
+    auto thousandths = static_cast<unsigned long long>(scaled);
+    const double rest = scaled - static_cast<double>(thousandths);
+    if (rest > 0.5 || (rest == 0.5 && thousandths % 2 == 1))
+        ++thousandths;
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 20, thousandths / 1000).ptr;
+    const auto fraction = static_cast<unsigned>(thousandths % 1000);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + fraction / 100);
+    *out++ = static_cast<char>('0' + fraction / 10 % 10);
+    *out++ = static_cast<char>('0' + fraction % 10);
+    return out;
+}
+
+} // namespace
+
+char* FormatFixed3(double value, char* out)
+{
+    if (char* end = FormatFloatFixed3(value, out))
+        return end;
+    const auto result = std::to_chars(out, out + kFixed3Size, value, std::chars_format::fixed, 3);
+    if (result.ec == std::errc())
+        return result.ptr;
+    const std::string_view zero = "0.000";
+    return out + zero.copy(out, zero.size());
+}
+
 std::string FormatFixed3(double value)
 {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, 3);
-    if (result.ec != std::errc())
-        return "0.000";
-    return std::string(buffer, result.ptr);
+    char buffer[kFixed3Size];
+    return std::string(buffer, FormatFixed3(value, buffer));
 }

@@ -23,5 +23,10 @@ int SaturatingToInt(double value);
 // files may sit anywhere in it, and arithmetic on them must not overflow.
 int ClampToInt(long long value);
 
-// printf("%.3f") in the "C" locale. Answers the text.
+// printf("%.3f") in the "C" locale, written to out, which has room for
+// kFixed3Size characters (the longest, of the largest doubles); answers the
+// end of the text.
+inline constexpr std::size_t kFixed3Size = 400;
+char* FormatFixed3(double value, char* out);
+// The same as a string.
 std::string FormatFixed3(double value);

@@ -1,12 +1,11 @@
 #include "data/TagValue.h"
 
 #include "data/CountryTags.h"
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
 
 CTagValue::CTagValue(int countryId) : CIdentifierValue(CIdentifier{kCountryIdentifierType, countryId}) {}
 
-int CTagValue::Print(CTokenStream& stream, int /*depth*/) const
+void CTagValue::Print(CScriptWriter& out, int /*depth*/) const
 {
-    const int result = stream.WriteToken(TOKEN_STRING, CountryIdToTag(identifier.id));
-    return result == 0 ? stream.WriteToken(TOKEN_SPACE) : result;
+    out.Word(CountryIdToTag(identifier.id));
 }

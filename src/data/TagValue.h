@@ -8,6 +8,6 @@ class CTagValue : public CIdentifierValue {
 public:
     explicit CTagValue(int countryId);
 
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override { return new CTagValue(identifier.id); }
 };

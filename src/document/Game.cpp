@@ -19,6 +19,7 @@
 #include "script/IdentifierRegistry.h"
 #include "document/ScenarioFile.h"
 #include "document/ScenarioHeader.h"
+#include "script/ScriptWriter.h"
 #include "script/TokenStream.h"
 #include "world/ScenarioStartDate.h"
 
@@ -184,7 +185,9 @@ bool CGame::Save(const std::string& name)
     CTokenStream stream;
     if (!stream.Open(file.TemporaryPath().c_str(), "w"))
         return false;
-    const int written = WriteScenario(stream);
+    CScriptWriter out(stream);
+    WriteScenario(out);
+    const int written = out.Finish();
     const bool closed = stream.Close();
     if (written != 0 || !closed || !file.Commit()) {
         CriticalError("Couldn't write file:%s\n", name.c_str());

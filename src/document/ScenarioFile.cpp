@@ -17,6 +17,7 @@
 #include "script/ListValue.h"
 #include "script/PairValue.h"
 #include "document/ScenarioHeader.h"
+#include "script/ScriptWriter.h"
 #include "script/StringValue.h"
 #include "script/TokenStream.h"
 
@@ -65,44 +66,37 @@ void IncludeFile(const char* name)
 }
 
 // Prints "keyword = value" at depth 0 and lets the pair go.
-int WritePair(CTokenStream& stream, int keyword, CValue* value)
+void WritePair(CScriptWriter& out, int keyword, CValue* value)
 {
     CValueRef pair(MakePair(keyword, value));
-    return stream.WriteValue(*pair);
+    pair->Print(out, 0);
 }
 
-int WriteNewlines(CTokenStream& stream, int count)
+void WriteNewlines(CScriptWriter& out, int count)
 {
-    return stream.WriteTokenRepeated(MakeToken(TOKEN_NEWLINE), count);
+    for (int i = 0; i < count; ++i)
+        out.LineBreak(0);
 }
 
 // Only provinces that differ from their database defaults are saved.
-int WriteModifiedProvinces(CTokenStream& stream)
+void WriteModifiedProvinces(CScriptWriter& out)
 {
     for (int id = 0; id < kProvinceCount; ++id) {
         const CProvince& province = *GetProvince(id);
-        if (!province.IsModified())
-            continue;
-        int result = WriteNewlines(stream, 2);
-        if (result == 0)
-            result = WritePair(stream, KW_province, province.ToTree());
-        if (result != 0)
-            return result;
+        if (province.IsModified()) {
+            WriteNewlines(out, 2);
+            WritePair(out, KW_province, province.ToTree());
+        }
     }
-    return 0;
 }
 
-int WriteCentresOfTrade(CTokenStream& stream)
+void WriteCentresOfTrade(CScriptWriter& out)
 {
     const CTradeCentreList& centres = TradeCentres();
     for (int i = 0; i < centres.Count(); ++i) {
-        int result = WriteNewlines(stream, 2);
-        if (result == 0)
-            result = WritePair(stream, KW_cot, centres.At(i)->ToTree());
-        if (result != 0)
-            return result;
+        WriteNewlines(out, 2);
+        WritePair(out, KW_cot, centres.At(i)->ToTree());
     }
-    return 0;
 }
 
 // A centre the list refuses (no province, a province that already is a seat,
@@ -120,19 +114,14 @@ int ReadTradeCentre(CTokenStream& stream)
     return result;
 }
 
-int WriteCountries(CTokenStream& stream)
+void WriteCountries(CScriptWriter& out)
 {
     for (int id = 0; id < kCountrySlotCount; ++id) {
-        const CCountry* country = GetCountry(id);
-        if (country == nullptr)
-            continue;
-        int result = WriteNewlines(stream, 2);
-        if (result == 0)
-            result = WritePair(stream, KW_country, country->ToTree());
-        if (result != 0)
-            return result;
+        if (const CCountry* country = GetCountry(id)) {
+            WriteNewlines(out, 2);
+            WritePair(out, KW_country, country->ToTree());
+        }
     }
-    return 0;
 }
 
 // Reads the statement whose head was just read: 0 to go on, -1 at the end
@@ -223,37 +212,29 @@ int ReadTopLevelObject(CTokenStream& stream)
     return SkipToDepth(stream, 0);
 }
 
-int WriteScenario(CTokenStream& stream)
+void WriteScenario(CScriptWriter& out)
 {
     CGlobalData& global = GlobalData();
     // A scenario read without a header statement still saves one.
     CScenarioHeader fallbackHeader;
     const CScenarioHeader& header = global.header ? *global.header : fallbackHeader;
 
-    int result = WritePair(stream, KW_header, header.ToTree());
-    if (result == 0 && (result = WriteNewlines(stream, 2)) == 0)
-        result = WritePair(stream, KW_globaldata, global.ToTree());
-    if (result == 0)
-        result = WriteModifiedProvinces(stream);
-    if (result == 0)
-        result = WriteCentresOfTrade(stream);
-    if (result == 0)
-        result = WriteNewlines(stream, 1);
-    if (result == 0)
-        result = WriteCountries(stream);
-    if (result == 0 && (result = WriteNewlines(stream, 2)) == 0) {
-        auto* history = new CListValue;
-        if (global.eventStore != nullptr) {
-            for (const CIdentifier& entry : global.eventStore->history)
-                history->Add(new CIntValue(entry.id));
-        }
-        result = WritePair(stream, KW_history, history);
+    WritePair(out, KW_header, header.ToTree());
+    WriteNewlines(out, 2);
+    WritePair(out, KW_globaldata, global.ToTree());
+    WriteModifiedProvinces(out);
+    WriteCentresOfTrade(out);
+    WriteNewlines(out, 1);
+    WriteCountries(out);
+    WriteNewlines(out, 2);
+    auto* history = new CListValue;
+    if (global.eventStore != nullptr) {
+        for (const CIdentifier& entry : global.eventStore->history)
+            history->Add(new CIntValue(entry.id));
     }
-    if (result == 0 && global.eventStore != nullptr) {
-        for (const std::string* name : global.eventStore->events) {
-            if ((result = WritePair(stream, KW_event, new CStringValue(name->c_str()))) != 0)
-                break;
-        }
+    WritePair(out, KW_history, history);
+    if (global.eventStore != nullptr) {
+        for (const std::string* name : global.eventStore->events)
+            WritePair(out, KW_event, new CStringValue(name->c_str()));
     }
-    return result;
 }

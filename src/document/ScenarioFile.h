@@ -1,5 +1,6 @@
 #pragma once
 
+class CScriptWriter;
 class CTokenStream;
 
 // The top level of a scenario file: statements dispatched by key to the
@@ -18,9 +19,8 @@ int ParseFile(CTokenStream& stream);
 int ReadTopLevelObject(CTokenStream& stream);
 
 // Writes header, global data, provinces, centres of trade, countries, the
-// history list and the events. 0, or -2 when a write failed (nothing more is
-// written then).
-int WriteScenario(CTokenStream& stream);
+// history list and the events (the writer tells whether it all went out).
+void WriteScenario(CScriptWriter& out);
 
 // Includes nest at most this deep below the file being opened.
 inline constexpr int kMaxIncludeDepth = 16;

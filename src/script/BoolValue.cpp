@@ -1,6 +1,6 @@
 #include "script/BoolValue.h"
 
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
 
 bool CBoolValue::AssignFrom(const CValue& other)
 {
@@ -8,7 +8,7 @@ bool CBoolValue::AssignFrom(const CValue& other)
     return true;
 }
 
-int CBoolValue::Print(CTokenStream& stream, int /*depth*/) const
+void CBoolValue::Print(CScriptWriter& out, int /*depth*/) const
 {
-    return stream.WriteToken(TOKEN_BOOL, value ? "yes" : "no");
+    out.Word(value ? "yes" : "no");
 }

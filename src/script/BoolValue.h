@@ -8,7 +8,7 @@ public:
     explicit CBoolValue(bool initial = false) : CDataValue(VALUE_BOOL), value(initial) {}
     bool GetBool() const override { return value; }
     bool AssignFrom(const CValue& other) override;
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override { return new CBoolValue(value); }
 
     bool value;

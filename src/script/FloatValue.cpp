@@ -1,6 +1,6 @@
 #include "script/FloatValue.h"
 
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
 
 bool CFloatValue::AssignFrom(const CValue& other)
 {
@@ -8,7 +8,7 @@ bool CFloatValue::AssignFrom(const CValue& other)
     return true;
 }
 
-int CFloatValue::Print(CTokenStream& stream, int /*depth*/) const
+void CFloatValue::Print(CScriptWriter& out, int /*depth*/) const
 {
-    return stream.WriteToken(MakeFloatToken(value));
+    out.Fixed3(value);
 }

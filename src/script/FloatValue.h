@@ -8,7 +8,7 @@ public:
     explicit CFloatValue(float initial = 0.0f) : CDataValue(VALUE_FLOAT), value(initial) {}
     float GetFloat() const override { return value; }
     bool AssignFrom(const CValue& other) override;
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override { return new CFloatValue(value); }
 
     float value;

@@ -1,7 +1,8 @@
 #include "script/IdentifierValue.h"
 
 #include "script/KeywordTable.h"
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
+#include "script/Token.h"
 
 CIdentifierValue::CIdentifierValue(CIdentifier initial) : CKeywordValue(KW_id), identifier(initial) {}
 
@@ -11,15 +12,14 @@ bool CIdentifierValue::AssignFrom(const CValue& other)
     return true;
 }
 
-int CIdentifierValue::Print(CTokenStream& stream, int /*depth*/) const
+void CIdentifierValue::Print(CScriptWriter& out, int /*depth*/) const
 {
-    const CToken tokens[] = {MakeToken(TOKEN_LBRACE), MakeToken(KW_type),   MakeToken(TOKEN_EQUALS),
-                             MakeNumberToken(identifier.type), MakeToken(KW_id), MakeToken(TOKEN_EQUALS),
-                             MakeNumberToken(identifier.id), MakeToken(TOKEN_RBRACE)};
-    // Each write runs only while the ones before it succeeded.
-    for (const CToken& token : tokens) {
-        if (const int result = stream.WriteToken(token); result != 0)
-            return result;
-    }
-    return 0;
+    out.Word(TOKEN_LBRACE);
+    out.Word(KW_type);
+    out.Word(TOKEN_EQUALS);
+    out.Number(identifier.type);
+    out.Word(KW_id);
+    out.Word(TOKEN_EQUALS);
+    out.Number(identifier.id);
+    out.Word(TOKEN_RBRACE);
 }

@@ -10,7 +10,7 @@ public:
 
     CIdentifier GetIdentifier() const override { return identifier; }
     bool AssignFrom(const CValue& other) override;
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override { return new CIdentifierValue(identifier); }
 
     CIdentifier identifier;

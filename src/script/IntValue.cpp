@@ -1,6 +1,6 @@
 #include "script/IntValue.h"
 
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
 
 bool CIntValue::AssignFrom(const CValue& other)
 {
@@ -8,7 +8,7 @@ bool CIntValue::AssignFrom(const CValue& other)
     return true;
 }
 
-int CIntValue::Print(CTokenStream& stream, int /*depth*/) const
+void CIntValue::Print(CScriptWriter& out, int /*depth*/) const
 {
-    return stream.WriteNumber(value);
+    out.Number(value);
 }

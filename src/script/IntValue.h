@@ -8,7 +8,7 @@ public:
     explicit CIntValue(int initial = 0) : CDataValue(VALUE_INT), value(initial) {}
     int GetInt() const override { return value; }
     bool AssignFrom(const CValue& other) override;
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override { return new CIntValue(value); }
 
     int value;

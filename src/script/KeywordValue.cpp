@@ -1,7 +1,7 @@
 #include "script/KeywordValue.h"
 
 #include "script/KeywordTable.h"
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
 
 CKeywordValue::CKeywordValue(int id) : CValue(VALUE_KEYWORD), keywordId(id)
 {
@@ -9,9 +9,9 @@ CKeywordValue::CKeywordValue(int id) : CValue(VALUE_KEYWORD), keywordId(id)
     name = word != nullptr ? word : "";
 }
 
-int CKeywordValue::Print(CTokenStream& stream, int /*depth*/) const
+void CKeywordValue::Print(CScriptWriter& out, int /*depth*/) const
 {
-    return stream.WriteToken(keywordId);
+    out.Word(keywordId);
 }
 
 CValue* CKeywordValue::Clone() const

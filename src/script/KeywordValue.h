@@ -15,7 +15,7 @@ public:
     const char* GetName() override { return name.c_str(); }
     bool IsData() const override { return true; }
     CValue* AsData() override { return this; }
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override;
 
     int keywordId;

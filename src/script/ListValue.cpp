@@ -1,6 +1,9 @@
 #include "script/ListValue.h"
 
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
+#include "script/Token.h"
+
+#include <algorithm>
 
 CListValue::~CListValue()
 {
@@ -14,22 +17,25 @@ void CListValue::Add(CValue* value)
 {
     if (value != nullptr)
         value->Retain();
-    items.Add(value);
+    // Most lists are a record's handful of fields: room for them at once.
+    if (items.empty())
+        items.reserve(8);
+    items.push_back(value);
 }
 
 void CListValue::Remove(CValue* value)
 {
-    if (items.Remove(value) && value != nullptr)
+    const auto found = std::find(items.begin(), items.end(), value);
+    if (found == items.end())
+        return;
+    items.erase(found);
+    if (value != nullptr)
         value->Release();
 }
 
 bool CListValue::Contains(const CValue* value) const
 {
-    for (CValue* item : items) {
-        if (item == value)
-            return true;
-    }
-    return false;
+    return std::find(items.begin(), items.end(), value) != items.end();
 }
 
 void CListValue::Absorb(CValue* value)
@@ -40,35 +46,26 @@ void CListValue::Absorb(CValue* value)
         return;
     }
     // The items change hands with their counts as they are.
-    for (CValue* item : other->items)
-        items.Add(item);
-    other->items.RemoveAll();
+    items.insert(items.end(), other->items.begin(), other->items.end());
+    other->items.clear();
     other->Retain();
     other->Release();
 }
 
-int CListValue::Print(CTokenStream& stream, int depth) const
+void CListValue::Print(CScriptWriter& out, int depth) const
 {
-    int result = stream.WriteToken(TOKEN_LBRACE);
-    if (result != 0)
-        return result;
-
-    const CValue* first = items.IsEmpty() ? nullptr : items.Head()->item;
-    const bool severalLines = depth < 3 && items.Count() > 3 && (first == nullptr || !first->IsData());
-    auto breakLine = [&stream, depth]() {
-        const int written = stream.WriteToken(TOKEN_NEWLINE);
-        return written != 0 ? written : stream.WriteTokenRepeated(MakeToken(TOKEN_INDENT), depth + 1);
-    };
-
-    if (severalLines && (result = breakLine()) != 0)
-        return result;
+    out.Word(TOKEN_LBRACE);
+    const CValue* first = items.empty() ? nullptr : items.front();
+    const bool severalLines = depth < 3 && items.size() > 3 && (first == nullptr || !first->IsData());
+    if (severalLines)
+        out.LineBreak(depth + 1);
     for (const CValue* item : items) {
-        if (item != nullptr && (result = item->Print(stream, depth + 1)) != 0)
-            return result;
-        if (severalLines && (result = breakLine()) != 0)
-            return result;
+        if (item != nullptr)
+            item->Print(out, depth + 1);
+        if (severalLines)
+            out.LineBreak(depth + 1);
     }
-    return stream.WriteToken(TOKEN_RBRACE);
+    out.Word(TOKEN_RBRACE);
 }
 
 CValue* CListValue::Clone() const

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/ObjectList.h"
 #include "script/Value.h"
+
+#include <vector>
 
 // A brace list of values, each held (counted) by the list. Printed on several
 // lines, one item per line, when it is shallower than depth 3, has more than
@@ -15,7 +16,7 @@ public:
 
     // Appends the value and counts it (a null item prints as nothing).
     void Add(CValue* value) override;
-    int Count() const override { return items.Count(); }
+    int Count() const override { return static_cast<int>(items.size()); }
     // Removes the very object (not an equal one) and lets go of it.
     void Remove(CValue* value) override;
     bool Contains(const CValue* value) const override;
@@ -24,12 +25,12 @@ public:
     // adds any other value.
     void Absorb(CValue* value);
 
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     // A new list sharing the same items.
     CValue* Clone() const override;
 
-    const CObjectList<CValue*>& Items() const { return items; }
+    const std::vector<CValue*>& Items() const { return items; }
 
 private:
-    CObjectList<CValue*> items;
+    std::vector<CValue*> items;
 };

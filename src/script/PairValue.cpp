@@ -1,7 +1,9 @@
 #include "script/PairValue.h"
 
+#include "script/KeywordTable.h"
 #include "script/KeywordValue.h"
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
+#include "script/Token.h"
 
 CPairValue::CPairValue(CKeywordValue* pairKey, CValue* pairValue) : CValue(VALUE_PAIR), key(pairKey), value(pairValue)
 {
@@ -46,17 +48,13 @@ int CPairValue::SetValue(CValue* newValue)
     return 0;
 }
 
-int CPairValue::Print(CTokenStream& stream, int depth) const
+void CPairValue::Print(CScriptWriter& out, int depth) const
 {
-    if (key != nullptr) {
-        const int result = key->Print(stream, depth);
-        if (result != 0)
-            return result;
-    }
-    const int result = stream.WriteToken(TOKEN_EQUALS);
-    if (result != 0)
-        return result;
-    return value != nullptr ? value->Print(stream, depth) : 0;
+    if (key != nullptr)
+        key->Print(out, depth);
+    out.Word(TOKEN_EQUALS);
+    if (value != nullptr)
+        value->Print(out, depth);
 }
 
 CValue* CPairValue::Clone() const
@@ -68,7 +66,25 @@ CValue* CPairValue::Clone() const
     return copy;
 }
 
+namespace {
+
+// Saving makes a pair for every field, and keys are never changed: the pairs
+// of one keyword share its key, which its table entry holds for good.
+CKeywordValue* SharedKey(int keywordId)
+{
+    static CKeywordValue* keys[kLastKeywordId + 1] = {};
+    CKeywordValue*& key = keys[keywordId];
+    if (key == nullptr) {
+        key = new CKeywordValue(keywordId);
+        key->Retain();
+    }
+    return key;
+}
+
+} // namespace
+
 CPairValue* MakePair(int keywordId, CValue* value)
 {
-    return new CPairValue(new CKeywordValue(keywordId), value);
+    const bool keyword = keywordId >= kFirstKeywordId && keywordId <= kLastKeywordId;
+    return new CPairValue(keyword ? SharedKey(keywordId) : new CKeywordValue(keywordId), value);
 }

@@ -20,7 +20,7 @@ public:
     int SetValue(CValue* newValue) override;
     bool IsPair() const override { return true; }
     CPairValue* AsPair() override { return this; }
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override;
 
     CKeywordValue* Key() const { return key; }
@@ -30,5 +30,6 @@ private:
     CValue* value;
 };
 
-// A pair of a new keyword value for the keyword id and the given value.
+// A pair of the keyword's key value (one shared by every pair of a keyword;
+// a new one for an id outside the keyword table) and the given value.
 CPairValue* MakePair(int keywordId, CValue* value);

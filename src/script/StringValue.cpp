@@ -1,6 +1,6 @@
 #include "script/StringValue.h"
 
-#include "script/TokenStream.h"
+#include "script/ScriptWriter.h"
 
 bool CStringValue::AssignFrom(const CValue& other)
 {
@@ -8,17 +8,7 @@ bool CStringValue::AssignFrom(const CValue& other)
     return true;
 }
 
-int CStringValue::Print(CTokenStream& stream, int /*depth*/) const
+void CStringValue::Print(CScriptWriter& out, int /*depth*/) const
 {
-    // Written as a string token would be: a text longer than a token's field
-    // is cut, as it would be on reading it back.
-    const CToken token = MakeStringToken(text.c_str());
-    int result = stream.WriteToken(TOKEN_QUOTE);
-    if (result == 0)
-        result = stream.WriteToken(token);
-    if (result == 0)
-        result = stream.WriteToken(TOKEN_QUOTE);
-    if (result == 0)
-        result = stream.WriteToken(TOKEN_SPACE);
-    return result;
+    out.Quoted(text);
 }

@@ -11,7 +11,7 @@ public:
     explicit CStringValue(const char* initial = "") : CDataValue(VALUE_STRING), text(initial != nullptr ? initial : "") {}
     const char* GetString() const override { return text.c_str(); }
     bool AssignFrom(const CValue& other) override;
-    int Print(CTokenStream& stream, int depth) const override;
+    void Print(CScriptWriter& out, int depth) const override;
     CValue* Clone() const override { return new CStringValue(text.c_str()); }
 
     std::string text;

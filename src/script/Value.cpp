@@ -1,6 +1,18 @@
 #include "script/Value.h"
 
 #include "script/KeywordValue.h"
+#include "script/ScriptWriter.h"
+#include "script/ValuePool.h"
+
+void* CValue::operator new(std::size_t size)
+{
+    return AllocateValue(size);
+}
+
+void CValue::operator delete(void* block, std::size_t size)
+{
+    FreeValue(block, size);
+}
 
 const char* CValue::GetName()
 {
@@ -18,9 +30,13 @@ bool CValue::AssignFrom(const CValue& /*other*/)
     return false;
 }
 
-int CValue::Print(CTokenStream& /*stream*/, int /*depth*/) const
+void CValue::Print(CScriptWriter& /*out*/, int /*depth*/) const {}
+
+int CValue::Print(CTokenStream& stream, int depth) const
 {
-    return 0;
+    CScriptWriter out(stream);
+    Print(out, depth);
+    return out.Finish();
 }
 
 CValue* CValue::Clone() const

@@ -2,6 +2,8 @@
 
 #include "script/Identifier.h"
 
+#include <cstddef>
+
 // The generic values through which every object is saved: each object builds
 // a tree of values (its ToTree), and the tree prints itself through the token
 // stream with the fixed layout of the game's files.
@@ -11,6 +13,7 @@
 // destroys the value once the count falls below 1. The root of a tree is held
 // by nobody: hold it in a CValueRef (or delete it) once it has been printed.
 
+class CScriptWriter;
 class CTokenStream;
 class CCollectionValue;
 class CListValue;
@@ -35,6 +38,10 @@ public:
     virtual ~CValue() = default;
     CValue(const CValue&) = delete;
     CValue& operator=(const CValue&) = delete;
+
+    // Values live in the value pool (see ValuePool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     int Type() const { return type; }
     int RefCount() const { return refCount; }
@@ -63,9 +70,11 @@ public:
     virtual bool IsPair() const { return false; }
     virtual CValue* AsData() { return nullptr; }
     virtual CPairValue* AsPair() { return nullptr; }
-    // Writes the value; 0, or -2 at the first failed write (nothing more is
-    // written then).
-    virtual int Print(CTokenStream& stream, int depth) const;
+    // Writes the value's text at the depth.
+    virtual void Print(CScriptWriter& out, int depth) const;
+    // Writes the value's text at the depth to the stream: 0, or -2 at the
+    // first failed write (nothing more is written then).
+    int Print(CTokenStream& stream, int depth) const;
     // A new value with the same content (count 0).
     virtual CValue* Clone() const;
     virtual CValue* Resolve(int /*argument*/) { return this; }

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +95,29 @@ TEST(Numbers, FixedThreeMatchesPrintfInTheCLocale)
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.3f", value);
         EXPECT_EQ(FormatFixed3(value), expected) << value;
+    }
+}
+
+TEST(Numbers, FixedThreeOfFloatsMatchesPrintf)
+{
+    // Saved values are floats, whose thousandths are found exactly: these
+    // include ties (1.0625 is 1062.5 thousandths), negatives that round to
+    // zero, the largest floats, and every kind of bit pattern.
+    std::vector<float> values = {1.0625f, -1.0625f, 0.0625f, 2.0625f, -0.0001f, -0.0f, 0.0005f, 1.0005f,
+                                 FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 8388607.5f, 1e10f, -2.5e-4f};
+    std::mt19937 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t bits = random();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+        values.push_back(static_cast<float>(static_cast<int>(bits % 2000001) - 1000000) / 16.0f);
+        values.push_back(static_cast<float>(static_cast<int>(bits % 2000001) - 1000000) * 0.001f);
+    }
+    for (float value : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.3f", static_cast<double>(value));
+        EXPECT_EQ(FormatFixed3(static_cast<double>(value)), expected) << value;
     }
 }
 

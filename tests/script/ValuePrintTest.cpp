@@ -13,6 +13,7 @@
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -134,6 +135,37 @@ TEST(ValuePrint, StopsAtTheFirstFailedWrite)
     CTokenStream stream;
     stream.Open("/nonexistent/dir/out.scn", "w");
     EXPECT_EQ(stream.WriteValue(*root), -2);
+}
+
+TEST(ValuePrint, ALongTreeGoesOutWhole)
+{
+    // Far more text than goes to the file at once, with strings that are cut
+    // where reading would cut them and whose line feeds go out as CR LF.
+    std::string text(1500, 'x');
+    text[10] = '\n';
+    const std::string printedText = std::string(10, 'x') + "\r\n" + std::string(1012, 'x');
+    auto* list = new CListValue;
+    std::string expected = "data = { \r\n    ";
+    for (int i = 0; i < 20000; ++i) {
+        list->Add(MakePair(KW_value, new CIntValue(i)));
+        expected += "value = " + std::to_string(i) + " \r\n    ";
+        if (i % 1000 == 0) {
+            list->Add(MakePair(KW_name, new CStringValue(text.c_str())));
+            expected += "name = \"" + printedText + "\" \r\n    ";
+        }
+    }
+    CValueRef root(MakePair(KW_data, list));
+    EXPECT_EQ(PrintValue(*root), expected + "} ");
+}
+
+TEST(ValuePrint, AWriteThatFailsLaterIsReported)
+{
+    // A full device takes the first buffered bytes and fails when they go out.
+    CValueRef root(MakePair(KW_data, PairList(20000)));
+    CTokenStream stream;
+    ASSERT_TRUE(stream.Open("/dev/full", "w"));
+    EXPECT_EQ(stream.WriteValue(*root), -2);
+    EXPECT_FALSE(stream.Close());
 }
 
 } // namespace

@@ -10,8 +10,20 @@
 #include "support/PrintValue.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+// A list of n pairs "value = 1", "value = 2", ...
+CListValue* PairList(int n)
+{
+    auto* list = new CListValue;
+    for (int i = 1; i <= n; ++i)
+        list->Add(MakePair(KW_value, new CIntValue(i)));
+    return list;
+}
 
 // Counts destructions, to see when sharing lets a value go.
 class CWatchedValue : public CIntValue {
@@ -130,6 +142,45 @@ TEST(ValueTree, QueriesAnswerByClass)
     EXPECT_STREQ(number->GetString(), "");
     EXPECT_STREQ(number->GetName(), "");
     EXPECT_TRUE(number->GetIdentifier().IsNull());
+}
+
+// The content of a value of each class that the test below makes.
+std::string Content(CValue& value)
+{
+    if (CListValue* list = value.AsList())
+        return "list " + std::to_string(list->Count()) + " " + Content(*list->Items().back());
+    if (value.IsPair())
+        return std::string(value.GetName()) + " " + Content(*value.GetValue());
+    return std::to_string(value.Type()) + " " + std::to_string(value.GetInt()) + " " + value.GetString() + " " +
+           std::to_string(value.GetIdentifier().id) + " " + std::to_string(value.GetKeywordId());
+}
+
+TEST(ValueTree, ValuesOfEverySizeKeepTheirContentWhileOthersComeAndGo)
+{
+    // Values of every class and size are made and let go in turns, so that
+    // later ones take the memory of earlier ones; each must keep its own.
+    std::vector<std::string> expected;
+    std::vector<std::unique_ptr<CValueRef>> held;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3000; ++i) {
+            CValue* value = nullptr;
+            switch (i % 6) {
+            case 0: value = new CIntValue(i); break;
+            case 1: value = new CStringValue(std::to_string(i).c_str()); break;
+            case 2: value = new CIdentifierValue({4712, i}); break;
+            case 3: value = MakePair(KW_gold, new CIntValue(i)); break;
+            case 4: value = new CKeywordValue(KW_january + i % 12); break;
+            default: value = PairList(i % 5 + 1); break;
+            }
+            held.push_back(std::make_unique<CValueRef>(value));
+            expected.push_back(Content(*value));
+        }
+        // Every other value goes; the next round takes its memory.
+        for (std::size_t i = 0; i < held.size(); i += 2)
+            held[i].reset();
+    }
+    for (std::size_t i = 1; i < held.size(); i += 2)
+        EXPECT_EQ(Content(**held[i]), expected[i]) << i;
 }
 
 TEST(ValueTree, ClonesCopyContentAndListsShareItems)

@@ -1,0 +1,99 @@
+#include "script/ScriptWriter.h"
+
+#include "base/Numbers.h"
+#include "script/ScriptLexer.h"
+#include "script/TokenStream.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+using CTokenWords = std::array<std::string_view, TOKEN_EOF + 1>;
+
+CTokenWords LookUpTokenWords()
+{
+    CTokenWords words;
+    for (int type = 0; type <= TOKEN_EOF; ++type) {
+        const char* word = CScriptLexer::TokenText(type);
+        words[type] = word != nullptr ? word : "";
+    }
+    return words;
+}
+
+// The fixed text of every token type, looked up once.
+const CTokenWords& TokenWords()
+{
+    static const CTokenWords words = LookUpTokenWords();
+    return words;
+}
+
+} // namespace
+
+CScriptWriter::CScriptWriter(CTokenStream& output)
+    : stream(output), words(TokenWords().data()), piece(new char[kPieceSize + 1])
+{
+}
+
+void CScriptWriter::Number(int value)
+{
+    constexpr std::size_t kDigits = 11; // "-2147483648"
+    char* digits = Room(kDigits);
+    Grow(std::to_chars(digits, digits + kDigits, value).ptr);
+    Append(' ');
+}
+
+void CScriptWriter::Fixed3(float value)
+{
+    Grow(FormatFixed3(static_cast<double>(value), Room(kFixed3Size)));
+    Append(' ');
+}
+
+void CScriptWriter::Quoted(std::string_view text)
+{
+    // A token holds at most kTextSize - 1 characters.
+    text = text.substr(0, CToken::kTextSize - 1);
+    Layout(TOKEN_QUOTE);
+    for (std::size_t lineEnd; (lineEnd = text.find('\n')) != std::string_view::npos;) {
+        Append(text.substr(0, lineEnd));
+        Layout(TOKEN_NEWLINE);
+        text.remove_prefix(lineEnd + 1);
+    }
+    Append(text);
+    Layout(TOKEN_QUOTE);
+    Layout(TOKEN_SPACE);
+}
+
+void CScriptWriter::LineBreak(int indents)
+{
+    Layout(TOKEN_NEWLINE);
+    for (int i = 0; i < indents; ++i)
+        Layout(TOKEN_INDENT);
+}
+
+int CScriptWriter::Finish()
+{
+    PassOn();
+    return written;
+}
+
+void CScriptWriter::AppendInPieces(std::string_view text)
+{
+    while (!text.empty()) {
+        if (length == kPieceSize)
+            PassOn();
+        const std::size_t part = text.copy(piece.get() + length, kPieceSize - length);
+        length += part;
+        text.remove_prefix(part);
+    }
+}
+
+void CScriptWriter::PassOn()
+{
+    // The stream writes a blank token's text as it is: the held text goes
+    // through whole.
+    piece[length] = '\0';
+    if (written == 0 && length > 0)
+        written = stream.WriteToken(TOKEN_SPACE, piece.get());
+    length = 0;
+}
