@@ -51,10 +51,10 @@ std::uint64_t MergeKey(int resourceId, int controlId, ControlNotification notifi
            static_cast<std::uint32_t>(controlId);
 }
 
-// The scenario as a box names it.
+// The scenario as a box names it: its file's name.
 std::string ScenarioTitle(const std::string& scenario)
 {
-    return scenario.empty() ? std::string("the new scenario") : scenario;
+    return scenario.empty() ? std::string("the new scenario") : std::filesystem::path(scenario).filename().string();
 }
 
 std::string LocalTime(std::filesystem::file_time_type time)

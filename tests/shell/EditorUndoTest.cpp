@@ -14,6 +14,7 @@
 #include "panels/ScenarioDialog.h"
 #include "panels/UnitsPage.h"
 #include "base/DataPath.h"
+#include "document/RecoveryFolder.h"
 #include "platform/Dialog.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
@@ -23,6 +24,7 @@
 #include "support/TestFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -209,6 +211,13 @@ protected:
     CEditorRig rig;
 };
 
+// File > Open of another file with the text.
+void OpenOther(CEditorRig& rig, const std::string& name, const std::string& text)
+{
+    rig.platform.QueueFileName(rig.dir.Write(name, text));
+    rig.shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+}
+
 // Typing is one step per field; another control, or an undo, between two
 // inputs of one field makes two.
 TEST_F(EditorUndoTest, TypingIntoOneFieldIsOneStepUntilAnotherInputComes)
@@ -372,4 +381,59 @@ TEST_F(EditorUndoTest, LeavingWithUnsavedEditsAsksToSaveDiscardOrCancel)
     EXPECT_FALSE(rig.shell.RunPass());
 }
 
+// The recovery file follows the unsaved edits: written from the loop once
+// due, gone when an undo brings back the saved file, kept for its scenario
+// when another is opened, and offered when that scenario is opened again.
+TEST_F(EditorUndoTest, TheRecoveryFileFollowsTheUnsavedEdits)
+{
+    CTempDir folder;
+    rig.shell.EnableRecovery(folder.Path(), std::chrono::milliseconds(0));
+    rig.Open();
+    const std::string scenario = rig.shell.Game().FileName();
+    const CRecoveryFolder recovery(folder.Path());
+    const std::string file = recovery.FileFor(CRecoveryFolder::ScenarioKey(scenario));
+    rig.Tab(CSidePanel::TAB_DIPLOMACY).UserClick(CDiplomacyPanel::ID_ADD_NEW);
+    EXPECT_FALSE(rig.shell.RecoveryIsCurrent());
+    rig.shell.RunPass();
+    ASSERT_TRUE(rig.shell.RecoveryIsCurrent());
+    ASSERT_TRUE(CRecoveryFolder::Read(file).has_value());
+    EXPECT_EQ(CRecoveryFolder::Read(file)->bytes, rig.shell.History().Current());
+
+    rig.Undo();
+    rig.shell.RunPass();
+    EXPECT_FALSE(CRecoveryFolder::Read(file).has_value());
+    rig.Redo();
+    const std::string edited = rig.shell.History().Current();
+    // Opening another scenario writes the edits at once and keeps them.
+    OpenOther(rig, "other.scn", "country = { tag = ENG }\n");
+    ASSERT_TRUE(CRecoveryFolder::Read(file).has_value());
+    EXPECT_EQ(CRecoveryFolder::Read(file)->bytes, edited);
+
+    // Cancel keeps them for later; Yes restores them as one step.
+    for (const BoxAnswer answer : {BoxAnswer::Cancel, BoxAnswer::Yes}) {
+        rig.platform.ClearShown();
+        rig.platform.QueueAnswer(answer);
+        rig.platform.QueueFileName(scenario);
+        rig.shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        ASSERT_EQ(rig.platform.Shown().size(), 1u);
+        EXPECT_EQ(rig.platform.Shown()[0].box.buttons, BoxButtons::YesNoCancel);
+        EXPECT_TRUE(CRecoveryFolder::Read(file).has_value());
+    }
+    EXPECT_EQ(rig.shell.History().Current(), edited);
+    EXPECT_EQ(rig.Steps(), 1);
+    EXPECT_TRUE(rig.shell.IsModified());
+    rig.Undo();
+    EXPECT_FALSE(rig.shell.IsModified());
+    rig.Redo();
+
+    // No deletes them.
+    OpenOther(rig, "other.scn", "country = { tag = ENG }\n");
+    rig.platform.QueueAnswer(BoxAnswer::No);
+    rig.platform.QueueFileName(scenario);
+    rig.shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    EXPECT_FALSE(CRecoveryFolder::Read(file).has_value());
+    EXPECT_EQ(rig.Steps(), 0);
+}
+
 } // namespace
+
