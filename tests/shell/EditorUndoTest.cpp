@@ -435,5 +435,38 @@ TEST_F(EditorUndoTest, TheRecoveryFileFollowsTheUnsavedEdits)
     EXPECT_EQ(rig.Steps(), 0);
 }
 
+// A new scenario's edits are kept too, and an editor started without a
+// scenario offers them: restored, they are unsaved and still untitled.
+TEST(EditorRecovery, AnUntitledScenarioIsOfferedAtStartUp)
+{
+    CTempDir folder;
+    std::string edited;
+    {
+        CEditorRig first;
+        first.shell.EnableRecovery(folder.Path(), std::chrono::milliseconds(0));
+        first.platform.QueueModalScript([](CDialog& dialog) { dialog.UserClick(CScenarioDialog::ID_OK); });
+        first.shell.Window().UserMenu(CEditorShell::CMD_NEW);
+        first.Country("ENG");
+        first.SubPage(CCountryPanel::PAGE_OVERVIEW).UserType(COverviewPage::ID_BADBOY, "17");
+        first.shell.RunPass();
+        ASSERT_TRUE(first.shell.RecoveryIsCurrent());
+        edited = first.shell.History().Current();
+    } // gone without a word, as after a crash
+
+    CEditorRig again;
+    again.shell.EnableRecovery(folder.Path());
+    again.platform.QueueAnswer(BoxAnswer::Yes);
+    again.shell.OpenAtStart("");
+    ASSERT_EQ(again.platform.Shown().size(), 1u);
+    EXPECT_NE(again.platform.Shown()[0].box.text.find("the new scenario"), std::string::npos);
+    ASSERT_TRUE(again.shell.ScenarioLoaded());
+    EXPECT_EQ(again.shell.History().Current(), edited);
+    EXPECT_EQ(again.shell.Game().FileName(), CGame::kTemplateName);
+    EXPECT_TRUE(again.shell.IsModified());
+    EXPECT_EQ(GetCountry(TagToCountryId("ENG"))->badboy, 17);
+    EXPECT_EQ(again.Saved(), edited);
+    EXPECT_FALSE(CRecoveryFolder::Read(CRecoveryFolder(folder.Path()).FileFor("")).has_value());
+}
+
 } // namespace
 
