@@ -272,7 +272,7 @@ bool CEditorShell::OpenDocument(const std::string& name)
     sidePanel.SetScenarioLoaded(true);
     sidePanel.ResetPanels();
     recovery.Forget();
-    StartHistory(true);
+    StartHistory();
     return true;
 }
 
@@ -311,7 +311,7 @@ void CEditorShell::NewScenario()
     Platform().RunModalDialog(CNewScenarioDialog::Layout(), &dialog);
     // The dialog sets its years and flags on the template after opening it.
     if (opened)
-        StartHistory(true);
+        StartHistory();
 }
 
 void CEditorShell::OnMenuCommand(int commandId)
@@ -390,9 +390,9 @@ void CEditorShell::RecordEdit(std::uint64_t mergeKey)
         ShowDocumentState();
 }
 
-void CEditorShell::StartHistory(bool saved)
+void CEditorShell::StartHistory()
 {
-    history.Reset(WriteScenarioBytes().value_or(std::string()), saved);
+    history.Reset(WriteScenarioBytes().value_or(std::string()));
     ShowDocumentState();
 }
 

@@ -116,7 +116,8 @@ private:
 
     // The undo history and what shows it: the title's asterisk, Undo and Redo.
     void RecordEdit(std::uint64_t mergeKey);
-    void StartHistory(bool saved);
+    // The document just opened is the saved state of an empty history.
+    void StartHistory();
     bool RestoreDocument(const std::string& bytes);
     void ShowDocumentState();
     // Exit and the close button: with unsaved edits, Save, Discard or Cancel.
