@@ -28,6 +28,7 @@ public:
     void TitleChanged() override {}
     void TabsChanged() override {}
     void MenuChanged() override {}
+    void MenuItemChanged(int) override {}
     void FocusMap() override {}
     void FrameChanged(const CFrame& frame) override
     {

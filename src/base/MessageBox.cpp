@@ -42,6 +42,7 @@ BoxAnswer CMessageBox::DefaultAnswer() const
     static const BoxAnswer kYnc[] = {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel};
     static const BoxAnswer kYesNo[] = {BoxAnswer::Yes, BoxAnswer::No};
     static const BoxAnswer kRetryCancel[] = {BoxAnswer::Retry, BoxAnswer::Cancel};
+    static const BoxAnswer kSdc[] = {BoxAnswer::Save, BoxAnswer::Discard, BoxAnswer::Cancel};
 
     const BoxAnswer* answers = kOk;
     int count = 1;
@@ -52,6 +53,7 @@ BoxAnswer CMessageBox::DefaultAnswer() const
     case BoxButtons::YesNoCancel: answers = kYnc; count = 3; break;
     case BoxButtons::YesNo: answers = kYesNo; count = 2; break;
     case BoxButtons::RetryCancel: answers = kRetryCancel; count = 2; break;
+    case BoxButtons::SaveDiscardCancel: answers = kSdc; count = 3; break;
     }
     const int index = defaultButton >= 0 && defaultButton < count ? defaultButton : 0;
     return answers[index];
@@ -67,6 +69,8 @@ const char* BoxAnswerName(BoxAnswer answer)
     case BoxAnswer::Ignore: return "Ignore";
     case BoxAnswer::Yes: return "Yes";
     case BoxAnswer::No: return "No";
+    case BoxAnswer::Save: return "Save";
+    case BoxAnswer::Discard: return "Discard";
     }
     return "?";
 }
@@ -80,6 +84,7 @@ const char* BoxButtonsName(BoxButtons buttons)
     case BoxButtons::YesNoCancel: return "Yes/No/Cancel";
     case BoxButtons::YesNo: return "Yes/No";
     case BoxButtons::RetryCancel: return "Retry/Cancel";
+    case BoxButtons::SaveDiscardCancel: return "Save/Discard/Cancel";
     }
     return "?";
 }
@@ -129,4 +134,30 @@ CBoxHandler& BoxHandler()
 void SetBoxHandler(CBoxHandler* handler)
 {
     installed = handler;
+}
+
+CQuietBoxes::CQuietBoxes() : previous(BoxHandler())
+{
+    SetBoxHandler(this);
+}
+
+CQuietBoxes::~CQuietBoxes()
+{
+    SetBoxHandler(&previous);
+}
+
+BoxAnswer CQuietBoxes::MessageBox(const CMessageBox& box)
+{
+    ++answered;
+    return box.DefaultAnswer();
+}
+
+void CQuietBoxes::ExitProcess(int code)
+{
+    previous.ExitProcess(code);
+}
+
+void CQuietBoxes::DebugBreak()
+{
+    previous.DebugBreak();
 }

@@ -11,9 +11,9 @@
 
 class CWindow; // a window of the editor; null means "the active window"
 
-enum class BoxButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class BoxButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel, SaveDiscardCancel };
 enum class BoxIcon { None, Error, Question, Warning, Information };
-enum class BoxAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+enum class BoxAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No, Save, Discard };
 
 // One modal message box: what it says and which buttons it offers.
 struct CMessageBox {
@@ -68,3 +68,26 @@ CBoxHandler& BoxHandler();
 // Installs a handler (null restores the default one). The caller keeps
 // ownership and must keep it alive while it is installed.
 void SetBoxHandler(CBoxHandler* handler);
+
+// For the lifetime of a scope every box is answered with its default button
+// and shown to nobody: for work that reads back a state the user has already
+// seen, whose messages would only repeat. Exits and debugger breaks still go
+// to the handler that was installed before.
+class CQuietBoxes final : public CBoxHandler {
+public:
+    CQuietBoxes();
+    ~CQuietBoxes() override;
+    CQuietBoxes(const CQuietBoxes&) = delete;
+    CQuietBoxes& operator=(const CQuietBoxes&) = delete;
+
+    BoxAnswer MessageBox(const CMessageBox& box) override;
+    void ExitProcess(int code) override; // the previous handler's: it never returns
+    void DebugBreak() override;
+
+    // How many boxes were answered.
+    int Answered() const { return answered; }
+
+private:
+    CBoxHandler& previous;
+    int answered = 0;
+};

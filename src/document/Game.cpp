@@ -73,6 +73,16 @@ std::string CGame::ResolveScenarioPath(const std::string& name)
 
 CResult CGame::OpenScenario(const std::string& name)
 {
+    return Replace(name, true);
+}
+
+CResult CGame::RestoreScenario(const std::string& name)
+{
+    return Replace(name, false);
+}
+
+CResult CGame::Replace(const std::string& name, bool settle)
+{
     // The file is opened before anything is cleared: a name that cannot be
     // read leaves the open scenario as it is.
     const std::string path = ResolveScenarioPath(name);
@@ -83,7 +93,7 @@ CResult CGame::OpenScenario(const std::string& name)
     LoadCountryDatabase();
     Clear();
     SetFileName(name);
-    Load(stream, path);
+    Load(stream, path, settle);
     return status;
 }
 
@@ -116,7 +126,7 @@ CResult CGame::OpenScenarioFile(const std::string& name, const std::string& path
     return CResult::Failure("Couldn't open file:" + name + "\n");
 }
 
-void CGame::Load(CTokenStream& stream, const std::string& path)
+void CGame::Load(CTokenStream& stream, const std::string& path, bool settle)
 {
     InitIdentifiers({});
     ResetTradeAndCountries();
@@ -131,9 +141,13 @@ void CGame::Load(CTokenStream& stream, const std::string& path)
     global.header = std::make_unique<CScenarioHeader>();
 
     Parse(stream, path);
-    MarkSelectableNationsMajor();
-    CheckAfterLoad();
-    Diplomacy().DeriveWarRelations();
+    if (settle) {
+        MarkSelectableNationsMajor();
+        CheckAfterLoad();
+        Diplomacy().DeriveWarRelations();
+    } else {
+        Diplomacy().UpdateWarRelations();
+    }
     // Only now are every owner and every centre known.
     TradeCentres().AssignAllProvinces();
 

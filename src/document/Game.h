@@ -40,6 +40,13 @@ public:
     // file:<name>\n" (name as given), shows no box and leaves the open
     // scenario as it was.
     CResult OpenScenario(const std::string& name);
+    // The same for a state of this editor's own making written to a file (an
+    // undo step, a recovery file), without what opening settles after the
+    // reading: the selectable nations made majors, the checks, and wars left
+    // without a member on a side removed. Such states arise while the user
+    // works (a new war before its sides are filled) and come back as they
+    // were, so that saving them gives the same bytes again.
+    CResult RestoreScenario(const std::string& name);
 
     // Loads the scenario named by FileName into the cleared state. A file
     // that cannot be opened (as above) reads as an empty scenario and answers
@@ -69,8 +76,10 @@ public:
 
 private:
     static CResult OpenScenarioFile(const std::string& name, const std::string& path, CTokenStream& stream);
-    // The scenario-wide state made afresh, then the stream read into it.
-    void Load(CTokenStream& stream, const std::string& path);
+    CResult Replace(const std::string& name, bool settle);
+    // The scenario-wide state made afresh, then the stream read into it,
+    // settled as a file is when opened unless settle is false.
+    void Load(CTokenStream& stream, const std::string& path, bool settle = true);
     static void Parse(CTokenStream& stream, const std::string& path);
     // Steps of Open, named after what they do.
     void ResetTradeAndCountries();

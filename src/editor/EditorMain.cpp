@@ -1,5 +1,6 @@
 #include "base/DataPath.h"
 #include "base/DebugTrace.h"
+#include "document/RecoveryFolder.h"
 #include "editor/EditorCommandLine.h"
 #include "qt/QtPlatform.h"
 #include "shell/EditorMapFactory.h"
@@ -136,7 +137,7 @@ int main(int argc, char** argv)
     CEditorShell shell;
     if (!shell.Start(CreateEditorMap))
         return 0;
-    if (!line.scenario.empty())
-        shell.OpenScenario(line.scenario);
+    shell.EnableRecovery(CRecoveryFolder::DefaultPath());
+    shell.OpenAtStart(line.scenario);
     return shell.Run();
 }

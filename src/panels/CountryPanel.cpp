@@ -183,6 +183,16 @@ void CCountryPanel::RefreshSubPage(int page)
         handler->Refresh(*dialog, selection.country);
 }
 
+void CCountryPanel::ShowSelectedCountry()
+{
+    if (panel == nullptr)
+        return;
+    panel->ComboSetSelection(ID_SELECTOR, panel->ComboFindData(ID_SELECTOR, selection.country));
+    MapLink().SetMapMode(selection.country, selection.countryMapMode);
+    MapLink().MarkMapDirty();
+    RefreshSubPage(current);
+}
+
 void CCountryPanel::ShowInSelector(int countryId)
 {
     if (panel != nullptr)

@@ -52,6 +52,9 @@ public:
     // Shows a page below the selector, making it first when needed, and
     // shows the selected country on it.
     void ShowSubPage(int page);
+    // Shows the selected country (which the caller has set) in the selector
+    // and on the page shown, without moving the map's view.
+    void ShowSelectedCountry();
     COverviewPage& Overview() { return overview; }
 
 private:

@@ -316,6 +316,16 @@ void CDiplomacyPanel::OnCommand(CDialog& dialog, int id, ControlNotification not
     }
 }
 
+void CDiplomacyPanel::ShowKind(CDialog& dialog, int kind)
+{
+    const std::pair<int, int> buttons[] = {
+        {ID_WARS, KIND_WARS}, {ID_ALLIANCES, KIND_ALLIANCES}, {ID_VASSALIZATIONS, KIND_VASSALIZATIONS},
+        {ID_MARRIAGES, KIND_MARRIAGES}};
+    for (const auto& [id, buttonKind] : buttons)
+        dialog.CheckItem(id, buttonKind == kind);
+    ChooseKind(dialog, kind);
+}
+
 void CDiplomacyPanel::ChooseKind(CDialog& dialog, int kind)
 {
     treatyKind = kind;

@@ -47,6 +47,9 @@ public:
     void ShowWar(CDialog& dialog, CWar* war);
 
     int TreatyKind() const { return treatyKind; }
+    // Shows the treaties of a kind, its radio button checked, as the user's
+    // choice of it does.
+    void ShowKind(CDialog& dialog, int kind);
     // The treaty or war shown, when the scenario still holds it.
     CAlliance* SelectedTreaty() const;
     CWar* SelectedWar() const;

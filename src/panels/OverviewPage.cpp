@@ -124,7 +124,9 @@ CDialogTemplate COverviewPage::Layout(int x, int y)
 
 void COverviewPage::OnInit(CDialog& dialog)
 {
-    dialog.CheckItem(ID_OWNED, true);
+    // The mode shared with the map (owned, unless an undo brings another back).
+    for (const CModeButton& button : kModeButtons)
+        dialog.CheckItem(button.id, button.mode == selection.countryMapMode);
     RefillCopyList(dialog);
     FillProvinceCombo(dialog, ID_PROVINCE, false, 0, false);
     const struct {

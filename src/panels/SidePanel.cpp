@@ -6,6 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/MainWindow.h"
 #include "platform/Platform.h"
+#include "world/CountryTable.h"
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
@@ -119,6 +120,35 @@ void CSidePanel::ResetPanels()
     MapLink().MarkMapDirty();
     EnablePanelControls();
     diplomacyPanel->Refresh(*pages[TAB_DIPLOMACY]);
+}
+
+CPanelView CSidePanel::View() const
+{
+    CPanelView view;
+    view.tab = currentTab;
+    view.selection = selection;
+    view.countrySubPage = countryPanel ? countryPanel->CurrentSubPage() : CCountryPanel::PAGE_OVERVIEW;
+    view.treatyKind = diplomacyPanel ? diplomacyPanel->TreatyKind() : CDiplomacyPanel::KIND_NONE;
+    return view;
+}
+
+void CSidePanel::RestoreView(const CPanelView& view)
+{
+    selection.countryMapMode = view.selection.countryMapMode;
+    selection.country = CountryExists(view.selection.country) ? view.selection.country : CPanelSelection::kNoCountry;
+    provincePanel.Select(view.selection.province);
+    window.SelectTab(view.tab);
+    ShowTab(view.tab);
+    if (currentTab == TAB_COUNTRIES && countryPanel) {
+        countryPanel->ShowSubPage(view.countrySubPage);
+        countryPanel->ShowSelectedCountry();
+    }
+    if (view.treatyKind != CDiplomacyPanel::KIND_NONE && diplomacyPanel)
+        diplomacyPanel->ShowKind(*pages[TAB_DIPLOMACY], view.treatyKind);
+    if (currentTab == TAB_PROVINCES && SelectedProvince() >= 0)
+        provincePanel.ShowProvince(*pages[TAB_PROVINCES], SelectedProvince());
+    if (SelectedProvince() >= 1)
+        MapLink().SelectProvince(SelectedProvince());
 }
 
 void CSidePanel::EnablePanelControls()

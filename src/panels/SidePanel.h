@@ -2,6 +2,7 @@
 
 #include "panels/CountryPanel.h"
 #include "panels/PanelSelection.h"
+#include "panels/PanelView.h"
 #include "panels/CotPanel.h"
 #include "panels/DiplomacyPanel.h"
 #include "panels/ProvincePanel.h"
@@ -32,6 +33,12 @@ public:
     void ResetPanels();
     // Enables every control of the current page (and its sub-pages).
     void EnablePanelControls();
+
+    // What the panel shows now, and the same shown again after ResetPanels
+    // (a country the scenario no longer holds is chosen no more). Nothing
+    // moves the map's view.
+    CPanelView View() const;
+    void RestoreView(const CPanelView& view);
 
     // Clicks on the map (province -1 or an id outside the map for a click
     // on no province). A left click on land makes the province the selected

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "base/AsciiCase.h"
+#include "platform/CommandObserver.h"
 #include "platform/DialogView.h"
 
 #include <algorithm>
@@ -86,8 +87,11 @@ void CDialog::Changed(int id)
 
 void CDialog::Notify(int id, ControlNotification notification)
 {
-    if (handler != nullptr)
-        handler->OnCommand(*this, id, notification);
+    if (handler == nullptr)
+        return;
+    // The handler may destroy this dialog; the observer is told by ids.
+    const CCommandHandling handling(layout.resourceId, id, notification);
+    handler->OnCommand(*this, id, notification);
 }
 
 void CDialog::Show(bool show)

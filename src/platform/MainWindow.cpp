@@ -52,6 +52,33 @@ void CMainWindow::SetMenuItemText(int commandId, const std::string& text)
         view->MenuChanged();
 }
 
+CMenuItemTemplate* CMainWindow::FindMenuItem(int commandId)
+{
+    for (CMenuPopupTemplate& popup : menu) {
+        for (CMenuItemTemplate& item : popup.items) {
+            if (item.commandId == commandId)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+void CMainWindow::EnableMenuItem(int commandId, bool enable)
+{
+    CMenuItemTemplate* item = FindMenuItem(commandId);
+    if (item == nullptr || item->enabled == enable)
+        return;
+    item->enabled = enable;
+    if (view != nullptr)
+        view->MenuItemChanged(commandId);
+}
+
+bool CMainWindow::IsMenuItemEnabled(int commandId) const
+{
+    const CMenuItemTemplate* item = const_cast<CMainWindow*>(this)->FindMenuItem(commandId);
+    return item != nullptr && item->enabled;
+}
+
 void CMainWindow::Present(const CFrame& frame)
 {
     ++presentedFrames;
@@ -99,6 +126,8 @@ void CMainWindow::UserSelectTab(int index)
 
 void CMainWindow::UserMenu(int commandId)
 {
+    if (const CMenuItemTemplate* item = FindMenuItem(commandId); item != nullptr && !item->enabled)
+        return;
     if (handler != nullptr)
         handler->OnMenuCommand(commandId);
 }

@@ -37,6 +37,10 @@ public:
 struct CMenuItemTemplate {
     int commandId = 0;
     std::string text;
+    // Keys that choose the item wherever the window has the keyboard, in
+    // the usual notation ("Ctrl+Z", "Ctrl+Shift+Z").
+    std::vector<std::string> shortcuts = {};
+    bool enabled = true;
 };
 
 struct CMenuPopupTemplate {
@@ -59,6 +63,8 @@ public:
     virtual void TitleChanged() = 0;
     virtual void TabsChanged() = 0;
     virtual void MenuChanged() = 0;
+    // Only the item's enabled state changed.
+    virtual void MenuItemChanged(int commandId) = 0;
     virtual void FrameChanged(const CFrame& frame) = 0;
     virtual void FocusMap() = 0;
 };
@@ -86,6 +92,9 @@ public:
     // The menu: popup texts by position, item texts by command id.
     void SetPopupText(int position, const std::string& text);
     void SetMenuItemText(int commandId, const std::string& text);
+    // A disabled item ignores the user.
+    void EnableMenuItem(int commandId, bool enable);
+    bool IsMenuItemEnabled(int commandId) const;
     const std::vector<CMenuPopupTemplate>& Menu() const { return menu; }
 
     // Shows a picture in the map area.
@@ -107,6 +116,8 @@ public:
     int presentedFrames = 0; // how many pictures were presented
 
 private:
+    CMenuItemTemplate* FindMenuItem(int commandId);
+
     IMainWindowHandler* handler;
     IMainWindowView* view = nullptr;
     std::string title;

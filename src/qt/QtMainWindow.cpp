@@ -125,14 +125,30 @@ void CQtMainWindow::TabsChanged()
 void CQtMainWindow::MenuChanged()
 {
     menuBar->clear();
+    menuActions.clear();
     for (const CMenuPopupTemplate& popup : model.Menu()) {
         QMenu* menu = menuBar->addMenu(FromSingleByte(popup.text));
         for (const CMenuItemTemplate& item : popup.items) {
             QAction* action = menu->addAction(FromSingleByte(item.text));
+            QList<QKeySequence> keys;
+            for (const std::string& shortcut : item.shortcuts)
+                keys << QKeySequence(QString::fromStdString(shortcut));
+            // The keys work wherever the window has the keyboard, the map included.
+            action->setShortcuts(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setEnabled(item.enabled);
             const int command = item.commandId;
             connect(action, &QAction::triggered, this, [this, command] { model.UserMenu(command); });
+            menuActions[command] = action;
         }
     }
+}
+
+void CQtMainWindow::MenuItemChanged(int commandId)
+{
+    const auto found = menuActions.find(commandId);
+    if (found != menuActions.end())
+        found->second->setEnabled(model.IsMenuItemEnabled(commandId));
 }
 
 void CQtMainWindow::FrameChanged(const CFrame& frame)

@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <map>
 #include <vector>
 
+class QAction;
 class QMenuBar;
 class QButtonGroup;
 class QToolButton;
@@ -20,6 +22,7 @@ public:
     void TitleChanged() override;
     void TabsChanged() override;
     void MenuChanged() override;
+    void MenuItemChanged(int commandId) override;
     void FrameChanged(const CFrame& frame) override;
     void FocusMap() override;
 
@@ -37,6 +40,7 @@ protected:
 private:
     CMainWindow& model;
     QMenuBar* menuBar = nullptr;
+    std::map<int, QAction*> menuActions; // by command id
     QWidget* tabStrip = nullptr;
     QButtonGroup* tabGroup = nullptr;
     std::vector<QToolButton*> tabButtons;

@@ -25,6 +25,8 @@ QMessageBox::StandardButton ButtonOf(BoxAnswer answer)
     case BoxAnswer::Ignore: return QMessageBox::Ignore;
     case BoxAnswer::Yes: return QMessageBox::Yes;
     case BoxAnswer::No: return QMessageBox::No;
+    case BoxAnswer::Save: return QMessageBox::Save;
+    case BoxAnswer::Discard: return QMessageBox::Discard;
     }
     return QMessageBox::Ok;
 }
@@ -38,6 +40,7 @@ std::vector<BoxAnswer> AnswersOf(BoxButtons buttons)
     case BoxButtons::YesNoCancel: return {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel};
     case BoxButtons::YesNo: return {BoxAnswer::Yes, BoxAnswer::No};
     case BoxButtons::RetryCancel: return {BoxAnswer::Retry, BoxAnswer::Cancel};
+    case BoxButtons::SaveDiscardCancel: return {BoxAnswer::Save, BoxAnswer::Discard, BoxAnswer::Cancel};
     }
     return {BoxAnswer::Ok};
 }

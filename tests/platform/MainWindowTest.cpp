@@ -52,4 +52,19 @@ TEST(MainWindow, MenuTextsChangeByPositionAndCommand)
     EXPECT_EQ(handler.log, (std::vector<std::string>{"menu 40019", "inactive"}));
 }
 
+// A disabled item ignores the user until it is enabled again.
+TEST(MainWindow, DisabledMenuItemsIgnoreTheUser)
+{
+    CRecordingWindowHandler handler;
+    CMainWindow window(&handler, Menu());
+    EXPECT_TRUE(window.IsMenuItemEnabled(40019));
+    window.EnableMenuItem(40019, false);
+    EXPECT_FALSE(window.IsMenuItemEnabled(40019));
+    window.UserMenu(40019);
+    window.EnableMenuItem(40019, true);
+    window.UserMenu(40019);
+    EXPECT_FALSE(window.IsMenuItemEnabled(1)); // no such item
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"menu 40019"}));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -113,4 +114,36 @@ TEST_F(QtMainWindowTest, TabTextsFitAndThePanelKeepsItsHeight)
     EXPECT_EQ(view.PanelHost()->width(), 182);
 }
 
+// The menu's keys reach the handler while the map has the keyboard, before
+// the map sees them; a disabled item's keys go to the map as any other key.
+TEST(QtMainWindowKeys, MenuKeysWorkWhileTheMapHasTheKeyboard)
+{
+    CRecordingWindowHandler handler;
+    CMainWindow model(&handler, {{"Edit", {{1, "Undo", {"Ctrl+Z"}}, {2, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}}}}});
+    CQtMainWindow view(model);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.FocusMap();
+    CQtMapWidget* map = view.MapWidget();
+    // The modifier keys themselves reach the map as keys it ignores.
+    const auto menuCommands = [&handler] {
+        std::vector<std::string> commands;
+        std::copy_if(handler.log.begin(), handler.log.end(), std::back_inserter(commands),
+                     [](const std::string& entry) { return entry.rfind("menu", 0) == 0; });
+        handler.log.clear();
+        return commands;
+    };
+    QTest::keyPress(map, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyPress(map, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyPress(map, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(menuCommands(), (std::vector<std::string>{"menu 1", "menu 2", "menu 2"}));
+    model.EnableMenuItem(1, false);
+    QTest::keyPress(map, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(handler.log.empty());
+    EXPECT_EQ(handler.log.back(), "down " + std::to_string(static_cast<int>(Key::Other)));
+    EXPECT_TRUE(menuCommands().empty());
+}
+
 } // namespace
+

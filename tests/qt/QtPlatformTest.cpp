@@ -12,7 +12,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -110,4 +113,33 @@ TEST(QtPlatformTest, FileDialogsListTheFilterOnceAndOpenExistingNamesAsTyped)
     }
 }
 
+// The question before closing with unsaved edits: Save, Discard and Cancel,
+// Save the default, answered with the button pressed.
+TEST(QtPlatformTest, ASaveDiscardCancelBoxAnswersTheButtonPressed)
+{
+    CQtPlatform platform;
+    std::vector<int> buttons;
+    int defaultButton = 0;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (shown == nullptr)
+            return;
+        for (QAbstractButton* button : shown->buttons())
+            buttons.push_back(shown->standardButton(button));
+        defaultButton = shown->standardButton(shown->defaultButton());
+        shown->button(QMessageBox::Discard)->click();
+    });
+    CMessageBox box;
+    box.caption = "Unsaved changes";
+    box.text = "Save the changes?";
+    box.buttons = BoxButtons::SaveDiscardCancel;
+    EXPECT_EQ(platform.MessageBox(box), BoxAnswer::Discard);
+    std::sort(buttons.begin(), buttons.end());
+    std::vector<int> expected = {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(buttons, expected);
+    EXPECT_EQ(defaultButton, QMessageBox::Save);
+}
+
 } // namespace
+

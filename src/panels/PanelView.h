@@ -1,0 +1,13 @@
+#pragma once
+
+#include "panels/PanelSelection.h"
+
+// What the side panel shows the user: the tab, the shared selection, the
+// country tab's page and the kind of treaty the diplomacy tab lists. An undo or redo rebuilds the pages and brings this
+// back, as far as the restored scenario still has it.
+struct CPanelView {
+    int tab = 0;
+    CPanelSelection selection;
+    int countrySubPage = 0;
+    int treatyKind = 0; // none shown yet
+};

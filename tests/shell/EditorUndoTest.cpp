@@ -1,0 +1,472 @@
+// Undo and redo in the editor: every edit that ends on a page, on the map or
+// in a menu dialog is one step, undone to exactly the saved bytes before it
+// and redone to exactly those after it; the title's asterisk; Exit and the
+// close button with unsaved edits.
+#include "shell/EditorShell.h"
+
+#include "data/CountryTags.h"
+#include "panels/CotPanel.h"
+#include "panels/CountryPanel.h"
+#include "panels/DiplomacyPanel.h"
+#include "panels/OverviewPage.h"
+#include "panels/PolicyPage.h"
+#include "panels/ProvincePanel.h"
+#include "panels/ScenarioDialog.h"
+#include "panels/UnitsPage.h"
+#include "base/DataPath.h"
+#include "document/RecoveryFolder.h"
+#include "platform/Dialog.h"
+#include "world/Country.h"
+#include "world/CountryTable.h"
+#include "world/Province.h"
+#include "world/ProvinceTable.h"
+#include "support/RecordingEditorMap.h"
+#include "support/TestFiles.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ENG owns 5 (London, the capital, with a centre of trade and an army) and
+// 6 (a trading post); FRA owns 7 (Paris); 8 and 9 are nobody's.
+const char* const kScenario =
+    "header = { name = \"Undo\" selectable = { ENG FRA } }\n"
+    "globaldata = { startdate = { year = 1492 month = january day = 0 } enddate = { year = 1700 month = december day = 29 } }\n"
+    "country = { tag = ENG city = { name = \"London\" location = 5 capital = yes } tradingpost = { location = 6 }\n"
+    "  ownedprovinces = { 5 6 } controlledprovinces = { 5 6 } knownprovinces = { 5 6 }\n"
+    "  landunit = { name = \"Guards\" location = 5 infantry = 1000 } }\n"
+    "country = { tag = FRA city = { name = \"Paris\" location = 7 } ownedprovinces = { 7 } controlledprovinces = { 7 } }\n"
+    "cot = { location = 5 }\n";
+
+// A started editor on the fixture data with a map that answers clicks with
+// a chosen province, and the user's hands.
+class CEditorRig {
+public:
+    CEditorRig()
+    {
+        SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
+        auto fake = std::make_unique<CRecordingEditorMap>(log);
+        map = fake.get();
+        started = shell.Start([&fake] { return std::move(fake); });
+    }
+    ~CEditorRig() { SetDataDirectory("."); }
+
+    void Open(const std::string& text = kScenario)
+    {
+        platform.QueueFileName(dir.Write("undo.scn", text));
+        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        platform.ClearShown();
+    }
+    // The bytes File > Save As writes now.
+    std::string Saved()
+    {
+        const std::string path = dir.Path() + "/saved" + std::to_string(++saves) + ".scn";
+        platform.QueueFileName(path);
+        shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+        return ReadWholeFile(path);
+    }
+    CDialog& Tab(int tab)
+    {
+        shell.Window().UserSelectTab(tab);
+        return *shell.SidePanel().CurrentPage();
+    }
+    void Click(MouseButton button, int province, bool ctrl = false)
+    {
+        map->provinceUnderMouse = province;
+        shell.Window().UserMouseDown(button, 300, 40, ctrl);
+    }
+    // The country tab with a country chosen in its selector.
+    CDialog& Country(const char* tag)
+    {
+        CDialog& panel = Tab(CSidePanel::TAB_COUNTRIES);
+        panel.UserSelect(CCountryPanel::ID_SELECTOR,
+                         panel.ComboFindData(CCountryPanel::ID_SELECTOR, TagToCountryId(tag)));
+        return panel;
+    }
+    CDialog& SubPage(int page) { return *shell.SidePanel().CountryPanel()->SubPageDialog(page); }
+    void Undo() { shell.Window().UserMenu(CEditorShell::CMD_UNDO); }
+    void Redo() { shell.Window().UserMenu(CEditorShell::CMD_REDO); }
+    int Steps() const { return shell.History().UndoCount(); }
+
+    CRecordingPlatform platform;
+    CTempDir dir;
+    std::vector<std::string> log;
+    CRecordingEditorMap* map = nullptr;
+    CEditorShell shell;
+    bool started = false;
+    int saves = 0;
+};
+
+// One edit from every page, made as the user makes it once the page is
+// prepared.
+struct CEditCase {
+    const char* name;
+    std::function<void(CEditorRig&)> prepare;
+    std::function<void(CEditorRig&)> edit;
+};
+
+const CEditCase kEdits[] = {
+    {"ProvinceFieldTypedInto",
+     [](CEditorRig& rig) {
+         rig.Tab(CSidePanel::TAB_PROVINCES);
+         rig.Click(MouseButton::Left, 6);
+     },
+     [](CEditorRig& rig) {
+         CDialog& page = *rig.shell.SidePanel().CurrentPage();
+         page.UserType(CProvincePanel::ID_INCOME, "4");
+         page.UserType(CProvincePanel::ID_INCOME, "42");
+     }},
+    {"OwnedListPaintedByACtrlClick",
+     [](CEditorRig& rig) { rig.Country("ENG"); },
+     [](CEditorRig& rig) { rig.Click(MouseButton::Left, 8, true); }},
+    {"KnownListUnpaintedByACtrlRightClick",
+     [](CEditorRig& rig) {
+         rig.Country("ENG");
+         rig.SubPage(CCountryPanel::PAGE_OVERVIEW).UserClick(COverviewPage::ID_KNOWN);
+     },
+     [](CEditorRig& rig) { rig.Click(MouseButton::Right, 6, true); }},
+    {"CountryCreated",
+     [](CEditorRig& rig) { rig.Tab(CSidePanel::TAB_COUNTRIES); },
+     [](CEditorRig& rig) {
+         rig.platform.QueueAnswer(BoxAnswer::Yes);
+         rig.Country("SWE");
+     }},
+    {"CountryDropped",
+     [](CEditorRig& rig) { rig.Country("FRA"); },
+     [](CEditorRig& rig) { rig.shell.SidePanel().CurrentPage()->UserClick(CCountryPanel::ID_DROP); }},
+    {"WarAdded",
+     [](CEditorRig& rig) { rig.Tab(CSidePanel::TAB_DIPLOMACY); },
+     [](CEditorRig& rig) { rig.shell.SidePanel().CurrentPage()->UserClick(CDiplomacyPanel::ID_ADD_NEW); }},
+    {"CentreOfTradeRemoved",
+     [](CEditorRig& rig) { rig.Tab(CSidePanel::TAB_TRADE); },
+     [](CEditorRig& rig) { rig.shell.SidePanel().CurrentPage()->UserClick(CCotPanel::ID_DROP); }},
+    {"ArmyMovedByAClick",
+     [](CEditorRig& rig) {
+         rig.Country("ENG").UserClick(CCountryPanel::ID_UNITS);
+         CDialog& units = rig.SubPage(CCountryPanel::PAGE_UNITS);
+         units.UserSelect(CUnitsPage::ID_ARMIES, units.ComboFindExact(CUnitsPage::ID_ARMIES, "Guards"));
+     },
+     [](CEditorRig& rig) { rig.Click(MouseButton::Left, 6); }},
+    {"PolicySliderMovedTwice",
+     [](CEditorRig& rig) { rig.Country("ENG").UserClick(CCountryPanel::ID_POLICY); },
+     [](CEditorRig& rig) {
+         CDialog& policy = rig.SubPage(CCountryPanel::PAGE_POLICY);
+         policy.UserReleaseTrack(CPolicyPage::ID_SERFDOM, 8);
+         policy.UserReleaseTrack(CPolicyPage::ID_SERFDOM, 9); // the same slider: one step
+     }},
+    {"PropertiesDialogOk",
+     [](CEditorRig&) {},
+     [](CEditorRig& rig) {
+         rig.platform.QueueModalScript([](CDialog& dialog) {
+             dialog.UserClick(CScenarioDialog::ID_FIRST_FLAG + 2);
+             dialog.UserClick(CScenarioDialog::ID_OK);
+         });
+         rig.shell.Window().UserMenu(CEditorShell::CMD_PROPERTIES);
+     }},
+};
+
+class EditorUndoEdits : public testing::TestWithParam<CEditCase> {};
+
+TEST_P(EditorUndoEdits, OneStepUndoneToTheBytesBeforeAndRedoneToTheBytesAfter)
+{
+    CEditorRig rig;
+    ASSERT_TRUE(rig.started);
+    rig.Open();
+    GetParam().prepare(rig);
+    EXPECT_EQ(rig.Steps(), 0) << "choosing what to edit changed the scenario";
+    const std::string before = rig.Saved();
+
+    GetParam().edit(rig);
+    EXPECT_EQ(rig.Steps(), 1);
+    const std::string after = rig.Saved();
+    ASSERT_NE(after, before) << "the edit changed nothing";
+
+    // Reading a state back shows no box.
+    const auto step = [&rig](void (CEditorRig::*move)()) {
+        rig.platform.ClearShown();
+        (rig.*move)();
+        for (const std::string& text : rig.platform.Texts())
+            ADD_FAILURE() << text;
+    };
+    step(&CEditorRig::Undo);
+    EXPECT_EQ(rig.Saved(), before);
+    EXPECT_FALSE(rig.shell.History().CanUndo());
+    step(&CEditorRig::Redo);
+    EXPECT_EQ(rig.Saved(), after);
+    step(&CEditorRig::Undo);
+    EXPECT_EQ(rig.Saved(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, EditorUndoEdits, testing::ValuesIn(kEdits),
+                         [](const testing::TestParamInfo<CEditCase>& edit) { return edit.param.name; });
+
+class EditorUndoTest : public testing::Test {
+protected:
+    CEditorRig rig;
+};
+
+// File > Open of another file with the text.
+void OpenOther(CEditorRig& rig, const std::string& name, const std::string& text)
+{
+    rig.platform.QueueFileName(rig.dir.Write(name, text));
+    rig.shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+}
+
+// Typing is one step per field; another control, or an undo, between two
+// inputs of one field makes two.
+TEST_F(EditorUndoTest, TypingIntoOneFieldIsOneStepUntilAnotherInputComes)
+{
+    rig.Open();
+    rig.Country("ENG");
+    CDialog& overview = rig.SubPage(CCountryPanel::PAGE_OVERVIEW);
+    for (const char* text : {"1", "12", "123"})
+        overview.UserType(COverviewPage::ID_GOLD, text);
+    EXPECT_EQ(rig.Steps(), 1);
+    overview.UserType(COverviewPage::ID_BADBOY, "3");
+    overview.UserType(COverviewPage::ID_GOLD, "1234");
+    EXPECT_EQ(rig.Steps(), 3);
+    rig.Undo();
+    overview.UserType(COverviewPage::ID_GOLD, "5");
+    EXPECT_EQ(rig.Steps(), 3);
+    EXPECT_EQ(rig.shell.History().RedoCount(), 0);
+}
+
+// The undo brings back the tab, the chosen country, its page and map mode,
+// and the selected province; the view of the map stays where it was.
+TEST_F(EditorUndoTest, UndoKeepsWhatThePanelShows)
+{
+    rig.Open();
+    CDialog& panel = rig.Country("ENG");
+    rig.SubPage(CCountryPanel::PAGE_OVERVIEW).UserClick(COverviewPage::ID_CONTROLLED);
+    panel.UserClick(CCountryPanel::ID_POLICY);
+    rig.SubPage(CCountryPanel::PAGE_POLICY).UserReleaseTrack(CPolicyPage::ID_QUALITY, 1);
+    const int eng = TagToCountryId("ENG");
+    ASSERT_EQ(GetCountry(eng)->policy.Slider(CDomesticPolicy::SLIDER_QUALITY), 1);
+    rig.log.clear();
+
+    rig.Undo();
+    CSidePanel& side = rig.shell.SidePanel();
+    EXPECT_EQ(rig.shell.Window().CurrentTab(), CSidePanel::TAB_COUNTRIES);
+    EXPECT_EQ(side.CurrentTab(), CSidePanel::TAB_COUNTRIES);
+    EXPECT_EQ(side.SelectedCountry(), eng);
+    EXPECT_EQ(side.CountryMapMode(), CPanelSelection::MODE_CONTROLLED);
+    EXPECT_EQ(side.SelectedProvince(), 5); // London, where choosing ENG went
+    ASSERT_EQ(side.CountryPanel()->CurrentSubPage(), CCountryPanel::PAGE_POLICY);
+    CDialog& policy = rig.SubPage(CCountryPanel::PAGE_POLICY);
+    EXPECT_TRUE(policy.IsVisible());
+    EXPECT_EQ(policy.TrackPosition(CPolicyPage::ID_QUALITY), GetCountry(eng)->policy.Slider(CDomesticPolicy::SLIDER_QUALITY));
+    EXPECT_NE(GetCountry(eng)->policy.Slider(CDomesticPolicy::SLIDER_QUALITY), 1);
+    CDialog& page = *side.CurrentPage();
+    EXPECT_EQ(page.ComboSelectedData(CCountryPanel::ID_SELECTOR), eng);
+    EXPECT_TRUE(rig.SubPage(CCountryPanel::PAGE_OVERVIEW).IsItemChecked(COverviewPage::ID_CONTROLLED));
+    for (const std::string& entry : rig.log)
+        EXPECT_EQ(entry.rfind("centre", 0), std::string::npos) << entry;
+    EXPECT_NE(std::find(rig.log.begin(), rig.log.end(), "select 5"), rig.log.end());
+    EXPECT_NE(std::find(rig.log.begin(), rig.log.end(), "mode " + std::to_string(eng) + ",3"), rig.log.end());
+
+    // The province tab shows its province again; a dropped country is chosen no more.
+    rig.Tab(CSidePanel::TAB_PROVINCES);
+    rig.Click(MouseButton::Left, 7);
+    rig.Country("FRA");
+    rig.shell.SidePanel().CurrentPage()->UserClick(CCountryPanel::ID_DROP);
+    rig.Tab(CSidePanel::TAB_PROVINCES).UserType(CProvincePanel::ID_INCOME, "9");
+    rig.Undo();
+    EXPECT_EQ(side.CurrentPage()->GetItemText(CProvincePanel::ID_PROVINCE), GetProvince(7)->name);
+    EXPECT_EQ(side.CurrentPage()->GetItemText(CProvincePanel::ID_INCOME), std::to_string(GetProvince(7)->income));
+    rig.Undo(); // France comes back
+    rig.Redo(); // and goes again, while the country tab remembered it
+    rig.Tab(CSidePanel::TAB_COUNTRIES);
+    EXPECT_EQ(side.SelectedCountry(), CPanelSelection::kNoCountry);
+
+    // The diplomacy tab lists the kind of treaty it listed.
+    CDialog& diplomacy = rig.Tab(CSidePanel::TAB_DIPLOMACY);
+    diplomacy.UserClick(CDiplomacyPanel::ID_ALLIANCES);
+    diplomacy.UserClick(CDiplomacyPanel::ID_ADD_NEW);
+    ASSERT_EQ(diplomacy.ComboCount(CDiplomacyPanel::ID_TREATY), 1);
+    rig.Undo();
+    CDialog& shown = *side.CurrentPage();
+    EXPECT_TRUE(shown.IsItemChecked(CDiplomacyPanel::ID_ALLIANCES));
+    EXPECT_FALSE(shown.IsItemChecked(CDiplomacyPanel::ID_WARS));
+    EXPECT_EQ(static_cast<CDiplomacyPanel*>(shown.Handler())->TreatyKind(), CDiplomacyPanel::KIND_ALLIANCES);
+    EXPECT_EQ(shown.ComboCount(CDiplomacyPanel::ID_TREATY), 0);
+}
+
+// Inputs that change nothing, and Save, make no step; Open and New empty
+// the history; the title carries an asterisk while edits are unsaved.
+TEST_F(EditorUndoTest, TheTitleShowsUnsavedEditsAndOpenAndNewEmptyTheHistory)
+{
+    const std::string plain = rig.shell.Window().Title();
+    EXPECT_FALSE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_UNDO));
+    rig.Open();
+    rig.Country("FRA");
+    rig.Tab(CSidePanel::TAB_TRADE);
+    rig.Click(MouseButton::Left, 8);
+    EXPECT_EQ(rig.Steps(), 0);
+    EXPECT_EQ(rig.shell.Window().Title(), plain);
+
+    rig.Country("ENG");
+    rig.SubPage(CCountryPanel::PAGE_OVERVIEW).UserType(COverviewPage::ID_BADBOY, "12");
+    EXPECT_EQ(rig.shell.Window().Title(), "*" + plain);
+    EXPECT_TRUE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_UNDO));
+    EXPECT_FALSE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_REDO));
+    rig.Saved();
+    EXPECT_EQ(rig.shell.Window().Title(), plain);
+    EXPECT_EQ(rig.Steps(), 1);
+    rig.Undo();
+    EXPECT_EQ(rig.shell.Window().Title(), "*" + plain); // no longer what the file holds
+    EXPECT_TRUE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_REDO));
+    rig.Redo();
+    EXPECT_EQ(rig.shell.Window().Title(), plain);
+
+    rig.Open();
+    EXPECT_EQ(rig.Steps(), 0);
+    EXPECT_FALSE(rig.shell.History().CanRedo());
+    EXPECT_FALSE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_UNDO));
+    rig.Tab(CSidePanel::TAB_DIPLOMACY).UserClick(CDiplomacyPanel::ID_ADD_NEW);
+    ASSERT_EQ(rig.Steps(), 1);
+    rig.platform.QueueModalScript([](CDialog& dialog) { dialog.UserClick(CScenarioDialog::ID_OK); });
+    rig.shell.Window().UserMenu(CEditorShell::CMD_NEW);
+    EXPECT_EQ(rig.shell.Game().FileName(), CGame::kTemplateName);
+    EXPECT_EQ(rig.Steps(), 0);
+    EXPECT_EQ(rig.shell.Window().Title(), plain);
+}
+
+// With unsaved edits Exit and the close button ask; Cancel keeps the
+// editor, Discard leaves, Save leaves once the file is written.
+TEST_F(EditorUndoTest, LeavingWithUnsavedEditsAsksToSaveDiscardOrCancel)
+{
+    rig.Open();
+    rig.Country("ENG");
+    rig.SubPage(CCountryPanel::PAGE_OVERVIEW).UserType(COverviewPage::ID_BADBOY, "12");
+
+    rig.platform.QueueAnswer(BoxAnswer::Cancel);
+    rig.shell.Window().UserClose();
+    EXPECT_TRUE(rig.shell.RunPass());
+    ASSERT_EQ(rig.platform.Shown().size(), 1u);
+    EXPECT_EQ(rig.platform.Shown()[0].box.buttons, BoxButtons::SaveDiscardCancel);
+    EXPECT_EQ(rig.platform.Shown()[0].box.DefaultAnswer(), BoxAnswer::Save);
+    rig.platform.QueueAnswer(BoxAnswer::Cancel);
+    rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
+
+    // Save whose file request is cancelled saves nothing and stays.
+    rig.platform.QueueAnswer(BoxAnswer::Save);
+    rig.shell.Window().UserClose();
+    EXPECT_TRUE(rig.shell.RunPass());
+    EXPECT_TRUE(rig.shell.IsModified());
+
+    const std::string saved = rig.dir.Path() + "/at-exit.scn";
+    EXPECT_EXIT(
+        {
+            rig.platform.QueueAnswer(BoxAnswer::Save);
+            rig.platform.QueueFileName(saved);
+            rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_NE(ReadWholeFile(saved).find("badboy = 12"), std::string::npos);
+    EXPECT_EXIT(
+        {
+            rig.platform.QueueAnswer(BoxAnswer::Discard);
+            rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
+        },
+        testing::ExitedWithCode(0), "");
+
+    rig.platform.QueueAnswer(BoxAnswer::Discard);
+    rig.shell.Window().UserClose();
+    EXPECT_FALSE(rig.shell.RunPass());
+}
+
+// The recovery file follows the unsaved edits: written from the loop once
+// due, gone when an undo brings back the saved file, kept for its scenario
+// when another is opened, and offered when that scenario is opened again.
+TEST_F(EditorUndoTest, TheRecoveryFileFollowsTheUnsavedEdits)
+{
+    CTempDir folder;
+    rig.shell.EnableRecovery(folder.Path(), std::chrono::milliseconds(0));
+    rig.Open();
+    const std::string scenario = rig.shell.Game().FileName();
+    const CRecoveryFolder recovery(folder.Path());
+    const std::string file = recovery.FileFor(CRecoveryFolder::ScenarioKey(scenario));
+    rig.Tab(CSidePanel::TAB_DIPLOMACY).UserClick(CDiplomacyPanel::ID_ADD_NEW);
+    EXPECT_FALSE(rig.shell.RecoveryIsCurrent());
+    rig.shell.RunPass();
+    ASSERT_TRUE(rig.shell.RecoveryIsCurrent());
+    ASSERT_TRUE(CRecoveryFolder::Read(file).has_value());
+    EXPECT_EQ(CRecoveryFolder::Read(file)->bytes, rig.shell.History().Current());
+
+    rig.Undo();
+    rig.shell.RunPass();
+    EXPECT_FALSE(CRecoveryFolder::Read(file).has_value());
+    rig.Redo();
+    const std::string edited = rig.shell.History().Current();
+    // Opening another scenario writes the edits at once and keeps them.
+    OpenOther(rig, "other.scn", "country = { tag = ENG }\n");
+    ASSERT_TRUE(CRecoveryFolder::Read(file).has_value());
+    EXPECT_EQ(CRecoveryFolder::Read(file)->bytes, edited);
+
+    // Cancel keeps them for later; Yes restores them as one step.
+    for (const BoxAnswer answer : {BoxAnswer::Cancel, BoxAnswer::Yes}) {
+        rig.platform.ClearShown();
+        rig.platform.QueueAnswer(answer);
+        rig.platform.QueueFileName(scenario);
+        rig.shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        ASSERT_EQ(rig.platform.Shown().size(), 1u);
+        EXPECT_EQ(rig.platform.Shown()[0].box.buttons, BoxButtons::YesNoCancel);
+        EXPECT_TRUE(CRecoveryFolder::Read(file).has_value());
+    }
+    EXPECT_EQ(rig.shell.History().Current(), edited);
+    EXPECT_EQ(rig.Steps(), 1);
+    EXPECT_TRUE(rig.shell.IsModified());
+    rig.Undo();
+    EXPECT_FALSE(rig.shell.IsModified());
+    rig.Redo();
+
+    // No deletes them.
+    OpenOther(rig, "other.scn", "country = { tag = ENG }\n");
+    rig.platform.QueueAnswer(BoxAnswer::No);
+    rig.platform.QueueFileName(scenario);
+    rig.shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    EXPECT_FALSE(CRecoveryFolder::Read(file).has_value());
+    EXPECT_EQ(rig.Steps(), 0);
+}
+
+// A new scenario's edits are kept too, and an editor started without a
+// scenario offers them: restored, they are unsaved and still untitled.
+TEST(EditorRecovery, AnUntitledScenarioIsOfferedAtStartUp)
+{
+    CTempDir folder;
+    std::string edited;
+    {
+        CEditorRig first;
+        first.shell.EnableRecovery(folder.Path(), std::chrono::milliseconds(0));
+        first.platform.QueueModalScript([](CDialog& dialog) { dialog.UserClick(CScenarioDialog::ID_OK); });
+        first.shell.Window().UserMenu(CEditorShell::CMD_NEW);
+        first.Country("ENG");
+        first.SubPage(CCountryPanel::PAGE_OVERVIEW).UserType(COverviewPage::ID_BADBOY, "17");
+        first.shell.RunPass();
+        ASSERT_TRUE(first.shell.RecoveryIsCurrent());
+        edited = first.shell.History().Current();
+    } // gone without a word, as after a crash
+
+    CEditorRig again;
+    again.shell.EnableRecovery(folder.Path());
+    again.platform.QueueAnswer(BoxAnswer::Yes);
+    again.shell.OpenAtStart("");
+    ASSERT_EQ(again.platform.Shown().size(), 1u);
+    EXPECT_NE(again.platform.Shown()[0].box.text.find("the new scenario"), std::string::npos);
+    ASSERT_TRUE(again.shell.ScenarioLoaded());
+    EXPECT_EQ(again.shell.History().Current(), edited);
+    EXPECT_EQ(again.shell.Game().FileName(), CGame::kTemplateName);
+    EXPECT_TRUE(again.shell.IsModified());
+    EXPECT_EQ(GetCountry(TagToCountryId("ENG"))->badboy, 17);
+    EXPECT_EQ(again.Saved(), edited);
+    EXPECT_FALSE(CRecoveryFolder::Read(CRecoveryFolder(folder.Path()).FileFor("")).has_value());
+}
+
+} // namespace
+
