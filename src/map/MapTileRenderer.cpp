@@ -68,16 +68,20 @@ void CMapTileRenderer::Leaf(int x, int y, int depth, int symbol, long long l)
 
     const std::uint16_t* column = colourTable + columns[symbol];
     const int offset = offsets[symbol];
+    // Locals, since the byte stores into the light buffer could otherwise
+    // change any member as far as the compiler knows.
+    std::uint8_t* edge = light + y * kStride + x;
+    std::uint16_t* out = destination + y * pitchPixels + x;
+    const std::uint8_t* under = shade + y * CMapTiles::kBaseStride + x;
+    const int pitch = pitchPixels;
     long long left = l * 65536;
     long long right = tr * 65536;
     const long long leftStep = ((bl - l) * 65536) >> depth;
     const long long rightStep = ((br - tr) * 65536) >> depth;
-    for (int r = 0; r < size; ++r) {
-        light[(y + r) * kStride + x] = LightByte((left + h) >> 16);
+    for (int r = 0; r < size; ++r, edge += kStride, out += pitch, under += CMapTiles::kBaseStride) {
+        *edge = LightByte((left + h) >> 16);
         const long long step = (left - right) >> depth;
         long long v = right + 32768;
-        std::uint16_t* out = destination + (y + r) * pitchPixels + x;
-        const std::uint8_t* under = shade + (y + r) * CMapTiles::kBaseStride + x;
         for (int i = size - 1; i >= 0; --i) {
             out[i] = Colour(column, static_cast<int>(v >> 16) - offset - under[i]);
             v += step;
@@ -140,14 +144,32 @@ bool CMapTileRenderer::ComputeBaseBuffer(int wx, int wy, int zoom)
             bottom[k] = inGrid ? grid.Cell(row + 1, column) : kShadeBelowGrid;
         }
         for (int bx = 0; bx < blocks; ++bx) {
-            int left = top[bx] * 65536;
-            int right = top[bx + 1] * 65536;
-            const int leftStep = ((bottom[bx] - top[bx]) * 65536) >> shift;
-            const int rightStep = ((bottom[bx + 1] - top[bx + 1]) * 65536) >> shift;
+            const int tl = top[bx];
+            const int tr = top[bx + 1];
+            const int bl = bottom[bx];
+            const int br = bottom[bx + 1];
+            std::uint8_t* block = out + by * n * CMapTiles::kBaseStride + bx * n;
+            // The shade inside a block stays between its corners' values, so
+            // a block with equal corners, or with none above the flat shade,
+            // has one value throughout, as much of the map has.
+            const int highest = std::max({tl, tr, bl, br});
+            if (highest <= kFlatShade || (tl == tr && tl == bl && tl == br)) {
+                // Eight bytes at a time: a block's side is 8, 16 or 32.
+                const std::uint64_t pattern = 0x0101010101010101ull * ShadeBase(highest);
+                for (int py = 0; py < n; ++py) {
+                    for (int px = 0; px < n; px += 8)
+                        std::memcpy(block + py * CMapTiles::kBaseStride + px, &pattern, 8);
+                }
+                continue;
+            }
+            int left = tl * 65536;
+            int right = tr * 65536;
+            const int leftStep = ((bl - tl) * 65536) >> shift;
+            const int rightStep = ((br - tr) * 65536) >> shift;
             for (int py = 0; py < n; ++py) {
                 int v = left;
                 const int step = (right - left) >> shift;
-                std::uint8_t* line = out + (by * n + py) * CMapTiles::kBaseStride + bx * n;
+                std::uint8_t* line = block + py * CMapTiles::kBaseStride;
                 for (int px = 0; px < n; ++px) {
                     line[px] = ShadeBase(v >> 16);
                     v += step;

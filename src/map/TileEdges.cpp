@@ -8,22 +8,16 @@
 namespace {
 
 // Notes the light at place `at` of an edge, and that a leaf starts there
-// when `starts` holds. A place on the edge is written last by the leaf that
-// starts there, if one does: of two leaves that start in the same column,
-// the one in the top row lies in an upper quadrant, which the walk visits
-// later, and the same holds for rows and left quadrants. So the places are
-// written whether or not the leaf lies on the edge, which spares a branch
-// per leaf that no predictor learns.
+// when `starts` holds. Every leaf notes places within the columns (rows) it
+// covers, on the edge or not: of all the leaves that cover a column, the one
+// in the top row lies in an upper quadrant, which the walk visits last, so
+// the light at a place where a leaf of the edge starts is that leaf's. This
+// spares branches on where a leaf lies, which follow no pattern a predictor
+// learns.
 void Note(TileEdge& edge, int at, bool starts, std::uint8_t light)
 {
     edge.starts |= std::uint32_t{starts} << at;
     edge.light[static_cast<std::size_t>(at)] = light;
-}
-
-// Bytes as the light buffer stores them.
-std::uint8_t LightByte(long long v)
-{
-    return static_cast<std::uint8_t>(v);
 }
 
 // The tile's place in the world's grid of tiles of its level.
@@ -39,20 +33,18 @@ TileEdges EdgesOfDecodedTile(const CMapTiles& tiles)
     TileEdges edges;
     const std::uint8_t* light = tiles.Lights().data();
     for (const QuadLeaf leaf : tiles.Leaves()) {
+        // A split's pixels have lights of their own; a leaf's second place
+        // takes the leaf's one light, which no start there reads. Products
+        // with `split` instead of choices keep branches out.
+        const int split = leaf.pixels ? 1 : 0;
+        const auto at = [&](int dx, int dy) { return light[split * SplitPixelSymbol(dx, dy)]; };
         const bool top = leaf.y == 0;
         const bool left = leaf.x == 0;
-        if (leaf.pixels) {
-            const auto at = [light](int dx, int dy) { return light[SplitPixelSymbol(dx, dy)]; };
-            Note(edges.top, leaf.x + 1, top, at(1, 0));
-            Note(edges.top, leaf.x, top, at(0, 0));
-            Note(edges.left, leaf.y + 1, left, at(0, 1));
-            Note(edges.left, leaf.y, left, at(0, 0));
-            light += kSymbolsPerSplit;
-        } else {
-            Note(edges.top, leaf.x, top, *light);
-            Note(edges.left, leaf.y, left, *light);
-            ++light;
-        }
+        Note(edges.top, leaf.x + 1, top && split != 0, at(1, 0));
+        Note(edges.top, leaf.x, top, at(0, 0));
+        Note(edges.left, leaf.y + 1, left && split != 0, at(0, 1));
+        Note(edges.left, leaf.y, left, at(0, 0));
+        light += 1 + split * (kSymbolsPerSplit - 1);
     }
     edges.corner = tiles.Light(tiles.SymbolCount() - 1);
     return edges;
@@ -69,7 +61,7 @@ void SpreadEdge(const TileEdge& edge, std::uint8_t* out, int stride)
         const long long r = out[next * stride];
         const long long step = ((r - l) * (1LL << 24)) >> depth;
         for (int c = 0; c < next - at; ++c)
-            out[(at + c) * stride] = LightByte((l * (1LL << 24) + c * step) >> 24);
+            out[(at + c) * stride] = static_cast<std::uint8_t>((l * (1LL << 24) + c * step) >> 24);
         next = at;
     }
 }
