@@ -36,6 +36,7 @@ CMap::CMap()
     viewImage = std::make_unique<CImageBase>(tileColumns * kTileSize, tileRows * kTileSize, 16, CImageBase::kMemory);
     viewImage->SetKeyPixelsFlag(false);
     viewImage->UnlockPixels();
+    renderer = std::make_unique<CMapTileRenderer>(MapTiles());
     dirtyTiles.assign(static_cast<std::size_t>(tileColumns * tileRows), 1);
     MarkMapDirty();
     // Map sprites now place themselves through the view.
@@ -228,12 +229,14 @@ void CMap::RenderTiles(int ox, int oy)
     const int span = kTileSize << zoom;
     if (ox >= WORLD_WIDTH)
         ox -= WORLD_WIDTH;
-    CMapTileRenderer renderer(tiles);
+    renderer->NewPass();
     const int width = viewImage->Width();
     const int height = viewImage->Height();
     const int pitch = viewImage->Pitch();
-    for (int j = 0; j < tileRows; ++j) {
-        for (int i = 0; i < tileColumns; ++i) {
+    // From the bottom-right tile backwards: a tile takes the light along its
+    // right and bottom edges from the tiles there.
+    for (int j = tileRows - 1; j >= 0; --j) {
+        for (int i = tileColumns - 1; i >= 0; --i) {
             std::uint8_t& dirty = dirtyTiles[static_cast<std::size_t>(j * tileColumns + i)];
             if (dirty == 0)
                 continue;
@@ -254,7 +257,7 @@ void CMap::RenderTiles(int ox, int oy)
             }
             while (wx >= WORLD_WIDTH)
                 wx -= WORLD_WIDTH;
-            renderer.DrawTile(wx, wy, zoom, pixels, pitch);
+            renderer->DrawTile(wx, wy, zoom, pixels, pitch);
         }
     }
     viewImage->UnlockPixels();

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CImageBase;
+class CMapTileRenderer;
 
 // The world map as the main loop draws it. The map keeps its own view image,
 // a ring buffer of the view's size: a scroll of one tile moves the ring
@@ -51,6 +52,7 @@ private:
     void MarkChangedProvinces(int ox, int oy);
 
     std::unique_ptr<CImageBase> viewImage;
+    std::unique_ptr<CMapTileRenderer> renderer;
     std::vector<std::uint8_t> dirtyTiles;
     std::vector<int> changedProvinces;
     int tileColumns = 0;

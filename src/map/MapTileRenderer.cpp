@@ -7,6 +7,7 @@
 #include "map/ShadeGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -19,6 +20,25 @@ constexpr int kFlatShade = 24;
 constexpr int kFullShade = 94;
 constexpr std::uint8_t kFullBase = 128;
 constexpr int kShadeBelowGrid = 127;
+// Shade blocks along a tile's side at the farthest zoom.
+constexpr int kMaxBlocks = 1 << (kZoomLevelCount - 1);
+
+// What a flat tile reads as its shade.
+constexpr std::array<std::uint8_t, CMapTiles::kBaseBytes> kNoShade{};
+
+// The colour of a light value in a province's column of the colour table.
+std::uint16_t Colour(const std::uint16_t* column, int value)
+{
+    return column[std::clamp(value + kLightRowBias, kOutsideRow, kColourTableRows - 1) * kColourTableColumns];
+}
+
+// How much a shade value darkens: nothing up to kFlatShade, then more with
+// each step, and kFullBase from kFullShade on. Shade varies across a tile in
+// no pattern a branch could learn.
+std::uint8_t ShadeBase(int shade)
+{
+    return static_cast<std::uint8_t>(shade >= kFullShade ? kFullBase : std::max(shade - kFlatShade, 0));
+}
 
 // Bytes as the light buffer stores them.
 std::uint8_t LightByte(long long v)
@@ -28,94 +48,15 @@ std::uint8_t LightByte(long long v)
 
 } // namespace
 
-void CMapTileRenderer::Skip(int depth)
-{
-    CTreeBitReader& bits = tiles.TreeBits();
-    if (!bits.ReadBit()) {
-        tiles.NextLight();
-        tiles.NextSymbol();
-        return;
-    }
-    if (depth <= 1) {
-        for (int i = 0; i < 4; ++i) {
-            tiles.NextLight();
-            tiles.NextSymbol();
-        }
-        return;
-    }
-    for (int i = 0; i < 4; ++i)
-        Skip(depth - 1);
-}
-
-void CMapTileRenderer::BottomEdge(int x, int depth)
-{
-    CTreeBitReader& bits = tiles.TreeBits();
-    std::uint8_t* row = light + kEdge * kStride;
-    for (;;) {
-        const int size = 1 << depth;
-        if (!bits.ReadBit()) {
-            const long long l = tiles.NextLight();
-            const long long r = row[x + size];
-            const long long step = ((r - l) * (1LL << 24)) >> depth;
-            for (int c = 0; c < size; ++c)
-                row[x + c] = LightByte((l * (1LL << 24) + c * step) >> 24);
-            return;
-        }
-        if (depth <= 1) {
-            tiles.NextLight();
-            tiles.NextLight();
-            row[x + 1] = tiles.NextLight();
-            row[x] = tiles.NextLight();
-            return;
-        }
-        --depth;
-        Skip(depth);
-        Skip(depth);
-        BottomEdge(x + (1 << depth), depth);
-    }
-}
-
-void CMapTileRenderer::RightEdge(int y, int depth)
-{
-    CTreeBitReader& bits = tiles.TreeBits();
-    for (;;) {
-        const int size = 1 << depth;
-        if (!bits.ReadBit()) {
-            const long long l = tiles.NextLight();
-            const long long b = light[(y + size) * kStride + kEdge];
-            const long long step = ((b - l) * (1LL << 24)) >> depth;
-            for (int r = 0; r < size; ++r)
-                light[(y + r) * kStride + kEdge] = LightByte((l * (1LL << 24) + r * step) >> 24);
-            return;
-        }
-        if (depth <= 1) {
-            tiles.NextLight();
-            light[(y + 1) * kStride + kEdge] = tiles.NextLight();
-            tiles.NextLight();
-            light[y * kStride + kEdge] = tiles.NextLight();
-            return;
-        }
-        --depth;
-        Skip(depth);
-        RightEdge(y + (1 << depth), depth);
-        Skip(depth);
-    }
-}
-
 void CMapTileRenderer::Plot(int x, int y, int lightValue, int symbol)
 {
-    int v = lightValue - offsets[symbol];
-    if (!flat)
-        v -= base[y * CMapTiles::kBaseStride + x];
-    const int row = std::clamp(v + kLightRowBias, kOutsideRow, kColourTableRows - 1);
-    destination[y * pitchPixels + x] = ColourTableData()[row * kColourTableColumns + columns[symbol]];
+    const int value = lightValue - offsets[symbol] - shade[y * CMapTiles::kBaseStride + x];
+    destination[y * pitchPixels + x] = Colour(colourTable + columns[symbol], value);
 }
 
-void CMapTileRenderer::Leaf(int x, int y, int depth)
+void CMapTileRenderer::Leaf(int x, int y, int depth, int symbol, long long l)
 {
     const int size = 1 << depth;
-    const int symbol = tiles.NextSymbol();
-    const long long l = tiles.NextLight();
     const long long tr = light[y * kStride + x + size];
     const long long bl = light[(y + size) * kStride + x];
     const long long br = light[(y + size) * kStride + x + size];
@@ -125,16 +66,24 @@ void CMapTileRenderer::Leaf(int x, int y, int depth)
     for (int i = 0; i < size; ++i)
         light[y * kStride + x + i] = LightByte((l * 65536 + i * topStep + h) >> 16);
 
+    const std::uint16_t* column = colourTable + columns[symbol];
+    const int offset = offsets[symbol];
+    // Locals, since the byte stores into the light buffer could otherwise
+    // change any member as far as the compiler knows.
+    std::uint8_t* edge = light + y * kStride + x;
+    std::uint16_t* out = destination + y * pitchPixels + x;
+    const std::uint8_t* under = shade + y * CMapTiles::kBaseStride + x;
+    const int pitch = pitchPixels;
     long long left = l * 65536;
     long long right = tr * 65536;
     const long long leftStep = ((bl - l) * 65536) >> depth;
     const long long rightStep = ((br - tr) * 65536) >> depth;
-    for (int r = 0; r < size; ++r) {
-        light[(y + r) * kStride + x] = LightByte((left + h) >> 16);
+    for (int r = 0; r < size; ++r, edge += kStride, out += pitch, under += CMapTiles::kBaseStride) {
+        *edge = LightByte((left + h) >> 16);
         const long long step = (left - right) >> depth;
         long long v = right + 32768;
         for (int i = size - 1; i >= 0; --i) {
-            Plot(x + i, y + r, static_cast<int>(v >> 16), symbol);
+            out[i] = Colour(column, static_cast<int>(v >> 16) - offset - under[i]);
             v += step;
         }
         left += leftStep;
@@ -142,30 +91,29 @@ void CMapTileRenderer::Leaf(int x, int y, int depth)
     }
 }
 
-void CMapTileRenderer::Walk(int x, int y, int depth)
+void CMapTileRenderer::Pixels(int x, int y, const std::uint8_t* symbols, const std::uint8_t* lights)
 {
-    CTreeBitReader& bits = tiles.TreeBits();
-    for (;;) {
-        if (!bits.ReadBit()) {
-            Leaf(x, y, depth);
-            return;
+    for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+            const int k = SplitPixelSymbol(dx, dy);
+            light[(y + dy) * kStride + x + dx] = lights[k];
+            Plot(x + dx, y + dy, lights[k], symbols[k]);
         }
-        if (depth <= 1) {
-            const int px[4] = {x + 1, x, x + 1, x};
-            const int py[4] = {y + 1, y + 1, y, y};
-            for (int i = 0; i < 4; ++i) {
-                const int symbol = tiles.NextSymbol();
-                const std::uint8_t l = tiles.NextLight();
-                light[py[i] * kStride + px[i]] = l;
-                Plot(px[i], py[i], l, symbol);
-            }
-            return;
+    }
+}
+
+void CMapTileRenderer::DrawLeaves()
+{
+    const std::uint8_t* symbols = tiles.Symbols().data();
+    const std::uint8_t* lights = tiles.Lights().data();
+    for (const QuadLeaf leaf : tiles.Leaves()) {
+        if (leaf.pixels) {
+            Pixels(leaf.x, leaf.y, symbols, lights);
+            symbols += kSymbolsPerSplit;
+            lights += kSymbolsPerSplit;
+        } else {
+            Leaf(leaf.x, leaf.y, leaf.depth, *symbols++, *lights++);
         }
-        --depth;
-        const int half = 1 << depth;
-        Walk(x + half, y + half, depth);
-        Walk(x, y + half, depth);
-        Walk(x + half, y, depth);
     }
 }
 
@@ -185,18 +133,34 @@ bool CMapTileRenderer::ComputeBaseBuffer(int wx, int wy, int zoom)
     const int blocks = 1 << zoom;
     std::uint8_t* out = tiles.BaseBuffer();
     for (int by = 0; by < blocks; ++by) {
+        // The cells at the corners of this row of blocks; a row past the
+        // grid reads as the shade below it.
         const int row = gr + by;
-        int column = gc;
-        for (int bx = 0; bx < blocks; ++bx, column = nextColumn(column)) {
-            int tl = kShadeBelowGrid;
-            int bl = kShadeBelowGrid;
-            int tr = kShadeBelowGrid;
-            int br = kShadeBelowGrid;
-            if (row < CShadeGrid::kRows) {
-                tl = grid.Cell(row, column);
-                bl = grid.Cell(row + 1, column);
-                tr = grid.Cell(row, nextColumn(column));
-                br = grid.Cell(row + 1, nextColumn(column));
+        const bool inGrid = row < CShadeGrid::kRows;
+        int top[kMaxBlocks + 1];
+        int bottom[kMaxBlocks + 1];
+        for (int k = 0, column = gc; k <= blocks; ++k, column = nextColumn(column)) {
+            top[k] = inGrid ? grid.Cell(row, column) : kShadeBelowGrid;
+            bottom[k] = inGrid ? grid.Cell(row + 1, column) : kShadeBelowGrid;
+        }
+        for (int bx = 0; bx < blocks; ++bx) {
+            const int tl = top[bx];
+            const int tr = top[bx + 1];
+            const int bl = bottom[bx];
+            const int br = bottom[bx + 1];
+            std::uint8_t* block = out + by * n * CMapTiles::kBaseStride + bx * n;
+            // The shade inside a block stays between its corners' values, so
+            // a block with equal corners, or with none above the flat shade,
+            // has one value throughout, as much of the map has.
+            const int highest = std::max({tl, tr, bl, br});
+            if (highest <= kFlatShade || (tl == tr && tl == bl && tl == br)) {
+                // Eight bytes at a time: a block's side is 8, 16 or 32.
+                const std::uint64_t pattern = 0x0101010101010101ull * ShadeBase(highest);
+                for (int py = 0; py < n; ++py) {
+                    for (int px = 0; px < n; px += 8)
+                        std::memcpy(block + py * CMapTiles::kBaseStride + px, &pattern, 8);
+                }
+                continue;
             }
             int left = tl * 65536;
             int right = tr * 65536;
@@ -205,10 +169,9 @@ bool CMapTileRenderer::ComputeBaseBuffer(int wx, int wy, int zoom)
             for (int py = 0; py < n; ++py) {
                 int v = left;
                 const int step = (right - left) >> shift;
-                std::uint8_t* line = out + (by * n + py) * CMapTiles::kBaseStride + bx * n;
+                std::uint8_t* line = block + py * CMapTiles::kBaseStride;
                 for (int px = 0; px < n; ++px) {
-                    const int g = v >> 16;
-                    line[px] = g <= kFlatShade ? 0 : (g >= kFullShade ? kFullBase : static_cast<std::uint8_t>(g - kFlatShade));
+                    line[px] = ShadeBase(v >> 16);
                     v += step;
                 }
                 left += leftStep;
@@ -223,26 +186,27 @@ void CMapTileRenderer::DrawTile(int wx, int wy, int zoom, std::uint16_t* pixels,
 {
     const int span = kTileSize << zoom;
     light = tiles.LightBuffer();
-    base = tiles.BaseBuffer();
+    colourTable = ColourTableData();
     destination = pixels;
     pitchPixels = pitch / static_cast<int>(sizeof(std::uint16_t));
-    flat = ComputeBaseBuffer(wx, wy, zoom);
+    const bool flat = ComputeBaseBuffer(wx, wy, zoom);
+    shade = flat ? kNoShade.data() : tiles.BaseBuffer();
     rounding = flat ? 32768 : 0;
     const int east = WrapWorldX(wx + span);
 
+    // Row and column 32 of the light buffer come from the tiles below and to
+    // the right, which the pass has mostly drawn already.
     if (wy + span < WORLD_HEIGHT) {
-        tiles.DecodeTile(east, wy + span, zoom);
-        light[kEdge * kStride + kEdge] = tiles.Light(tiles.SymbolCount() - 1);
-        tiles.DecodeTile(wx, wy + span, zoom);
-        BottomEdge(0, kTileDepth);
+        light[kEdge * kStride + kEdge] = edges.Find(tiles, east, wy + span, zoom).corner;
+        SpreadEdge(edges.Find(tiles, wx, wy + span, zoom).top, light + kEdge * kStride, 1);
     } else {
         std::memset(light, kBelowWorldLight, CMapTiles::kBufferBytes);
         std::memset(tiles.IndexBuffer(), 0, CMapTiles::kBufferBytes);
     }
-    tiles.DecodeTile(east, wy, zoom);
-    RightEdge(0, kTileDepth);
+    SpreadEdge(edges.Find(tiles, east, wy, zoom).left, light + kEdge, kStride);
 
     tiles.DecodeTile(wx, wy, zoom);
+    edges.Keep(tiles, wx, wy, zoom);
     tiles.SetDestination(pixels, pitch);
     const CMapProvinces& provinces = MapProvinces();
     const int count = std::min(tiles.ListCount(), CMapTiles::kMaxListEntries);
@@ -257,5 +221,5 @@ void CMapTileRenderer::DrawTile(int wx, int wy, int zoom, std::uint16_t* pixels,
         std::fill(columns + count + 1, columns + CMapTiles::kMaxListEntries, columns[count]);
         std::fill(offsets + count + 1, offsets + CMapTiles::kMaxListEntries, offsets[count]);
     }
-    Walk(0, 0, kTileDepth);
+    DrawLeaves();
 }

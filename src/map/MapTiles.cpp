@@ -7,6 +7,7 @@
 #include "base/DebugTrace.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -32,11 +33,78 @@ int SymbolWidth(int n)
     return 8;
 }
 
-struct SymbolCounter {
-    int count = 0;
-    void Leaf(int, int, int) { ++count; }
-    void Pixels(int, int) { count += kSymbolsPerSplit; }
-};
+// Each packed byte of symbols of width w (1, 2 or 4) spreads into 8 / w
+// symbols, the first in its lowest bits; a table gives them for every byte.
+template <int kWidth>
+constexpr auto kSpreadSymbols = [] {
+    constexpr int kPerByte = 8 / kWidth;
+    std::array<std::array<std::uint8_t, kPerByte>, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        for (int i = 0; i < kPerByte; ++i)
+            table[byte][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((byte >> (i * kWidth)) & ((1u << kWidth) - 1));
+    }
+    return table;
+}();
+
+// Whole bytes are spread, so up to one byte's worth of symbols past the last
+// is written; a tile's symbol count is at most kMaxSymbols, a multiple of 8.
+template <int kWidth>
+void SpreadSymbols(const std::uint8_t* packed, std::size_t bytes, std::uint8_t* out)
+{
+    for (std::size_t b = 0; b < bytes; ++b, out += 8 / kWidth)
+        std::memcpy(out, kSpreadSymbols<kWidth>[packed[b]].data(), 8 / kWidth);
+}
+
+// Bytes that `count` values of `bits` bits each take.
+std::size_t PackedBytes(int count, int bits)
+{
+    return (static_cast<std::size_t>(count) * static_cast<std::size_t>(bits) + 7) / 8;
+}
+
+void UnpackSymbols(const std::uint8_t* packed, int count, int width, std::uint8_t* out)
+{
+    const std::size_t bytes = PackedBytes(count, width);
+    switch (width) {
+    case 0:
+        std::memset(out, 0, static_cast<std::size_t>(count));
+        break;
+    case 1:
+        SpreadSymbols<1>(packed, bytes, out);
+        break;
+    case 2:
+        SpreadSymbols<2>(packed, bytes, out);
+        break;
+    case 4:
+        SpreadSymbols<4>(packed, bytes, out);
+        break;
+    default:
+        std::memcpy(out, packed, bytes);
+        break;
+    }
+}
+
+// Four 6-bit values from three bytes, the first in the lowest bits.
+void UnpackLightGroup(const std::uint8_t* in, std::uint8_t* out)
+{
+    out[0] = in[0] & 63;
+    out[1] = static_cast<std::uint8_t>((in[0] >> 6) | ((in[1] & 15) << 2));
+    out[2] = static_cast<std::uint8_t>((in[1] >> 4) | ((in[2] & 3) << 4));
+    out[3] = static_cast<std::uint8_t>(in[2] >> 2);
+}
+
+// The last group may be cut short, so it is unpacked from a zero-padded copy.
+void UnpackLights(const std::uint8_t* packed, std::size_t bytes, std::uint8_t* out)
+{
+    const std::size_t whole = bytes / 3;
+    for (std::size_t g = 0; g < whole; ++g)
+        UnpackLightGroup(packed + 3 * g, out + 4 * g);
+    if (const std::size_t rest = bytes - 3 * whole; rest > 0) {
+        std::uint8_t last[3] = {};
+        for (std::size_t b = 0; b < rest; ++b)
+            last[b] = packed[3 * whole + b];
+        UnpackLightGroup(last, out + 4 * whole);
+    }
+}
 
 } // namespace
 
@@ -119,6 +187,8 @@ void CMapTiles::DecodeEmptyTile()
     symbols[0] = 0;
     lights[0] = 0;
     symbolCount = 1;
+    leaves[0] = QuadLeaf{0, 0, kTileDepth, false};
+    leafCount = 1;
     treeBits.Load(kOneLeafTree, sizeof kOneLeafTree);
     RewindStreams();
 }
@@ -172,68 +242,36 @@ const char* CMapTiles::DecodeRecord(int x, int y, int zoom)
         if ((hi & kLastEntryBit) != 0)
             break;
     }
-    std::fill(list.begin() + n, list.end(), 0u);
     listCount = n;
     ResolveDerivedEntries();
 
-    // 2. The quadtree: a counting walk finds the number of symbols and where
-    // the tree ends.
+    // 2. The quadtree: its leaves give the number of symbols, and the bits
+    // read where the tree ends.
     treeBits.Load(data + at, size - at);
-    SymbolCounter counter;
-    WalkQuadtree(treeBits, 0, 0, kTileDepth, counter);
+    const int leafTotal = ReadQuadtree(treeBits, 0, 0, kTileDepth, leaves.data());
     if (treeBits.Overran())
         return "its quadtree runs past the tile data";
     at += treeBits.BytesUsed();
-    const int s = counter.count;
+    int s = leafTotal;
+    for (int i = 0; i < leafTotal; ++i)
+        s += (kSymbolsPerSplit - 1) * static_cast<int>(leaves[static_cast<std::size_t>(i)].pixels);
 
     // 3. Index symbols, packed by the width the list's length needs.
     const int width = SymbolWidth(n);
-    const std::size_t symbolBytes = (static_cast<std::size_t>(s) * static_cast<std::size_t>(width) + 7) / 8;
+    const std::size_t symbolBytes = PackedBytes(s, width);
     if (size - at < symbolBytes)
         return "its index symbols run past the tile data";
-    const std::uint8_t* packed = data + at;
-    switch (width) {
-    case 0:
-        std::fill_n(symbols.begin(), s, std::uint8_t{0});
-        break;
-    case 1:
-        for (int i = 0; i < s; ++i)
-            symbols[static_cast<std::size_t>(i)] = (packed[i >> 3] >> (i & 7)) & 1;
-        break;
-    case 2:
-        for (int i = 0; i < s; ++i)
-            symbols[static_cast<std::size_t>(i)] = (packed[i >> 2] >> ((i & 3) * 2)) & 3;
-        break;
-    case 4:
-        for (int i = 0; i < s; ++i)
-            symbols[static_cast<std::size_t>(i)] = (packed[i >> 1] >> ((i & 1) * 4)) & 15;
-        break;
-    default:
-        std::memcpy(symbols.data(), packed, static_cast<std::size_t>(s));
-        break;
-    }
+    UnpackSymbols(data + at, s, width, symbols.data());
     at += symbolBytes;
 
-    // 4. Light values, 6 bits each, four to three bytes. The last group may
-    // be cut short, so it is unpacked from a zero-padded copy.
-    const std::size_t lightBytes = (static_cast<std::size_t>(s) * 6 + 7) / 8;
+    // 4. Light values, 6 bits each, four to three bytes.
+    const std::size_t lightBytes = PackedBytes(s, 6);
     if (size - at < lightBytes)
         return "its light values run past the tile data";
-    std::uint8_t light[kMaxSymbols * 6 / 8 + 3];
-    std::memcpy(light, data + at, lightBytes);
-    std::memset(light + lightBytes, 0, 3);
-    for (int i = 0, b = 0; i < s; i += 4, b += 3) {
-        const std::uint8_t b0 = light[b];
-        const std::uint8_t b1 = light[b + 1];
-        const std::uint8_t b2 = light[b + 2];
-        std::uint8_t* out = lights.data() + i;
-        out[0] = b0 & 63;
-        out[1] = static_cast<std::uint8_t>((b0 >> 6) | ((b1 & 15) << 2));
-        out[2] = static_cast<std::uint8_t>((b1 >> 4) | ((b2 & 3) << 4));
-        out[3] = static_cast<std::uint8_t>(b2 >> 2);
-    }
+    UnpackLights(data + at, lightBytes, lights.data());
 
     symbolCount = s;
+    leafCount = leafTotal;
     RewindStreams();
     return nullptr;
 }
@@ -292,12 +330,12 @@ void FillSquare(std::uint8_t* row, std::uint64_t pattern)
 }
 
 struct IndexFiller {
-    CMapTiles& tiles;
+    const std::uint8_t* symbols;
     std::uint8_t* buffer;
 
     void Leaf(int x, int y, int depth)
     {
-        const std::uint64_t pattern = 0x0101010101010101ull * tiles.NextSymbol();
+        const std::uint64_t pattern = 0x0101010101010101ull * *symbols++;
         std::uint8_t* row = buffer + y * CMapTiles::kBufferStride + x;
         switch (depth) {
         case 1:
@@ -320,11 +358,11 @@ struct IndexFiller {
     void Pixels(int x, int y)
     {
         std::uint8_t* top = buffer + y * CMapTiles::kBufferStride + x;
-        std::uint8_t* bottom = top + CMapTiles::kBufferStride;
-        bottom[1] = tiles.NextSymbol();
-        bottom[0] = tiles.NextSymbol();
-        top[1] = tiles.NextSymbol();
-        top[0] = tiles.NextSymbol();
+        for (int dy = 0; dy < 2; ++dy) {
+            for (int dx = 0; dx < 2; ++dx)
+                top[dy * CMapTiles::kBufferStride + dx] = symbols[SplitPixelSymbol(dx, dy)];
+        }
+        symbols += kSymbolsPerSplit;
     }
 };
 
@@ -335,9 +373,20 @@ void CMapTiles::FillIndexBuffer(int x, int y, int depth)
     if (depth < 1 || depth > kTileDepth || x < 0 || y < 0 || x + (1 << depth) > kTileSize ||
         y + (1 << depth) > kTileSize)
         return;
+    if (x == 0 && y == 0 && depth == kTileDepth) {
+        IndexFiller filler{symbols.data(), indexBuffer.data()};
+        VisitQuadLeaves(leaves.data(), leafCount, filler);
+        return;
+    }
+    // A smaller square may take more symbols than the tile has; those read
+    // as 0, as the stream answers past its end.
     RewindStreams();
-    IndexFiller filler{*this, indexBuffer.data()};
-    WalkQuadtree(treeBits, x, y, depth, filler);
+    QuadLeaf square[kMaxQuadLeaves];
+    const int count = ReadQuadtree(treeBits, x, y, depth, square);
+    std::array<std::uint8_t, kMaxSymbols> padded{};
+    std::copy_n(symbols.begin(), symbolCount, padded.begin());
+    IndexFiller filler{padded.data(), indexBuffer.data()};
+    VisitQuadLeaves(square, count, filler);
 }
 
 std::uint32_t CMapTiles::ProvinceAtPixel(int x, int y, int zoom)
@@ -349,6 +398,9 @@ std::uint32_t CMapTiles::ProvinceAtPixel(int x, int y, int zoom)
     if (y <= 0 || y >= WORLD_HEIGHT)
         return 0;
     const int tileMask = -kTileSize << zoom;
+    const int pixelMask = (kTileSize << zoom) - 1;
+    const int lx = (x & pixelMask) >> zoom;
+    const int ly = (y & pixelMask) >> zoom;
     if (decodeCacheInvalid || (x & tileMask) != (lastX & tileMask) || (y & tileMask) != (lastY & tileMask) ||
         zoom != lastZoom) {
         lastX = x;
@@ -356,12 +408,31 @@ std::uint32_t CMapTiles::ProvinceAtPixel(int x, int y, int zoom)
         lastZoom = zoom;
         decodeCacheInvalid = false;
         Decode(WrapWorldX(x), y, zoom);
-        FillIndexBuffer(0, 0, kTileDepth);
+        // A pick often leaves the tile at once, so the first one looks
+        // through the leaves and a second one fills the index buffer.
+        pickFilled = false;
+        return ListEntry(Symbol(SymbolIndexAt(lx, ly)));
     }
-    const int pixelMask = (kTileSize << zoom) - 1;
-    const int lx = (x & pixelMask) >> zoom;
-    const int ly = (y & pixelMask) >> zoom;
-    return list[indexBuffer[static_cast<std::size_t>(ly * kBufferStride + lx)]];
+    if (!pickFilled) {
+        FillIndexBuffer(0, 0, kTileDepth);
+        pickFilled = true;
+    }
+    return ListEntry(indexBuffer[static_cast<std::size_t>(ly * kBufferStride + lx)]);
+}
+
+int CMapTiles::SymbolIndexAt(int x, int y) const
+{
+    int first = 0;
+    for (int i = 0; i < leafCount; ++i) {
+        const QuadLeaf leaf = leaves[static_cast<std::size_t>(i)];
+        const int size = 1 << leaf.depth;
+        const int dx = x - leaf.x;
+        const int dy = y - leaf.y;
+        if (dx >= 0 && dx < size && dy >= 0 && dy < size)
+            return leaf.pixels ? first + SplitPixelSymbol(dx, dy) : first;
+        first += leaf.pixels ? kSymbolsPerSplit : 1;
+    }
+    return first;
 }
 
 std::uint32_t CMapTiles::ProvinceAt(int x, int y, int zoom)

@@ -3,6 +3,7 @@
 #include "base/Result.h"
 #include "map/LightmapLevel.h"
 #include "map/MapGeometry.h"
+#include "map/Quadtree.h"
 #include "map/TreeBitReader.h"
 
 #include <array>
@@ -49,15 +50,15 @@ public:
     void Release();
 
     // Decodes the tile of zoom level `zoom` that holds world pixel (x, y)
-    // into the scratch state: the resolved province list, the index symbols
-    // and the light values, with the tree reader on the first tree bit.
-    // Invalidates the picking cache, since the scratch state now belongs to
-    // another tile.
+    // into the scratch state: the resolved province list, the leaves of its
+    // quadtree, the index symbols and the light values, with the tree reader
+    // on the first tree bit. Invalidates the picking cache, since the scratch
+    // state now belongs to another tile.
     void DecodeTile(int x, int y, int zoom);
 
-    // Walks the decoded tree from its first bit and writes each symbol into
-    // the pixels it covers in the index buffer (row stride 64). Called with
-    // the root square (0, 0, 5).
+    // Writes each symbol into the pixels its leaf covers in the index buffer
+    // (row stride 64). The root square (0, 0, 5) takes the decoded leaves;
+    // any other square inside the tile is walked from the first tree bit.
     void FillIndexBuffer(int x, int y, int depth);
 
     // The province at world pixel (x, y) of zoom level `zoom`. Rows at y <= 0
@@ -75,11 +76,21 @@ public:
     // The decoded tile. List entries beyond the count read as 0, so a
     // symbol that names no entry gives province 0.
     int ListCount() const { return listCount; }
-    std::uint32_t ListEntry(int symbol) const { return list[static_cast<std::uint8_t>(symbol)]; }
+    std::uint32_t ListEntry(int symbol) const
+    {
+        const auto i = static_cast<std::uint8_t>(symbol);
+        return i < listCount ? list[i] : 0;
+    }
     int SymbolCount() const { return symbolCount; }
     // Reads of the streams past their end answer 0.
     std::uint8_t Symbol(int i) const { return i >= 0 && i < symbolCount ? symbols[static_cast<std::size_t>(i)] : 0; }
     std::uint8_t Light(int i) const { return i >= 0 && i < symbolCount ? lights[static_cast<std::size_t>(i)] : 0; }
+
+    // The leaves of the decoded tree in walk order, and both streams whole,
+    // which follow the same order.
+    std::span<const QuadLeaf> Leaves() const { return {leaves.data(), static_cast<std::size_t>(leafCount)}; }
+    std::span<const std::uint8_t> Symbols() const { return {symbols.data(), static_cast<std::size_t>(symbolCount)}; }
+    std::span<const std::uint8_t> Lights() const { return {lights.data(), static_cast<std::size_t>(symbolCount)}; }
 
     // Sequential reading of a decoded tile, as the walks do it: the tree
     // bits, and the next symbol's index and light.
@@ -114,6 +125,8 @@ private:
     void DecodeEmptyTile();
     void ResolveDerivedEntries();
     void Decode(int x, int y, int zoom);
+    // The index of the symbol that holds tile pixel (x, y).
+    int SymbolIndexAt(int x, int y) const;
 
     bool decodeCacheInvalid = true;
     std::array<std::uint32_t, static_cast<std::size_t>(kBlockCount) * kIdsPerBlock> blockIds{};
@@ -124,7 +137,9 @@ private:
     std::array<std::uint32_t, kMaxListEntries> list{};
     std::array<std::uint8_t, kMaxSymbols> symbols{};
     std::array<std::uint8_t, kMaxSymbols> lights{};
+    std::array<QuadLeaf, kMaxQuadLeaves> leaves{};
     CTreeBitReader treeBits;
+    int leafCount = 0;
     int symbolRead = 0;
     int lightRead = 0;
     int listCount = 0;
@@ -137,6 +152,7 @@ private:
     int lastX = -1;
     int lastY = -1;
     int lastZoom = -1;
+    bool pickFilled = false;
     long long decodeCount = 0;
 };
 

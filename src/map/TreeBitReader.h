@@ -19,9 +19,15 @@ public:
     // Takes the tree bits from the up to `available` bytes at bits.
     void Load(const std::uint8_t* bits, std::size_t available)
     {
-        const std::size_t n = std::min(available, kMaxTreeBytes);
-        std::memcpy(copy.data(), bits, n);
-        std::fill(copy.begin() + static_cast<std::ptrdiff_t>(n), copy.end(), std::uint8_t{0});
+        // Nearly every tree has the whole copy's length after it; a copy of
+        // known length needs no library call.
+        if (available >= kMaxTreeBytes) {
+            std::memcpy(copy.data(), bits, kMaxTreeBytes);
+            copy[kMaxTreeBytes] = 0;
+        } else {
+            std::memcpy(copy.data(), bits, available);
+            std::fill(copy.begin() + static_cast<std::ptrdiff_t>(available), copy.end(), std::uint8_t{0});
+        }
         limit = available;
         Rewind();
     }
@@ -38,6 +44,18 @@ public:
         const bool bit = ((copy[next >> 3] >> (next & 7)) & 1) != 0;
         ++next;
         return bit;
+    }
+
+    // The next n bits (n up to 8), the first in the lowest bit.
+    unsigned ReadBits(int n)
+    {
+        if (next >= kMaxTreeBytes * 8)
+            return 0;
+        // The copy ends in a zero byte, so the byte after next's is there.
+        const unsigned window = copy[next >> 3] | (unsigned{copy[(next >> 3) + 1]} << 8);
+        const unsigned bits = (window >> (next & 7)) & ((1u << n) - 1);
+        next = std::min(next + static_cast<std::size_t>(n), kMaxTreeBytes * 8);
+        return bits;
     }
 
     // Whole bytes the bits read so far occupy.

@@ -331,6 +331,41 @@ TEST_F(MapTilesTest, PickingKeepsTheLastTileUntilARenderDecodes)
     EXPECT_EQ(tiles->DecodeCount(), before + 6);
 }
 
+TEST_F(MapTilesTest, EveryPixelIsPickedRightFromTheLeavesAndFromTheIndexBuffer)
+{
+    // Quadrants of one entry each, and a corner where every pixel changes,
+    // so that the tree has leaves of every size and splits into pixels.
+    TileContent content;
+    for (std::uint16_t id = 10; id < 26; ++id)
+        content.entries.push_back(id);
+    for (int y = 0; y < kTileSize; ++y) {
+        for (int x = 0; x < kTileSize; ++x) {
+            const int entry = x < 8 && y < 8 ? (x + 3 * y) % 16 : x / 16 + 2 * (y / 16);
+            content.index[static_cast<std::size_t>(y * kTileSize + x)] = static_cast<std::uint8_t>(entry);
+        }
+    }
+    InstallLevel0({{{2, 2}, EncodeOrFail(content, TreeSplit::WhereEntryChanges)}});
+    const auto expected = [&](int x, int y) {
+        return content.entries[content.index[static_cast<std::size_t>(y * kTileSize + x)]];
+    };
+    const int left = 2 * kTileSize;
+    const int top = 2 * kTileSize;
+    // A pick in a tile not yet decoded looks through the leaves.
+    for (int y = 0; y < kTileSize; ++y) {
+        for (int x = 0; x < kTileSize; ++x) {
+            tiles->InvalidateDecodeCache();
+            ASSERT_EQ(tiles->ProvinceAtPixel(left + x, top + y, 0), expected(x, y)) << x << "," << y;
+        }
+    }
+    // Later picks in the same tile read the index buffer.
+    const long long decodes = tiles->DecodeCount();
+    for (int y = 0; y < kTileSize; ++y) {
+        for (int x = 0; x < kTileSize; ++x)
+            ASSERT_EQ(tiles->ProvinceAtPixel(left + x, top + y, 0), expected(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(tiles->DecodeCount(), decodes);
+}
+
 TEST_F(MapTilesTest, IdGridLookupFindsTheBlockOfThePixel)
 {
     IdGrid grid{};
