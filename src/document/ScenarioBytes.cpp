@@ -4,6 +4,7 @@
 #include "base/MessageBox.h"
 #include "document/Game.h"
 #include "document/ScenarioFile.h"
+#include "script/ScriptWriter.h"
 #include "script/TokenStream.h"
 
 #include <sys/mman.h>
@@ -75,7 +76,9 @@ std::optional<std::string> WriteScenarioBytes()
         if (!stream.Open(file.Path().c_str(), "w"))
             return std::nullopt;
     }
-    const int written = WriteScenario(stream);
+    CScriptWriter out(stream);
+    WriteScenario(out);
+    const int written = out.Finish();
     if (!stream.Close() || written != 0)
         return std::nullopt;
     return file.Contents();
