@@ -232,7 +232,8 @@ TEST_F(EditorUndoTest, TypingIntoOneFieldIsOneStepUntilAnotherInputComes)
     overview.UserType(COverviewPage::ID_GOLD, "1234");
     EXPECT_EQ(rig.Steps(), 3);
     rig.Undo();
-    overview.UserType(COverviewPage::ID_GOLD, "5");
+    // The undo made the pages anew.
+    rig.SubPage(CCountryPanel::PAGE_OVERVIEW).UserType(COverviewPage::ID_GOLD, "5");
     EXPECT_EQ(rig.Steps(), 3);
     EXPECT_EQ(rig.shell.History().RedoCount(), 0);
 }
