@@ -129,7 +129,7 @@ TEST(ScriptLexer, EveryTokenReadsAlikeWhereverTheBufferEdgeCutsIt)
         if (lexCase.input.find('\xA4') == std::string::npos) // directives may end the stream
             text += lexCase.input + "\n";
     }
-    text += std::string("\0\0word\0x ", 11) + std::string(40, 'L') + " AbCdEfGhIjKlMnOpQrStUvWxYz " +
+    text += std::string("\0\0word\0x ", 9) + std::string(40, 'L') + " AbCdEfGhIjKlMnOpQrStUvWxYz " +
             "datePurchased province_revoltrisk Province_RevoltRisk\r\n\"q\r\nr\"\r";
     const std::string expected = DumpTokens(text);
     constexpr std::size_t kBufferSize = 1 << 16;
