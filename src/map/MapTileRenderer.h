@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/TileEdges.h"
+#include "map/TileEdgeCache.h"
 
 #include <cstdint>
 
@@ -15,9 +15,9 @@ class CMapTileRenderer {
 public:
     explicit CMapTileRenderer(CMapTiles& mapTiles) : tiles(mapTiles) {}
 
-    // Called before the tiles of a pass are drawn. A pass draws each tile
-    // after the tiles below and to the right of it, so that their light
-    // edges are at hand.
+    // Called before the tiles of a pass are drawn; forgets the edges kept
+    // in the last one. A tile drawn after the tiles below and to the right
+    // of it takes their edges without decoding them again.
     void NewPass() { edges.NewPass(); }
 
     // Draws the tile at world (wx, wy), wx inside the world and wy within

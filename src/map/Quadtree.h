@@ -39,34 +39,28 @@ struct QuadLeaf {
 // A tile ends in at most one leaf per 2 x 2 square.
 inline constexpr int kMaxQuadLeaves = kTileSize * kTileSize / 4;
 
-namespace quadtree_detail {
-
-// Squares are numbered in the walk by their quadrant at each level, x in the
-// low bit and y in the high one: the even bits of a number are its x and the
-// odd bits its y. Numbers below 1024 cover a tile.
-inline constexpr auto kEvenBits = [] {
-    std::array<std::uint8_t, 1024> table{};
-    for (unsigned n = 0; n < table.size(); ++n) {
-        for (int bit = 0; bit < 5; ++bit)
-            table[n] |= static_cast<std::uint8_t>(((n >> (2 * bit)) & 1u) << bit);
-    }
-    return table;
-}();
-
-} // namespace quadtree_detail
-
 // Walks the tree of the square (x, y, depth), depth 0..5 and the square
 // inside a tile, and keeps its ends in walk order in `leaves` (room for
 // kMaxQuadLeaves), so that later readers need not walk the bits again.
 // Answers how many there are.
 //
-// The walk meets the square's pixels in falling order of their numbers, so
-// it only tracks where the part not yet walked ends: the next node is the
-// largest square that ends there. A split 4 x 4 square has four 2 x 2
-// quadrants, which cannot split further than into pixels, so their four bits
-// are read at once.
+// Numbered by their quadrant at each level, the square's pixels are met in
+// falling order, so the walk only tracks where the part not yet walked ends:
+// the next node is the largest square that ends there. A split 4 x 4 square
+// has four 2 x 2 quadrants, which split no further than into pixels, so
+// their four bits are read at once.
 inline int ReadQuadtree(CTreeBitReader& bits, int x, int y, int depth, QuadLeaf* leaves)
 {
+    // A pixel's number has its quadrant at each level in two bits, x in the
+    // low one and y in the high one: the even bits are its x, the odd its y.
+    static constexpr auto kEvenBits = [] {
+        std::array<std::uint8_t, 1024> table{};
+        for (unsigned n = 0; n < table.size(); ++n) {
+            for (int bit = 0; bit < kTileDepth; ++bit)
+                table[n] |= static_cast<std::uint8_t>(((n >> (2 * bit)) & 1u) << bit);
+        }
+        return table;
+    }();
     QuadLeaf* at = leaves;
     const auto keep = [&at](int lx, int ly, int leafDepth, bool pixels) {
         *at++ = QuadLeaf{static_cast<std::uint8_t>(lx), static_cast<std::uint8_t>(ly), static_cast<std::uint8_t>(leafDepth),
@@ -81,8 +75,8 @@ inline int ReadQuadtree(CTreeBitReader& bits, int x, int y, int depth, QuadLeaf*
             continue;
         }
         end -= 1u << (2 * d);
-        const int sx = x + quadtree_detail::kEvenBits[end];
-        const int sy = y + quadtree_detail::kEvenBits[end >> 1];
+        const int sx = x + kEvenBits[end];
+        const int sy = y + kEvenBits[end >> 1];
         if (split && d == 2) {
             const unsigned quadrants = bits.ReadBits(4);
             keep(sx + 2, sy + 2, 1, (quadrants & 1) != 0);

@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 class CMapTiles;
 
 // The light a tile hands to its neighbours: the renderer draws a tile's
 // relief towards the top row of the tile below it, the left column of the
-// tile to its right and the pixel (0, 0) of the tile below that one.
+// tile to its right and the pixel (0, 0) of the tile diagonally below and
+// to the right.
 //
 // Along the row (or column), each leaf that touches it gives its light at
 // the place where it starts; a split into pixels counts as leaves of one
@@ -34,41 +34,3 @@ TileEdges EdgesOfDecodedTile(const CMapTiles& tiles);
 // start, and the last leaf's towards out[32 * stride], which the caller has
 // set.
 void SpreadEdge(const TileEdge& edge, std::uint8_t* out, int stride);
-
-// The edges of the tiles decoded during one pass, so that each tile is
-// decoded once per pass instead of once more for each neighbour that needs
-// it. Tiles are kept by their place in a small grid: one that another tile
-// has taken since is decoded again. Allocates only when constructed.
-class CTileEdgeCache {
-public:
-    CTileEdgeCache();
-
-    // Forgets every tile: the tiles may change between passes.
-    void NewPass();
-
-    // The edges of the tile of zoom level `zoom` at world pixel (x, y),
-    // decoding it when the pass has not kept them.
-    TileEdges Find(CMapTiles& tiles, int x, int y, int zoom);
-
-    // Keeps the edges of the tile CMapTiles has just decoded for (x, y).
-    const TileEdges& Keep(const CMapTiles& tiles, int x, int y, int zoom);
-
-private:
-    // A view of 608 x 544 pixels shows 19 x 17 tiles and takes its edges
-    // from one column and one row more.
-    static constexpr int kGridColumns = 32;
-    static constexpr int kGridRows = 32;
-
-    struct Slot {
-        TileEdges edges;
-        int column = 0;
-        int row = 0;
-        int zoom = 0;
-        unsigned pass = 0;
-    };
-
-    Slot& SlotOf(int column, int row);
-
-    std::vector<Slot> slots;
-    unsigned pass = 1;
-};

@@ -26,11 +26,6 @@ Starts StartsOf(const TileEdge& edge)
     return starts;
 }
 
-int CornerOf(CTileEdgeCache& cache, CMapTiles& tiles, int x, int y, int zoom)
-{
-    return cache.Find(tiles, x, y, zoom).corner;
-}
-
 class TileEdgesTest : public testing::Test {
 protected:
     void SetUp() override { SetMapDisplayFlags(0); }
@@ -93,37 +88,6 @@ TEST_F(TileEdgesTest, SpreadingRunsEachLeafTowardsTheNextAndTheLastTowardsTheVal
                                        16, 20, 24, 28, 32, 36, 40, 44};                                // towards 48
     EXPECT_EQ(spread, expected);
     EXPECT_EQ(out[1], 0) << "places between the stride are left alone";
-}
-
-TEST_F(TileEdgesTest, APassDecodesEachTileOnceAndTellsTilesOfTheSamePlaceApart)
-{
-    tiles->SetLevel(0, MakeLevel(0, OneProvinceTile(1, 7), {{{3, 2}, SteppedTile()}}));
-    tiles->SetLevel(1, MakeLevel(1, OneProvinceTile(1, 7)));
-    CTileEdgeCache cache;
-    const int x = 3 * kTileSize;
-    const int y = 2 * kTileSize;
-    const long long before = tiles->DecodeCount();
-
-    EXPECT_EQ(CornerOf(cache, *tiles, x + 5, y + 9, 0), 10);
-    EXPECT_EQ(CornerOf(cache, *tiles, x, y, 0), 10);
-    EXPECT_EQ(tiles->DecodeCount(), before + 1);
-
-    // The same place of the cache's grid: 32 tiles along, and another zoom.
-    EXPECT_EQ(CornerOf(cache, *tiles, x + 32 * kTileSize, y, 0), 7);
-    EXPECT_EQ(CornerOf(cache, *tiles, x << 1, y << 1, 1), 7);
-    EXPECT_EQ(CornerOf(cache, *tiles, x, y, 0), 10);
-    EXPECT_EQ(tiles->DecodeCount(), before + 4);
-
-    // A tile the renderer decoded itself is kept without decoding again.
-    tiles->DecodeTile(x + kTileSize, y, 0);
-    cache.Keep(*tiles, x + kTileSize, y, 0);
-    EXPECT_EQ(CornerOf(cache, *tiles, x + kTileSize, y, 0), 7);
-    EXPECT_EQ(tiles->DecodeCount(), before + 5);
-
-    // A new pass forgets them all.
-    cache.NewPass();
-    EXPECT_EQ(CornerOf(cache, *tiles, x, y, 0), 10);
-    EXPECT_EQ(tiles->DecodeCount(), before + 6);
 }
 
 } // namespace
