@@ -1,76 +1,13 @@
 #include "script/ScriptLexer.h"
 
 #include "base/FixedText.h"
-#include "script/FoldedKeywordHash.h"
 #include "script/KeywordTable.h"
 
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
+using namespace ScriptLexing;
 
-// Character classes of the first byte of a token. Codes 1-10 are the
-// punctuation token types; a bare word is anything else that is not blank.
-enum : unsigned char { kWord = 0, kSpace = 11 };
-
-struct CCharClasses {
-    unsigned char of[256];
-    constexpr CCharClasses() : of()
-    {
-        for (unsigned char& c : of)
-            c = kWord;
-        // isspace in the "C" locale; bytes 0x80-0xFF are never white space.
-        for (char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-            of[static_cast<unsigned char>(c)] = kSpace;
-        of[static_cast<unsigned char>('=')] = TOKEN_EQUALS;
-        of[static_cast<unsigned char>('"')] = TOKEN_QUOTE;
-        of[static_cast<unsigned char>('{')] = TOKEN_LBRACE;
-        of[static_cast<unsigned char>('}')] = TOKEN_RBRACE;
-        of[static_cast<unsigned char>('(')] = TOKEN_LPAREN;
-        of[static_cast<unsigned char>(')')] = TOKEN_RPAREN;
-        of[static_cast<unsigned char>(',')] = TOKEN_COMMA;
-        of[static_cast<unsigned char>('#')] = TOKEN_COMMENT;
-        of[static_cast<unsigned char>('!')] = TOKEN_COMMENT;
-        of[static_cast<unsigned char>(';')] = TOKEN_COMMENT;
-        of[kDirectiveMark] = TOKEN_DIRECTIVE;
-    }
-};
-
-constexpr CCharClasses kClasses;
-
-// What a byte inside a bare word tells about the word.
-enum : unsigned char { kEndsWord = 1, kNotNumber = 2, kHasNul = 4 };
-
-struct CWordTraits {
-    unsigned char of[256];
-    constexpr CWordTraits() : of()
-    {
-        for (int c = 0; c < 256; ++c) {
-            unsigned char bits = 0;
-            if (kClasses.of[c] != kWord)
-                bits |= kEndsWord;
-            if (!((c >= '0' && c <= '9') || c == '.' || c == '-'))
-                bits |= kNotNumber;
-            if (c == 0)
-                bits |= kHasNul;
-            of[c] = bits;
-        }
-    }
-};
-
-constexpr CWordTraits kWordTraits;
-
-constexpr int kMaxTokenLength = CToken::kTextSize - 1;
-
-// The byte kept right after the buffer's data: it ends a word and is not
-// blank, so scans over the buffer stop there without a bound check.
-constexpr unsigned char kEndMark = '=';
-
-// Words shorter than this are copied as one block of this size.
-constexpr int kShortWord = 32;
-static_assert(kShortWord >= kPaddedKeywordText, "the keyword lookup reads the token text 8 bytes at a time");
-
-} // namespace
 
 CScriptLexer::CScriptLexer() = default;
 
@@ -119,17 +56,6 @@ bool CScriptLexer::Close()
     return closed && !failed;
 }
 
-void CScriptLexer::CopyToken(CToken& to) const
-{
-    to.type = token.type;
-    // The text with its NUL; short texts as one fixed-size block (the bytes
-    // past the NUL are never read).
-    if (tokenLength < kShortWord)
-        std::memcpy(to.text, token.text, kShortWord);
-    else
-        std::memcpy(to.text, token.text, static_cast<std::size_t>(tokenLength) + 1);
-}
-
 const char* CScriptLexer::TokenText(int type)
 {
     switch (type) {
@@ -170,74 +96,6 @@ int CScriptLexer::FoldCarriageReturn()
     return '\r';
 }
 
-bool CScriptLexer::ReadToken()
-{
-    if (pushback < 0 && buffer && ReadBufferedToken())
-        return true;
-    return ReadTokenByCharacter();
-}
-
-inline bool CScriptLexer::ReadBufferedToken()
-{
-    // The common case: blanks, then a punctuation mark or a bare word that
-    // lies wholly in the buffer with its following byte, straight over the
-    // buffer. The byte past the buffer's data ends every word and is not
-    // blank, so the loops need no bound check. Anything else is left, read
-    // from its first byte, to ReadTokenByCharacter.
-    SkipBufferedBlanks();
-    const unsigned char* start = buffer.get() + position;
-    const unsigned char* end = buffer.get() + available;
-    if (start == end)
-        return false;
-    const int kind = kClasses.of[*start];
-    if (kind == kWord)
-        return ReadBufferedWord(start, end);
-    if (kind == TOKEN_QUOTE || kind == TOKEN_COMMENT || kind == TOKEN_DIRECTIVE)
-        return false;
-    tokenLine = line + 1;
-    token.text[0] = static_cast<char>(*start);
-    EndText(1);
-    token.type = kind;
-    ++position;
-    return true;
-}
-
-inline bool CScriptLexer::ReadBufferedWord(const unsigned char* start, const unsigned char* end)
-{
-    const unsigned char* p = start;
-    unsigned traits = 0;
-    for (unsigned bits; !((bits = kWordTraits.of[*p]) & kEndsWord); ++p)
-        traits |= bits;
-    const int length = static_cast<int>(p - start);
-    if (p == end || length > kMaxTokenLength)
-        return false;
-    // The byte after the word: punctuation stays for the next token; white
-    // space is taken with the word, a line feed (or CR LF) counted, as
-    // reading it character by character would.
-    int lines = 0;
-    if (kClasses.of[*p] == kSpace) {
-        if (*p == '\r' && p + 1 == end)
-            return false; // whether a line feed follows is beyond the buffer
-        lines = *p == '\n' || (*p == '\r' && p[1] == '\n');
-        p += 1 + (*p == '\r' && p[1] == '\n');
-    }
-    // Short words, the usual ones, are moved as one fixed-size block: the
-    // buffer has kBufferPadding bytes past its data, and the token's text
-    // room past the copy (what lies beyond the word is never read).
-    if (length < kShortWord)
-        std::memcpy(token.text, start, kShortWord);
-    else
-        std::memcpy(token.text, start, static_cast<std::size_t>(length));
-    EndText(length);
-    tokenLine = line + 1;
-    line += lines;
-    position = static_cast<std::size_t>(p - buffer.get());
-    // The keyword lookup reads the word from the buffer, whose padding it
-    // may read past the word, rather than from the text just stored.
-    ClassifyWord(reinterpret_cast<const char*>(start), length, traits);
-    return true;
-}
-
 bool CScriptLexer::ReadTokenByCharacter()
 {
     for (;;) {
@@ -249,12 +107,12 @@ bool CScriptLexer::ReadTokenByCharacter()
                 return false;
             if (c == '\n')
                 ++line;
-        } while (kClasses.of[c] == kSpace);
+        } while (CScriptCharacters::IsBlank(kCharacters.classOf[c]));
         tokenLine = line + 1;
 
         token.text[0] = static_cast<char>(c);
         EndText(1);
-        const int kind = kClasses.of[c];
+        const int kind = kCharacters.classOf[c];
         switch (kind) {
         case TOKEN_COMMENT:
             if (!SkipComment())
@@ -273,19 +131,6 @@ bool CScriptLexer::ReadTokenByCharacter()
             return true;
         }
     }
-}
-
-inline void CScriptLexer::SkipBufferedBlanks()
-{
-    // White space straight over the buffer, up to the end mark; a CR is
-    // blank here whether or not a line feed follows, and each line feed
-    // counts once.
-    if (pushback >= 0 || !buffer)
-        return;
-    const unsigned char* p = buffer.get() + position;
-    for (; kClasses.of[*p] == kSpace; ++p)
-        line += *p == '\n';
-    position = static_cast<std::size_t>(p - buffer.get());
 }
 
 bool CScriptLexer::SkipComment()
@@ -323,21 +168,21 @@ bool CScriptLexer::ReadBareWord(int first)
 {
     int length = 1;
     token.text[0] = static_cast<char>(first);
-    unsigned traits = kWordTraits.of[first];
+    unsigned traits = kCharacters.wordTraitsOf[first];
     for (;;) {
         const int c = GetChar();
         if (c == EOF)
             break; // a word right at the end of the file is kept
-        const int kind = kClasses.of[c];
+        const int kind = kCharacters.classOf[c];
         if (kind == kWord) {
             // Text beyond the field's room is read and dropped.
             if (length < kMaxTokenLength) {
                 token.text[length++] = static_cast<char>(c);
-                traits |= kWordTraits.of[c];
+                traits |= kCharacters.wordTraitsOf[c];
             }
             continue;
         }
-        if (kind == kSpace) {
+        if (CScriptCharacters::IsBlank(kind)) {
             if (c == '\n')
                 ++line;
         } else {
@@ -350,25 +195,14 @@ bool CScriptLexer::ReadBareWord(int first)
     return true;
 }
 
-inline void CScriptLexer::ClassifyWord(const char* word, int length, unsigned traits)
+void CScriptLexer::ClassifyWordCutAtNul()
 {
-    // The word is the C string it forms: a NUL byte ends it.
-    if (traits & kHasNul) {
-        word = token.text;
-        length = static_cast<int>(std::strlen(token.text));
-        tokenLength = length;
-        traits = 0;
-        for (int i = 0; i < length; ++i)
-            traits |= kWordTraits.of[static_cast<unsigned char>(token.text[i])];
-    }
-    // No keyword is made only of digits, '.' and '-', so a number needs no
-    // keyword lookup (and the empty word is a number too).
-    if (!(traits & kNotNumber)) {
-        token.type = TOKEN_NUMBER;
-        return;
-    }
-    const int keyword = KeywordIdInPaddedText(word, length);
-    token.type = keyword >= 0 ? keyword : TOKEN_STRING;
+    const int length = static_cast<int>(std::strlen(token.text));
+    tokenLength = length;
+    unsigned traits = 0;
+    for (int i = 0; i < length; ++i)
+        traits |= kCharacters.wordTraitsOf[static_cast<unsigned char>(token.text[i])];
+    ClassifyWord(token.text, length, traits);
 }
 
 bool CScriptLexer::ReadDirective()

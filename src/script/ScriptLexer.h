@@ -83,12 +83,16 @@ private:
     bool ReadQuotedString();
     bool ReadBufferedToken();
     bool ReadBufferedWord(const unsigned char* start, const unsigned char* end);
+    bool ReadBufferedString(const unsigned char* start, const unsigned char* end);
+    bool SkipBufferedComment(const unsigned char* start, const unsigned char* end);
+    void StoreText(const unsigned char* from, int length);
     bool ReadTokenByCharacter();
     bool ReadBareWord(int first);
     bool ReadDirective();
     void SkipBufferedBlanks();
     bool SkipComment();
     void ClassifyWord(const char* word, int length, unsigned traits);
+    void ClassifyWordCutAtNul();
 
     std::FILE* file = nullptr;
     bool writing = false;
@@ -96,11 +100,15 @@ private:
     int tokenLength = 0; // of token.text
     bool skipping = false;
     int line = 0;
-    int tokenLine = 0;
     char fileName[256] = {};
+    // Apart from line: stored side by side, the two would be written as one
+    // vector, which delays the next token's read of line.
+    int tokenLine = 0;
 
     std::unique_ptr<unsigned char[]> buffer;
     std::size_t position = 0;
     std::size_t available = 0;
     int pushback = -1;
 };
+
+#include "script/ScriptLexerInline.h"

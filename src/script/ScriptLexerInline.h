@@ -1,0 +1,224 @@
+#pragma once
+
+// The lexer's reading of the common tokens straight over its buffer, inline
+// so that the token stream's Next takes a token without a call.
+
+#include "base/FixedText.h"
+#include "script/FoldedKeywordHash.h"
+#include "script/ScriptCharacterClasses.h"
+
+#include <cstring>
+
+namespace ScriptLexing {
+
+inline constexpr int kMaxTokenLength = CToken::kTextSize - 1;
+
+// The byte kept right after the buffer's data: it ends a word and is not
+// blank, so scans over the buffer stop there without a bound check.
+inline constexpr unsigned char kEndMark = '=';
+
+// Words shorter than this are stored as two 16-byte blocks that already hold
+// the text's NUL and zeros after it. Storing the text in the same blocks that
+// CopyToken then loads lets the processor hand the stores straight on to the
+// loads; a NUL stored on its own into the middle of a block would make each
+// load wait until the stores reach the cache.
+inline constexpr int kShortWord = 32;
+static_assert(kShortWord >= kPaddedKeywordText, "the keyword lookup reads the token text 8 bytes at a time");
+
+using CTextBlock = unsigned char __attribute__((vector_size(16)));
+
+// 0xFF for the first kShortWord bytes, then zeros: the block at offset
+// kShortWord - length keeps a text's first length bytes.
+struct CKeepMasks {
+    unsigned char bytes[2 * kShortWord];
+    constexpr CKeepMasks() : bytes()
+    {
+        for (int i = 0; i < kShortWord; ++i)
+            bytes[i] = 0xFF;
+    }
+};
+
+inline constexpr CKeepMasks kKeepMasks;
+
+inline CTextBlock LoadBlock(const void* from)
+{
+    CTextBlock block;
+    std::memcpy(&block, from, sizeof block);
+    return block;
+}
+
+// Stores the first length (< kShortWord) bytes at from as text, padded with
+// zeros to kShortWord bytes.
+inline void StoreShortText(char* text, const unsigned char* from, int length)
+{
+    const unsigned char* keep = kKeepMasks.bytes + kShortWord - length;
+    const CTextBlock low = LoadBlock(from) & LoadBlock(keep);
+    const CTextBlock high = LoadBlock(from + 16) & LoadBlock(keep + 16);
+    std::memcpy(text, &low, sizeof low);
+    std::memcpy(text + 16, &high, sizeof high);
+}
+
+} // namespace ScriptLexing
+
+[[gnu::always_inline]] inline bool CScriptLexer::ReadToken()
+{
+    if (pushback < 0 && buffer && ReadBufferedToken())
+        return true;
+    return ReadTokenByCharacter();
+}
+
+[[gnu::always_inline]] inline bool CScriptLexer::ReadBufferedToken()
+{
+    using namespace ScriptLexing;
+    // The common case: blanks and comments, then a punctuation mark, a bare
+    // word or a quoted string that lies wholly in the buffer with its
+    // following byte, straight over the buffer. The byte past the buffer's
+    // data ends every word and is not blank, so the word and blank loops need
+    // no bound check. Anything else is left, read from its first byte, to
+    // ReadTokenByCharacter.
+    for (;;) {
+        SkipBufferedBlanks();
+        const unsigned char* start = buffer.get() + position;
+        const unsigned char* end = buffer.get() + available;
+        if (start == end)
+            return false;
+        const int kind = kCharacters.classOf[*start];
+        switch (kind) {
+        case kWord:
+            return ReadBufferedWord(start, end);
+        case TOKEN_QUOTE:
+            return ReadBufferedString(start, end);
+        case TOKEN_COMMENT:
+            if (!SkipBufferedComment(start, end))
+                return false;
+            continue;
+        case TOKEN_DIRECTIVE:
+            return false;
+        default:
+            tokenLine = line + 1;
+            StoreShortText(token.text, start, 1);
+            tokenLength = 1;
+            token.type = kind;
+            ++position;
+            return true;
+        }
+    }
+}
+
+inline bool CScriptLexer::SkipBufferedComment(const unsigned char* start, const unsigned char* end)
+{
+    using namespace ScriptLexing;
+    // A comment runs to its line feed; a CR before it changes nothing.
+    const void* lineFeed = std::memchr(start, '\n', static_cast<std::size_t>(end - start));
+    if (lineFeed == nullptr)
+        return false;
+    position = static_cast<std::size_t>(static_cast<const unsigned char*>(lineFeed) + 1 - buffer.get());
+    ++line;
+    return true;
+}
+
+inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const unsigned char* end)
+{
+    using namespace ScriptLexing;
+    // A string whose closing quote is in the buffer, with no CR to fold and
+    // short enough to keep whole: its text is the bytes between the quotes.
+    const unsigned char* p = start + 1;
+    while (p != end && *p != '"' && *p != '\r')
+        ++p;
+    const int length = static_cast<int>(p - start - 1);
+    if (p == end || *p != '"' || length > kMaxTokenLength)
+        return false;
+    StoreText(start + 1, length);
+    tokenLine = line + 1;
+    token.type = TOKEN_STRING;
+    position = static_cast<std::size_t>(p + 1 - buffer.get());
+    return true;
+}
+
+[[gnu::always_inline]] inline bool CScriptLexer::ReadBufferedWord(const unsigned char* start, const unsigned char* end)
+{
+    using namespace ScriptLexing;
+    const unsigned char* p = start;
+    unsigned traits = 0;
+    for (unsigned bits; !((bits = kCharacters.wordTraitsOf[*p]) & kEndsWord); ++p)
+        traits |= bits;
+    const int length = static_cast<int>(p - start);
+    if (p == end || length > kMaxTokenLength)
+        return false;
+    // The byte after the word: punctuation stays for the next token; white
+    // space is taken with the word, a line feed (or CR LF) counted, as
+    // reading it character by character would.
+    int lines = 0;
+    if (CScriptCharacters::IsBlank(kCharacters.classOf[*p])) {
+        if (*p == '\r' && p + 1 == end)
+            return false; // whether a line feed follows is beyond the buffer
+        lines = *p == '\n' || (*p == '\r' && p[1] == '\n');
+        p += 1 + (*p == '\r' && p[1] == '\n');
+    }
+    StoreText(start, length);
+    tokenLine = line + 1;
+    line += lines;
+    position = static_cast<std::size_t>(p - buffer.get());
+    // The keyword lookup reads the word from the buffer, whose padding it
+    // may read past the word, rather than from the text just stored.
+    ClassifyWord(reinterpret_cast<const char*>(start), length, traits);
+    return true;
+}
+
+[[gnu::always_inline]] inline void CScriptLexer::StoreText(const unsigned char* from, int length)
+{
+    using namespace ScriptLexing;
+    // Short texts, the usual ones, are moved as fixed-size blocks: the
+    // buffer has kBufferPadding bytes past its data.
+    if (length < kShortWord) {
+        StoreShortText(token.text, from, length);
+        tokenLength = length;
+    } else {
+        std::memcpy(token.text, from, static_cast<std::size_t>(length));
+        EndText(length);
+    }
+}
+
+[[gnu::always_inline]] inline void CScriptLexer::SkipBufferedBlanks()
+{
+    using namespace ScriptLexing;
+    // White space straight over the buffer, up to the end mark; a CR is
+    // blank here whether or not a line feed follows, and each line feed
+    // counts once.
+    if (pushback >= 0 || !buffer)
+        return;
+    const unsigned char* p = buffer.get() + position;
+    for (unsigned blank; CScriptCharacters::IsBlank(blank = kCharacters.classOf[*p]); ++p)
+        line += static_cast<int>(blank - kBlank);
+    position = static_cast<std::size_t>(p - buffer.get());
+}
+
+[[gnu::always_inline]] inline void CScriptLexer::ClassifyWord(const char* word, int length, unsigned traits)
+{
+    using namespace ScriptLexing;
+    // The word is the C string it forms: a NUL byte ends it.
+    if (traits & kHasNul) [[unlikely]] {
+        ClassifyWordCutAtNul();
+        return;
+    }
+    // No keyword is made only of digits, '.' and '-', so a number needs no
+    // keyword lookup (and the empty word is a number too).
+    if (!(traits & kNotNumber)) {
+        token.type = TOKEN_NUMBER;
+        return;
+    }
+    const int keyword = KeywordIdInPaddedText(word, length);
+    token.type = keyword >= 0 ? keyword : TOKEN_STRING;
+}
+
+inline void CScriptLexer::CopyToken(CToken& to) const
+{
+    using namespace ScriptLexing;
+    to.type = token.type;
+    // The text with its NUL; short texts as one fixed-size block (the bytes
+    // past the NUL are never read).
+    if (tokenLength < kShortWord)
+        std::memcpy(to.text, token.text, kShortWord);
+    else
+        std::memcpy(to.text, token.text, static_cast<std::size_t>(tokenLength) + 1);
+}
