@@ -195,6 +195,16 @@ bool CScriptLexer::ReadBareWord(int first)
     return true;
 }
 
+void CScriptLexer::ClassifyWord(const char* word, int length, unsigned traits)
+{
+    // The word is the C string it forms: a NUL byte ends it.
+    if (traits & kHasNul) [[unlikely]] {
+        ClassifyWordCutAtNul();
+        return;
+    }
+    ClassifyPlainWord(word, length, traits);
+}
+
 void CScriptLexer::ClassifyWordCutAtNul()
 {
     const int length = static_cast<int>(std::strlen(token.text));

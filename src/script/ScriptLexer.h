@@ -33,6 +33,12 @@ public:
     // Reads the next physical token into token(). False at the end of the
     // file (the token is then not meaningful).
     bool ReadToken();
+    // ReadToken in two halves. The first reads the common tokens straight
+    // over the read buffer and calls no function, so that a caller's path
+    // through it saves no registers; false leaves the token, from its first
+    // byte, to the second, which reads anything.
+    bool ReadBufferedToken();
+    bool ReadTokenByCharacter();
 
     std::FILE* File() const { return file; }
     bool HasFile() const { return file != nullptr; }
@@ -81,17 +87,15 @@ private:
     bool Refill();
     int FoldCarriageReturn();
     bool ReadQuotedString();
-    bool ReadBufferedToken();
     bool ReadBufferedWord(const unsigned char* start, const unsigned char* end);
     bool ReadBufferedString(const unsigned char* start, const unsigned char* end);
     bool SkipBufferedComment(const unsigned char* start, const unsigned char* end);
-    void StoreText(const unsigned char* from, int length);
-    bool ReadTokenByCharacter();
     bool ReadBareWord(int first);
     bool ReadDirective();
     void SkipBufferedBlanks();
     bool SkipComment();
     void ClassifyWord(const char* word, int length, unsigned traits);
+    void ClassifyPlainWord(const char* word, int length, unsigned traits);
     void ClassifyWordCutAtNul();
 
     std::FILE* file = nullptr;

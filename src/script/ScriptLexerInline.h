@@ -62,9 +62,7 @@ inline void StoreShortText(char* text, const unsigned char* from, int length)
 
 [[gnu::always_inline]] inline bool CScriptLexer::ReadToken()
 {
-    if (pushback < 0 && buffer && ReadBufferedToken())
-        return true;
-    return ReadTokenByCharacter();
+    return ReadBufferedToken() || ReadTokenByCharacter();
 }
 
 [[gnu::always_inline]] inline bool CScriptLexer::ReadBufferedToken()
@@ -76,6 +74,8 @@ inline void StoreShortText(char* text, const unsigned char* from, int length)
     // data ends every word and is not blank, so the word and blank loops need
     // no bound check. Anything else is left, read from its first byte, to
     // ReadTokenByCharacter.
+    if (pushback >= 0 || !buffer)
+        return false;
     for (;;) {
         SkipBufferedBlanks();
         const unsigned char* start = buffer.get() + position;
@@ -109,10 +109,12 @@ inline bool CScriptLexer::SkipBufferedComment(const unsigned char* start, const 
 {
     using namespace ScriptLexing;
     // A comment runs to its line feed; a CR before it changes nothing.
-    const void* lineFeed = std::memchr(start, '\n', static_cast<std::size_t>(end - start));
-    if (lineFeed == nullptr)
+    const unsigned char* p = start;
+    while (p != end && *p != '\n')
+        ++p;
+    if (p == end)
         return false;
-    position = static_cast<std::size_t>(static_cast<const unsigned char*>(lineFeed) + 1 - buffer.get());
+    position = static_cast<std::size_t>(p + 1 - buffer.get());
     ++line;
     return true;
 }
@@ -126,9 +128,10 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     while (p != end && *p != '"' && *p != '\r')
         ++p;
     const int length = static_cast<int>(p - start - 1);
-    if (p == end || *p != '"' || length > kMaxTokenLength)
+    if (p == end || *p != '"' || length >= kShortWord)
         return false;
-    StoreText(start + 1, length);
+    StoreShortText(token.text, start + 1, length);
+    tokenLength = length;
     tokenLine = line + 1;
     token.type = TOKEN_STRING;
     position = static_cast<std::size_t>(p + 1 - buffer.get());
@@ -143,7 +146,7 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     for (unsigned bits; !((bits = kCharacters.wordTraitsOf[*p]) & kEndsWord); ++p)
         traits |= bits;
     const int length = static_cast<int>(p - start);
-    if (p == end || length > kMaxTokenLength)
+    if (p == end || length >= kShortWord || (traits & kHasNul))
         return false;
     // The byte after the word: punctuation stays for the next token; white
     // space is taken with the word, a line feed (or CR LF) counted, as
@@ -155,28 +158,15 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
         lines = *p == '\n' || (*p == '\r' && p[1] == '\n');
         p += 1 + (*p == '\r' && p[1] == '\n');
     }
-    StoreText(start, length);
+    StoreShortText(token.text, start, length);
+    tokenLength = length;
     tokenLine = line + 1;
     line += lines;
     position = static_cast<std::size_t>(p - buffer.get());
     // The keyword lookup reads the word from the buffer, whose padding it
     // may read past the word, rather than from the text just stored.
-    ClassifyWord(reinterpret_cast<const char*>(start), length, traits);
+    ClassifyPlainWord(reinterpret_cast<const char*>(start), length, traits);
     return true;
-}
-
-[[gnu::always_inline]] inline void CScriptLexer::StoreText(const unsigned char* from, int length)
-{
-    using namespace ScriptLexing;
-    // Short texts, the usual ones, are moved as fixed-size blocks: the
-    // buffer has kBufferPadding bytes past its data.
-    if (length < kShortWord) {
-        StoreShortText(token.text, from, length);
-        tokenLength = length;
-    } else {
-        std::memcpy(token.text, from, static_cast<std::size_t>(length));
-        EndText(length);
-    }
 }
 
 [[gnu::always_inline]] inline void CScriptLexer::SkipBufferedBlanks()
@@ -193,14 +183,9 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     position = static_cast<std::size_t>(p - buffer.get());
 }
 
-[[gnu::always_inline]] inline void CScriptLexer::ClassifyWord(const char* word, int length, unsigned traits)
+[[gnu::always_inline]] inline void CScriptLexer::ClassifyPlainWord(const char* word, int length, unsigned traits)
 {
     using namespace ScriptLexing;
-    // The word is the C string it forms: a NUL byte ends it.
-    if (traits & kHasNul) [[unlikely]] {
-        ClassifyWordCutAtNul();
-        return;
-    }
     // No keyword is made only of digits, '.' and '-', so a number needs no
     // keyword lookup (and the empty word is a number too).
     if (!(traits & kNotNumber)) {

@@ -50,31 +50,67 @@ bool CTokenStream::HasFile() const
     return lexer->HasFile();
 }
 
-const CToken& CTokenStream::Peek()
+// Peek and Next try the lexer's buffered half first on a path that calls no
+// function, and leave everything else to a second function of their own: a
+// path with a call in it would save and restore registers for every token.
+// ReadStatement takes its three tokens through the same inline paths.
+[[gnu::always_inline]] inline const CToken& CTokenStream::PeekInline()
 {
     if (!lexer->peeked) {
-        lexer->lastResult = lexer->ReadToken();
-        if (!lexer->lastResult)
-            lexer->Token().type = TOKEN_EOF;
+        if (!lexer->ReadBufferedToken())
+            return PeekByCharacter();
+        lexer->lastResult = true;
         lexer->peeked = true;
     }
     return lexer->Token();
 }
 
+[[gnu::always_inline]] inline bool CTokenStream::NextInline()
+{
+    if (lexer->peeked || !lexer->ReadBufferedToken())
+        return NextOtherwise();
+    lexer->lastResult = true;
+    CountBraces(lexer->Token().type);
+    return true;
+}
+
+const CToken& CTokenStream::Peek()
+{
+    return PeekInline();
+}
+
+const CToken& CTokenStream::PeekByCharacter()
+{
+    lexer->lastResult = lexer->ReadTokenByCharacter();
+    if (!lexer->lastResult)
+        lexer->Token().type = TOKEN_EOF;
+    lexer->peeked = true;
+    return lexer->Token();
+}
+
 bool CTokenStream::Next()
+{
+    return NextInline();
+}
+
+bool CTokenStream::NextOtherwise()
 {
     if (lexer->peeked)
         lexer->peeked = false;
     else
-        lexer->lastResult = lexer->ReadToken();
+        lexer->lastResult = lexer->ReadTokenByCharacter();
     if (!lexer->lastResult)
         return false;
-    const int type = lexer->Token().type;
+    CountBraces(lexer->Token().type);
+    return true;
+}
+
+void CTokenStream::CountBraces(int type)
+{
     if (type == TOKEN_LBRACE)
         ++depth;
     else if (type == TOKEN_RBRACE && depth > 0)
         --depth;
-    return true;
 }
 
 const CToken& CTokenStream::Current() const
@@ -84,19 +120,19 @@ const CToken& CTokenStream::Current() const
 
 int CTokenStream::ReadStatement()
 {
-    const CToken& next = Peek();
+    const CToken& next = PeekInline();
     statementLine = lexer->TokenLine();
     if (next.type == TOKEN_RBRACE)
         return 0;
-    if (next.type == TOKEN_EOF || !Next())
+    if (next.type == TOKEN_EOF || !NextInline())
         return -1;
     lexer->CopyToken(key);
-    if (!Next())
+    if (!NextInline())
         return -1;
     if (lexer->Token().type != TOKEN_EQUALS)
         return -2;
     lexer->CopyToken(equals);
-    if (!Next())
+    if (!NextInline())
         return -1;
     lexer->CopyToken(value);
     return 1;

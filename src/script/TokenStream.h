@@ -103,6 +103,11 @@ public:
 
 private:
     bool OpenFile(const char* fileName, const char* mode, const char* sourceName);
+    const CToken& PeekInline();
+    const CToken& PeekByCharacter();
+    bool NextInline();
+    bool NextOtherwise();
+    void CountBraces(int type);
     static int WriteStringLines(std::FILE* file, const char* text);
     template <class Item, class IsItem, class Convert>
     int ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert);
