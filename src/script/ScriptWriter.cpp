@@ -4,6 +4,7 @@
 #include "script/ScriptLexer.h"
 #include "script/TokenStream.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -30,8 +31,12 @@ const CTokenWords& TokenWords()
 
 } // namespace
 
+CScriptWriter::CScriptWriter() : stream(nullptr), words(TokenWords().data()), buffer(kPieceSize + 1, '\0'), capacity(kPieceSize)
+{
+}
+
 CScriptWriter::CScriptWriter(CTokenStream& output)
-    : stream(output), words(TokenWords().data()), piece(new char[kPieceSize + 1])
+    : stream(&output), words(TokenWords().data()), buffer(kPieceSize + 1, '\0'), capacity(kPieceSize)
 {
 }
 
@@ -73,18 +78,28 @@ void CScriptWriter::LineBreak(int indents)
 
 int CScriptWriter::Finish()
 {
-    PassOn();
+    if (stream != nullptr)
+        PassOn();
     return written;
 }
 
-void CScriptWriter::AppendInPieces(std::string_view text)
+std::string CScriptWriter::TakeText()
 {
-    while (!text.empty()) {
-        if (length == kPieceSize)
-            PassOn();
-        const std::size_t part = text.copy(piece.get() + length, kPieceSize - length);
-        length += part;
-        text.remove_prefix(part);
+    buffer.resize(length);
+    std::string text = std::move(buffer);
+    buffer.clear();
+    length = 0;
+    capacity = 0;
+    return text;
+}
+
+void CScriptWriter::MakeRoom(std::size_t size)
+{
+    if (stream != nullptr)
+        PassOn();
+    if (size > capacity - length) {
+        capacity = std::max(capacity * 2, length + size);
+        buffer.resize(capacity + 1);
     }
 }
 
@@ -92,8 +107,8 @@ void CScriptWriter::PassOn()
 {
     // The stream writes a blank token's text as it is: the held text goes
     // through whole.
-    piece[length] = '\0';
+    buffer[length] = '\0';
     if (written == 0 && length > 0)
-        written = stream.WriteToken(TOKEN_SPACE, piece.get());
+        written = stream->WriteToken(TOKEN_SPACE, buffer.data());
     length = 0;
 }
