@@ -10,11 +10,22 @@
 
 namespace {
 
-using CTokenWords = std::array<std::string_view, TOKEN_EOF + 1>;
+using CSlotText = CScriptWriter::CSlotText;
 
-CTokenWords LookUpTokenWords()
+CSlotText MakeSlotText(std::string text)
 {
-    CTokenWords words;
+    CSlotText slotText;
+    slotText.size = text.size();
+    text.copy(slotText.slot, CSlotText::kSlotSize);
+    slotText.text = std::move(text);
+    return slotText;
+}
+
+using CLayoutWords = std::array<std::string_view, TOKEN_EOF + 1>;
+
+CLayoutWords LookUpLayoutWords()
+{
+    CLayoutWords words;
     for (int type = 0; type <= TOKEN_EOF; ++type) {
         const char* word = CScriptLexer::TokenText(type);
         words[type] = word != nullptr ? word : "";
@@ -23,20 +34,63 @@ CTokenWords LookUpTokenWords()
 }
 
 // The fixed text of every token type, looked up once.
+const CLayoutWords& LayoutWords()
+{
+    static const CLayoutWords words = LookUpLayoutWords();
+    return words;
+}
+
+// Each token type's text and its blank; after them, the blank alone that an
+// unknown type writes.
+using CTokenWords = std::array<CSlotText, TOKEN_EOF + 2>;
+
+CTokenWords MakeTokenWords()
+{
+    CTokenWords words;
+    for (int type = 0; type <= TOKEN_EOF; ++type)
+        words[type] = MakeSlotText(std::string(LayoutWords()[type]) + ' ');
+    words[TOKEN_EOF + 1] = MakeSlotText(" ");
+    return words;
+}
+
 const CTokenWords& TokenWords()
 {
-    static const CTokenWords words = LookUpTokenWords();
+    static const CTokenWords words = MakeTokenWords();
     return words;
+}
+
+// A line end with no indent, with one, two... down to the depths at which
+// lists break their lines.
+using CLineBreaks = std::array<CSlotText, 5>;
+
+CLineBreaks MakeLineBreaks()
+{
+    CLineBreaks breaks;
+    std::string text(LayoutWords()[TOKEN_NEWLINE]);
+    for (CSlotText& lineBreak : breaks) {
+        lineBreak = MakeSlotText(text);
+        text += LayoutWords()[TOKEN_INDENT];
+    }
+    return breaks;
+}
+
+const CLineBreaks& LineBreaks()
+{
+    static const CLineBreaks breaks = MakeLineBreaks();
+    return breaks;
 }
 
 } // namespace
 
-CScriptWriter::CScriptWriter() : stream(nullptr), words(TokenWords().data()), buffer(kPieceSize + 1, '\0'), capacity(kPieceSize)
+CScriptWriter::CScriptWriter()
+    : stream(nullptr), words(TokenWords().data()), layout(LayoutWords().data()), lineBreaks(LineBreaks().data()),
+      buffer(kTextSize + 1, '\0'), capacity(kTextSize)
 {
 }
 
 CScriptWriter::CScriptWriter(CTokenStream& output)
-    : stream(&output), words(TokenWords().data()), buffer(kPieceSize + 1, '\0'), capacity(kPieceSize)
+    : stream(&output), words(TokenWords().data()), layout(LayoutWords().data()), lineBreaks(LineBreaks().data()),
+      buffer(kPieceSize + 1, '\0'), capacity(kPieceSize)
 {
 }
 
@@ -71,8 +125,9 @@ void CScriptWriter::Quoted(std::string_view text)
 
 void CScriptWriter::LineBreak(int indents)
 {
-    Layout(TOKEN_NEWLINE);
-    for (int i = 0; i < indents; ++i)
+    const int made = std::min(indents, static_cast<int>(LineBreaks().size()) - 1);
+    Append(lineBreaks[std::max(made, 0)]);
+    for (int i = made; i < indents; ++i)
         Layout(TOKEN_INDENT);
 }
 

@@ -3,6 +3,7 @@
 #include "script/Token.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,17 @@ class CTokenStream;
 // passed to a token stream in large pieces.
 class CScriptWriter {
 public:
+    // A short fixed text (a token's word and its blank, a line end and its
+    // indents) in a slot of a fixed size: copying the whole slot costs less
+    // than a loop over a few characters. Only the first `size` characters
+    // count; a text longer than the slot is written from `text`.
+    struct CSlotText {
+        static constexpr std::size_t kSlotSize = 32;
+        char slot[kSlotSize] = {};
+        std::size_t size = 0;
+        std::string text;
+    };
+
     // Keeps the whole text: take it with TakeText.
     CScriptWriter();
     // Passes the text on to the stream.
@@ -31,7 +43,7 @@ public:
         Append(' ');
     }
     // The fixed text of a token type (punctuation, a keyword) and its blank.
-    void Word(int type) { Word(type >= 0 && type <= TOKEN_EOF ? words[type] : std::string_view()); }
+    void Word(int type) { Append(words[type >= 0 && type <= TOKEN_EOF ? type : TOKEN_EOF + 1]); }
     // "%d" and its blank.
     void Number(int value);
     // Three decimals of the value as a double, and its blank.
@@ -52,6 +64,8 @@ public:
 private:
     // The stream takes the text in pieces of this size.
     static constexpr std::size_t kPieceSize = 64 * 1024;
+    // A writer that keeps the text starts with room for a scenario's.
+    static constexpr std::size_t kTextSize = 1024 * 1024;
 
     void Append(std::string_view text)
     {
@@ -67,6 +81,13 @@ private:
         *Room(1) = c;
         ++length;
     }
+    void Append(const CSlotText& text)
+    {
+        if (text.size > CSlotText::kSlotSize)
+            return Append(std::string_view(text.text));
+        std::memcpy(Room(CSlotText::kSlotSize), text.slot, CSlotText::kSlotSize);
+        length += text.size;
+    }
     // Room for size characters at the end of the text; Grow takes what was
     // written there.
     char* Room(std::size_t size)
@@ -78,11 +99,13 @@ private:
     void Grow(const char* end) { length = static_cast<std::size_t>(end - buffer.data()); }
     void MakeRoom(std::size_t size);
     // The text of a layout token (a quote, a line end, an indent, a blank).
-    void Layout(int type) { Append(words[type]); }
+    void Layout(int type) { Append(layout[type]); }
     void PassOn();
 
     CTokenStream* stream; // none: the text is kept
-    const std::string_view* words; // the fixed text of each token type
+    const CSlotText* words; // each token type's word and blank, and a lone blank
+    const std::string_view* layout; // the text of each token type
+    const CSlotText* lineBreaks; // a line end with no indent, one, two...
     int written = 0;
     // The text not passed on yet in its first `length` characters; room for
     // `capacity` characters, and for the NUL the stream needs after them.
