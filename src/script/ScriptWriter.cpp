@@ -12,16 +12,16 @@ namespace {
 
 using CSlotText = CScriptWriter::CSlotText;
 
-CSlotText MakeSlotText(std::string text)
+CSlotText MakeSlotText(std::string_view text)
 {
     CSlotText slotText;
     slotText.size = text.size();
     text.copy(slotText.slot, CSlotText::kSlotSize);
-    slotText.text = std::move(text);
     return slotText;
 }
 
-using CLayoutWords = std::array<std::string_view, TOKEN_EOF + 1>;
+// The text of each token type; after them, the empty text of an unknown type.
+using CLayoutWords = std::array<std::string_view, TOKEN_EOF + 2>;
 
 CLayoutWords LookUpLayoutWords()
 {
@@ -33,23 +33,20 @@ CLayoutWords LookUpLayoutWords()
     return words;
 }
 
-// The fixed text of every token type, looked up once.
 const CLayoutWords& LayoutWords()
 {
     static const CLayoutWords words = LookUpLayoutWords();
     return words;
 }
 
-// Each token type's text and its blank; after them, the blank alone that an
-// unknown type writes.
+// Each token type's text and its blank, as the layout words.
 using CTokenWords = std::array<CSlotText, TOKEN_EOF + 2>;
 
 CTokenWords MakeTokenWords()
 {
     CTokenWords words;
-    for (int type = 0; type <= TOKEN_EOF; ++type)
+    for (std::size_t type = 0; type < words.size(); ++type)
         words[type] = MakeSlotText(std::string(LayoutWords()[type]) + ' ');
-    words[TOKEN_EOF + 1] = MakeSlotText(" ");
     return words;
 }
 
@@ -61,7 +58,8 @@ const CTokenWords& TokenWords()
 
 // A line end with no indent, with one, two... down to the depths at which
 // lists break their lines.
-using CLineBreaks = std::array<CSlotText, 5>;
+constexpr int kLineBreakCount = 5;
+using CLineBreaks = std::array<CSlotText, kLineBreakCount>;
 
 CLineBreaks MakeLineBreaks()
 {
@@ -125,9 +123,17 @@ void CScriptWriter::Quoted(std::string_view text)
 
 void CScriptWriter::LineBreak(int indents)
 {
-    const int made = std::min(indents, static_cast<int>(LineBreaks().size()) - 1);
-    Append(lineBreaks[std::max(made, 0)]);
+    const int made = std::clamp(indents, 0, kLineBreakCount - 1);
+    if (!AppendSlot(lineBreaks[made]))
+        return LineBreakInParts(indents);
     for (int i = made; i < indents; ++i)
+        Layout(TOKEN_INDENT);
+}
+
+void CScriptWriter::LineBreakInParts(int indents)
+{
+    Layout(TOKEN_NEWLINE);
+    for (int i = 0; i < indents; ++i)
         Layout(TOKEN_INDENT);
 }
 

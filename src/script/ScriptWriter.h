@@ -21,12 +21,11 @@ public:
     // A short fixed text (a token's word and its blank, a line end and its
     // indents) in a slot of a fixed size: copying the whole slot costs less
     // than a loop over a few characters. Only the first `size` characters
-    // count; a text longer than the slot is written from `text`.
+    // count; a longer text is not in the slot.
     struct CSlotText {
-        static constexpr std::size_t kSlotSize = 32;
+        static constexpr std::size_t kSlotSize = 24;
         char slot[kSlotSize] = {};
         std::size_t size = 0;
-        std::string text;
     };
 
     // Keeps the whole text: take it with TakeText.
@@ -43,7 +42,12 @@ public:
         Append(' ');
     }
     // The fixed text of a token type (punctuation, a keyword) and its blank.
-    void Word(int type) { Append(words[type >= 0 && type <= TOKEN_EOF ? type : TOKEN_EOF + 1]); }
+    void Word(int type)
+    {
+        const int known = type >= 0 && type <= TOKEN_EOF ? type : TOKEN_EOF + 1;
+        if (!AppendSlot(words[known]))
+            Word(layout[known]);
+    }
     // "%d" and its blank.
     void Number(int value);
     // Three decimals of the value as a double, and its blank.
@@ -81,12 +85,14 @@ private:
         *Room(1) = c;
         ++length;
     }
-    void Append(const CSlotText& text)
+    // False, and nothing written, when the text is longer than its slot.
+    bool AppendSlot(const CSlotText& text)
     {
         if (text.size > CSlotText::kSlotSize)
-            return Append(std::string_view(text.text));
+            return false;
         std::memcpy(Room(CSlotText::kSlotSize), text.slot, CSlotText::kSlotSize);
         length += text.size;
+        return true;
     }
     // Room for size characters at the end of the text; Grow takes what was
     // written there.
@@ -98,13 +104,14 @@ private:
     }
     void Grow(const char* end) { length = static_cast<std::size_t>(end - buffer.data()); }
     void MakeRoom(std::size_t size);
+    void LineBreakInParts(int indents);
     // The text of a layout token (a quote, a line end, an indent, a blank).
     void Layout(int type) { Append(layout[type]); }
     void PassOn();
 
     CTokenStream* stream; // none: the text is kept
     const CSlotText* words; // each token type's word and blank, and a lone blank
-    const std::string_view* layout; // the text of each token type
+    const std::string_view* layout; // the text of each token type, and none
     const CSlotText* lineBreaks; // a line end with no indent, one, two...
     int written = 0;
     // The text not passed on yet in its first `length` characters; room for
