@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,10 +15,11 @@ CAtomicFile::CAtomicFile(std::string targetPath) : target(std::move(targetPath))
     std::string pattern = (folder / ("." + path.filename().string() + ".saving-XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    descriptor = mkstemp(name.data());
+    // Kept open for the writes: no program started meanwhile inherits it.
+    descriptor = mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0)
         return;
-    // mkstemp makes the file private: give it the target's permissions, or
+    // mkostemp makes the file private: give it the target's permissions, or
     // what a newly created file would get.
     struct stat existing;
     if (stat(target.c_str(), &existing) == 0) {

@@ -123,17 +123,12 @@ void CScriptWriter::Quoted(std::string_view text)
 
 void CScriptWriter::LineBreak(int indents)
 {
-    const int made = std::clamp(indents, 0, kLineBreakCount - 1);
-    if (!AppendSlot(lineBreaks[made]))
-        return LineBreakInParts(indents);
+    int made = std::clamp(indents, 0, kLineBreakCount - 1);
+    if (!AppendSlot(lineBreaks[made])) {
+        Layout(TOKEN_NEWLINE);
+        made = 0;
+    }
     for (int i = made; i < indents; ++i)
-        Layout(TOKEN_INDENT);
-}
-
-void CScriptWriter::LineBreakInParts(int indents)
-{
-    Layout(TOKEN_NEWLINE);
-    for (int i = 0; i < indents; ++i)
         Layout(TOKEN_INDENT);
 }
 

@@ -104,7 +104,6 @@ private:
     }
     void Grow(const char* end) { length = static_cast<std::size_t>(end - buffer.data()); }
     void MakeRoom(std::size_t size);
-    void LineBreakInParts(int indents);
     // The text of a layout token (a quote, a line end, an indent, a blank).
     void Layout(int type) { Append(layout[type]); }
     void PassOn();

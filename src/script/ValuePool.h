@@ -12,7 +12,6 @@ void* AllocateValue(std::size_t size);
 // Gives back what AllocateValue answered for the same size.
 void FreeValue(void* block, std::size_t size);
 
-
 // Takes arrays (a list's items) from the value pool, like the values they
 // hold: a record's list of a few items costs no heap call either.
 template <class T>
