@@ -220,21 +220,19 @@ void BM_SaveScenario(benchmark::State& state)
 }
 BENCHMARK(BM_SaveScenario)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
 
-// The text File > Save writes, to /dev/null: saving without the file
-// system's part (the temporary file, the page cache and the rename).
+// The text File > Save writes, put together in memory as Save does it:
+// saving without the file system's part (the temporary file, the page cache
+// and the rename).
 void BM_SaveScenarioText(benchmark::State& state)
 {
     CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
     CGame game;
     if (!game.OpenScenario(scenario.path).IsOk())
         state.SkipWithError("the scenario did not open");
-    CTokenStream stream;
-    stream.Open("/dev/null", "w");
     for (auto _ : state) {
-        CScriptWriter out(stream);
+        CScriptWriter out;
         WriteScenario(out);
-        if (out.Finish() != 0)
-            state.SkipWithError("the text was not written");
+        benchmark::DoNotOptimize(out.TakeText());
     }
     SetBytes(state, scenario.bytes);
 }

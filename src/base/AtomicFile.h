@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Saving safely: the new content is written to a temporary file beside the
 // target and renamed over it only when every write succeeded, so a failed
@@ -18,12 +19,20 @@ public:
     const std::string& TemporaryPath() const { return temporaryPath; }
     const std::string& TargetPath() const { return target; }
 
+    // Appends the bytes to the temporary file. False when a write failed;
+    // Commit then refuses too.
+    bool Write(std::string_view bytes);
+
     // Moves the written temporary file over the target. False (and the
-    // target untouched) when that fails.
+    // target untouched) when that or a write before it fails.
     bool Commit();
 
 private:
+    void CloseTemporary();
+
     std::string target;
     std::string temporaryPath;
+    int descriptor = -1; // the temporary file, open for Write until Commit
+    bool failed = false;
     bool committed = false;
 };

@@ -145,6 +145,11 @@ namespace {
 // printf does. Answers the end, or null for any other value.
 char* FormatFloatFixed3(double value, char* out)
 {
+    // Most numbers a scenario saves are zero.
+    if (value == 0.0) {
+        const std::string_view zero = std::signbit(value) ? "-0.000" : "0.000";
+        return out + zero.copy(out, zero.size());
+    }
     const double magnitude = std::fabs(value);
     if (!(magnitude < 1e12) || static_cast<double>(static_cast<float>(magnitude)) != magnitude)
         return nullptr;

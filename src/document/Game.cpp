@@ -196,14 +196,10 @@ bool CGame::Save(const std::string& name)
         CriticalError("Couldn't open file:%s\n", name.c_str());
         return false;
     }
-    CTokenStream stream;
-    if (!stream.Open(file.TemporaryPath().c_str(), "w"))
-        return false;
-    CScriptWriter out(stream);
+    // The whole text first, then one write: the file takes it at once.
+    CScriptWriter out;
     WriteScenario(out);
-    const int written = out.Finish();
-    const bool closed = stream.Close();
-    if (written != 0 || !closed || !file.Commit()) {
+    if (!file.Write(out.TakeText()) || !file.Commit()) {
         CriticalError("Couldn't write file:%s\n", name.c_str());
         return false;
     }

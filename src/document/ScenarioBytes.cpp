@@ -1,20 +1,17 @@
 #include "document/ScenarioBytes.h"
 
-#include "base/DebugTrace.h"
 #include "base/MessageBox.h"
 #include "document/Game.h"
 #include "document/ScenarioFile.h"
 #include "script/ScriptWriter.h"
-#include "script/TokenStream.h"
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// An anonymous file in memory, reached by a path that the file-based writer
-// and reader can open like any other.
+// An anonymous file in memory, reached by a path that the file-based reader
+// can open like any other.
 class CMemoryFile {
 public:
     CMemoryFile() : descriptor(memfd_create("tarnowyn-scenario", MFD_CLOEXEC)) {}
@@ -28,22 +25,6 @@ public:
 
     bool IsOpen() const { return descriptor >= 0; }
     std::string Path() const { return "/proc/self/fd/" + std::to_string(descriptor); }
-
-    std::optional<std::string> Contents() const
-    {
-        struct stat status;
-        if (fstat(descriptor, &status) != 0)
-            return std::nullopt;
-        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = pread(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-            if (got <= 0)
-                return std::nullopt;
-            done += static_cast<std::size_t>(got);
-        }
-        return bytes;
-    }
 
     bool Fill(const std::string& bytes) const
     {
@@ -65,23 +46,9 @@ private:
 
 std::optional<std::string> WriteScenarioBytes()
 {
-    CMemoryFile file;
-    if (!file.IsOpen()) {
-        DebugTraceF("No memory file for the scenario's bytes");
-        return std::nullopt;
-    }
-    CTokenStream stream;
-    {
-        const CQuietBoxes quiet; // a failure is answered below, not by a box
-        if (!stream.Open(file.Path().c_str(), "w"))
-            return std::nullopt;
-    }
-    CScriptWriter out(stream);
+    CScriptWriter out;
     WriteScenario(out);
-    const int written = out.Finish();
-    if (!stream.Close() || written != 0)
-        return std::nullopt;
-    return file.Contents();
+    return out.TakeText();
 }
 
 CResult ReadScenarioBytes(CGame& game, const std::string& bytes)

@@ -8,11 +8,12 @@
 class CGame;
 
 // The open scenario as the bytes File > Save writes, and back, without a
-// file on disk: the writer and the reader run on a file held in memory, so
-// the bytes are exactly those of a saved file, and reading them back gives
-// the same bytes again when saved.
+// file on disk: the bytes are the text Save hands to its file, and the
+// reader runs on a file held in memory, so reading them back gives the same
+// bytes again when saved.
 
-// The scenario as Save would write it; nothing when the writer failed.
+// The scenario as Save would write it (always some bytes: the text is put
+// together in memory).
 std::optional<std::string> WriteScenarioBytes();
 
 // Replaces the open scenario with the one the bytes hold, read as File >

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/Value.h"
+#include "script/ValuePool.h"
 
 #include <vector>
 
@@ -9,6 +10,8 @@
 // three items and starts with a pair; otherwise on one line.
 class CListValue : public CCollectionValue {
 public:
+    using CItems = std::vector<CValue*, CValuePoolAllocator<CValue*>>;
+
     CListValue() : CCollectionValue(VALUE_LIST) {}
     ~CListValue() override;
 
@@ -29,8 +32,8 @@ public:
     // A new list sharing the same items.
     CValue* Clone() const override;
 
-    const std::vector<CValue*>& Items() const { return items; }
+    const CItems& Items() const { return items; }
 
 private:
-    std::vector<CValue*> items;
+    CItems items;
 };

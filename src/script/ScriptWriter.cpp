@@ -4,16 +4,28 @@
 #include "script/ScriptLexer.h"
 #include "script/TokenStream.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 namespace {
 
-using CTokenWords = std::array<std::string_view, TOKEN_EOF + 1>;
+using CSlotText = CScriptWriter::CSlotText;
 
-CTokenWords LookUpTokenWords()
+CSlotText MakeSlotText(std::string_view text)
 {
-    CTokenWords words;
+    CSlotText slotText;
+    slotText.size = text.size();
+    text.copy(slotText.slot, CSlotText::kSlotSize);
+    return slotText;
+}
+
+// The text of each token type; after them, the empty text of an unknown type.
+using CLayoutWords = std::array<std::string_view, TOKEN_EOF + 2>;
+
+CLayoutWords LookUpLayoutWords()
+{
+    CLayoutWords words;
     for (int type = 0; type <= TOKEN_EOF; ++type) {
         const char* word = CScriptLexer::TokenText(type);
         words[type] = word != nullptr ? word : "";
@@ -21,17 +33,62 @@ CTokenWords LookUpTokenWords()
     return words;
 }
 
-// The fixed text of every token type, looked up once.
+const CLayoutWords& LayoutWords()
+{
+    static const CLayoutWords words = LookUpLayoutWords();
+    return words;
+}
+
+// Each token type's text and its blank, as the layout words.
+using CTokenWords = std::array<CSlotText, TOKEN_EOF + 2>;
+
+CTokenWords MakeTokenWords()
+{
+    CTokenWords words;
+    for (std::size_t type = 0; type < words.size(); ++type)
+        words[type] = MakeSlotText(std::string(LayoutWords()[type]) + ' ');
+    return words;
+}
+
 const CTokenWords& TokenWords()
 {
-    static const CTokenWords words = LookUpTokenWords();
+    static const CTokenWords words = MakeTokenWords();
     return words;
+}
+
+// A line end with no indent, with one, two... down to the depths at which
+// lists break their lines.
+constexpr int kLineBreakCount = 5;
+using CLineBreaks = std::array<CSlotText, kLineBreakCount>;
+
+CLineBreaks MakeLineBreaks()
+{
+    CLineBreaks breaks;
+    std::string text(LayoutWords()[TOKEN_NEWLINE]);
+    for (CSlotText& lineBreak : breaks) {
+        lineBreak = MakeSlotText(text);
+        text += LayoutWords()[TOKEN_INDENT];
+    }
+    return breaks;
+}
+
+const CLineBreaks& LineBreaks()
+{
+    static const CLineBreaks breaks = MakeLineBreaks();
+    return breaks;
 }
 
 } // namespace
 
+CScriptWriter::CScriptWriter()
+    : stream(nullptr), words(TokenWords().data()), layout(LayoutWords().data()), lineBreaks(LineBreaks().data()),
+      buffer(kTextSize + 1, '\0'), capacity(kTextSize)
+{
+}
+
 CScriptWriter::CScriptWriter(CTokenStream& output)
-    : stream(output), words(TokenWords().data()), piece(new char[kPieceSize + 1])
+    : stream(&output), words(TokenWords().data()), layout(LayoutWords().data()), lineBreaks(LineBreaks().data()),
+      buffer(kPieceSize + 1, '\0'), capacity(kPieceSize)
 {
 }
 
@@ -66,25 +123,39 @@ void CScriptWriter::Quoted(std::string_view text)
 
 void CScriptWriter::LineBreak(int indents)
 {
-    Layout(TOKEN_NEWLINE);
-    for (int i = 0; i < indents; ++i)
+    int made = std::clamp(indents, 0, kLineBreakCount - 1);
+    if (!AppendSlot(lineBreaks[made])) {
+        Layout(TOKEN_NEWLINE);
+        made = 0;
+    }
+    for (int i = made; i < indents; ++i)
         Layout(TOKEN_INDENT);
 }
 
 int CScriptWriter::Finish()
 {
-    PassOn();
+    if (stream != nullptr)
+        PassOn();
     return written;
 }
 
-void CScriptWriter::AppendInPieces(std::string_view text)
+std::string CScriptWriter::TakeText()
 {
-    while (!text.empty()) {
-        if (length == kPieceSize)
-            PassOn();
-        const std::size_t part = text.copy(piece.get() + length, kPieceSize - length);
-        length += part;
-        text.remove_prefix(part);
+    buffer.resize(length);
+    std::string text = std::move(buffer);
+    buffer.clear();
+    length = 0;
+    capacity = 0;
+    return text;
+}
+
+void CScriptWriter::MakeRoom(std::size_t size)
+{
+    if (stream != nullptr)
+        PassOn();
+    if (size > capacity - length) {
+        capacity = std::max(capacity * 2, length + size);
+        buffer.resize(capacity + 1);
     }
 }
 
@@ -92,8 +163,8 @@ void CScriptWriter::PassOn()
 {
     // The stream writes a blank token's text as it is: the held text goes
     // through whole.
-    piece[length] = '\0';
+    buffer[length] = '\0';
     if (written == 0 && length > 0)
-        written = stream.WriteToken(TOKEN_SPACE, piece.get());
+        written = stream->WriteToken(TOKEN_SPACE, buffer.data());
     length = 0;
 }

@@ -3,19 +3,34 @@
 #include "script/Token.h"
 
 #include <cstddef>
-#include <memory>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 class CTokenStream;
 
-// Script text with the format's spacing, put together in a buffer and passed
-// to a token stream in large pieces: a word (punctuation, a keyword, a
-// number) goes out with one blank after it, a quoted text with one blank
-// after its closing quote, and a line ends with CR LF and the indents of its
-// depth. Value trees print through it, so that printing costs no call into
-// the file per token, and the file takes few and large writes.
+// Script text with the format's spacing, put together in a buffer: a word
+// (punctuation, a keyword, a number) goes out with one blank after it, a
+// quoted text with one blank after its closing quote, and a line ends with
+// CR LF and the indents of its depth. Value trees print through it, so that
+// printing costs no call per token. The text is either kept whole in memory
+// (saving hands it to its file in one write, an undo step keeps it) or
+// passed to a token stream in large pieces.
 class CScriptWriter {
 public:
+    // A short fixed text (a token's word and its blank, a line end and its
+    // indents) in a slot of a fixed size: copying the whole slot costs less
+    // than a loop over a few characters. Only the first `size` characters
+    // count; a longer text is not in the slot.
+    struct CSlotText {
+        static constexpr std::size_t kSlotSize = 24;
+        char slot[kSlotSize] = {};
+        std::size_t size = 0;
+    };
+
+    // Keeps the whole text: take it with TakeText.
+    CScriptWriter();
+    // Passes the text on to the stream.
     explicit CScriptWriter(CTokenStream& output);
     CScriptWriter(const CScriptWriter&) = delete;
     CScriptWriter& operator=(const CScriptWriter&) = delete;
@@ -27,7 +42,12 @@ public:
         Append(' ');
     }
     // The fixed text of a token type (punctuation, a keyword) and its blank.
-    void Word(int type) { Word(type >= 0 && type <= TOKEN_EOF ? words[type] : std::string_view()); }
+    void Word(int type)
+    {
+        const int known = type >= 0 && type <= TOKEN_EOF ? type : TOKEN_EOF + 1;
+        if (!AppendSlot(words[known]))
+            Word(layout[known]);
+    }
     // "%d" and its blank.
     void Number(int value);
     // Three decimals of the value as a double, and its blank.
@@ -39,47 +59,63 @@ public:
     // A line end, then the indents.
     void LineBreak(int indents);
 
-    // Passes on what is still held: 0, or -2 when a write to the stream
-    // failed (nothing more was written after it).
+    // Passes on to the stream what is still held: 0, or -2 when a write to
+    // the stream failed (nothing more was written after it).
     int Finish();
+    // The whole text of a writer that keeps it (and the writer empty).
+    std::string TakeText();
 
 private:
-    static constexpr std::size_t kPieceSize = 256 * 1024;
+    // The stream takes the text in pieces of this size.
+    static constexpr std::size_t kPieceSize = 64 * 1024;
+    // A writer that keeps the text starts with room for a scenario's.
+    static constexpr std::size_t kTextSize = 1024 * 1024;
 
     void Append(std::string_view text)
     {
-        if (text.size() > kPieceSize - length)
-            return AppendInPieces(text);
         // Words are a few characters: a plain loop copies them faster than
         // a call would.
-        char* out = piece.get() + length;
+        char* out = Room(text.size());
         for (const char c : text)
             *out++ = c;
         length += text.size();
     }
     void Append(char c)
     {
-        if (length == kPieceSize)
-            PassOn();
-        piece[length++] = c;
+        *Room(1) = c;
+        ++length;
     }
-    void AppendInPieces(std::string_view text);
-    // Room for size characters at the end of the piece (passing the piece
-    // on first when it lacks them); Grow takes what was written there.
+    // False, and nothing written, when the text is longer than its slot.
+    bool AppendSlot(const CSlotText& text)
+    {
+        if (text.size > CSlotText::kSlotSize)
+            return false;
+        std::memcpy(Room(CSlotText::kSlotSize), text.slot, CSlotText::kSlotSize);
+        length += text.size;
+        return true;
+    }
+    // Room for size characters at the end of the text; Grow takes what was
+    // written there.
     char* Room(std::size_t size)
     {
-        if (size > kPieceSize - length)
-            PassOn();
-        return piece.get() + length;
+        if (size > capacity - length)
+            MakeRoom(size);
+        return buffer.data() + length;
     }
-    void Grow(const char* end) { length = static_cast<std::size_t>(end - piece.get()); }
+    void Grow(const char* end) { length = static_cast<std::size_t>(end - buffer.data()); }
+    void MakeRoom(std::size_t size);
     // The text of a layout token (a quote, a line end, an indent, a blank).
-    void Layout(int type) { Append(words[type]); }
+    void Layout(int type) { Append(layout[type]); }
     void PassOn();
 
-    CTokenStream& stream;
-    const std::string_view* words; // the fixed text of each token type
+    CTokenStream* stream; // none: the text is kept
+    const CSlotText* words; // each token type's word and blank, and a lone blank
+    const std::string_view* layout; // the text of each token type, and none
+    const CSlotText* lineBreaks; // a line end with no indent, one, two...
     int written = 0;
+    // The text not passed on yet in its first `length` characters; room for
+    // `capacity` characters, and for the NUL the stream needs after them.
+    std::string buffer;
     std::size_t length = 0;
-    std::unique_ptr<char[]> piece; // kPieceSize and the NUL the stream needs
+    std::size_t capacity = 0;
 };

@@ -12,3 +12,20 @@ void* AllocateValue(std::size_t size);
 // Gives back what AllocateValue answered for the same size.
 void FreeValue(void* block, std::size_t size);
 
+// Takes arrays (a list's items) from the value pool, like the values they
+// hold: a record's list of a few items costs no heap call either.
+template <class T>
+struct CValuePoolAllocator {
+    using value_type = T;
+
+    CValuePoolAllocator() = default;
+    template <class U>
+    CValuePoolAllocator(const CValuePoolAllocator<U>& /*other*/)
+    {
+    }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateValue(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) { FreeValue(block, count * sizeof(T)); }
+
+    friend bool operator==(const CValuePoolAllocator& /*a*/, const CValuePoolAllocator& /*b*/) { return true; }
+};
