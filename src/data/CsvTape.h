@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/CsvFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The answers a loader got from one pass over a table, read by read, so that
+// a later load of the same bytes takes them again without parsing the text.
+// A loader whose choice of the next read depends only on the answers asks
+// the same reads in the same order, and so gets the values and successes the
+// file gave it.
+class CCsvTape {
+public:
+    // Reads go to file from now on, and each answer is written on the tape
+    // (whose earlier answers are dropped).
+    void StartRecording(CCsvFile& file);
+    // Reads take the answers from the tape, from its first on.
+    void StartReplay();
+
+    // CCsvFile's reads. A text stays valid until the next read.
+    bool ReadInt(int& value);
+    bool ReadFloat(float& value);
+    bool ReadField(const char*& text);
+    bool SkipLines(int n);
+
+private:
+    struct CAnswer {
+        std::int32_t value; // the number, the float's bits or where the text starts
+        bool ok;
+    };
+
+    void Put(bool ok, std::int32_t value);
+    // The next answer; past the end, an answer of false.
+    CAnswer Take();
+
+    CCsvFile* file = nullptr;
+    std::vector<CAnswer> answers;
+    std::string texts; // every text read, each ended by a NUL
+    std::size_t next = 0;
+    char field[CCsvFile::kNumberFieldSize];
+};
