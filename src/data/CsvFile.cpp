@@ -38,13 +38,11 @@ bool CCsvFile::FillBlock()
     return filled > 0;
 }
 
-std::string CCsvFile::ReadRest()
+void CCsvFile::ReadRest(std::string& bytes)
 {
-    std::string bytes;
     do
         bytes.append(reinterpret_cast<const char*>(block) + next, filled - next);
     while (FillBlock());
-    return bytes;
 }
 
 int CCsvFile::PeekByte()

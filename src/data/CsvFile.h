@@ -28,9 +28,9 @@ public:
 
     bool IsOpen() const { return file != nullptr || memory != nullptr; }
 
-    // The bytes not read yet, exactly as they are; the reader is at the end
-    // afterwards.
-    std::string ReadRest();
+    // Appends the bytes not read yet, exactly as they are, to bytes; the
+    // reader is at the end afterwards.
+    void ReadRest(std::string& bytes);
 
     // Reads the next field into buffer (capacity bytes of room), always
     // NUL-terminated; a longer field is cut and the rest of it consumed.

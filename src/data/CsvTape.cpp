@@ -1,7 +1,5 @@
 #include "data/CsvTape.h"
 
-#include <bit>
-
 void CCsvTape::StartRecording(CCsvFile& csv)
 {
     file = &csv;
@@ -20,58 +18,32 @@ void CCsvTape::Put(bool ok, std::int32_t value)
     answers.push_back({value, ok});
 }
 
-CCsvTape::CAnswer CCsvTape::Take()
+bool CCsvTape::RecordInt(int& value)
 {
-    return next < answers.size() ? answers[next++] : CAnswer{0, false};
+    const bool ok = file->ReadInt(value);
+    Put(ok, value);
+    return ok;
 }
 
-bool CCsvTape::ReadInt(int& value)
+bool CCsvTape::RecordFloat(float& value)
 {
-    if (file != nullptr) {
-        const bool ok = file->ReadInt(value);
-        Put(ok, value);
-        return ok;
-    }
-    const CAnswer answer = Take();
-    if (answer.ok)
-        value = answer.value;
-    return answer.ok;
+    const bool ok = file->ReadFloat(value);
+    Put(ok, std::bit_cast<std::int32_t>(value));
+    return ok;
 }
 
-bool CCsvTape::ReadFloat(float& value)
+bool CCsvTape::RecordField(const char*& text)
 {
-    if (file != nullptr) {
-        const bool ok = file->ReadFloat(value);
-        Put(ok, std::bit_cast<std::int32_t>(value));
-        return ok;
-    }
-    const CAnswer answer = Take();
-    if (answer.ok)
-        value = std::bit_cast<float>(answer.value);
-    return answer.ok;
+    const bool ok = file->ReadField(field);
+    Put(ok, static_cast<std::int32_t>(texts.size()));
+    texts.append(field).push_back('\0');
+    text = field;
+    return ok;
 }
 
-bool CCsvTape::ReadField(const char*& text)
+bool CCsvTape::RecordSkip(int n)
 {
-    if (file != nullptr) {
-        const bool ok = file->ReadField(field);
-        Put(ok, static_cast<std::int32_t>(texts.size()));
-        texts.append(field).push_back('\0');
-        text = field;
-        return ok;
-    }
-    const bool onTape = next < answers.size();
-    const CAnswer answer = Take();
-    text = onTape ? texts.data() + answer.value : "";
-    return answer.ok;
-}
-
-bool CCsvTape::SkipLines(int n)
-{
-    if (file != nullptr) {
-        const bool ok = file->SkipLines(n);
-        Put(ok, 0);
-        return ok;
-    }
-    return Take().ok;
+    const bool ok = file->SkipLines(n);
+    Put(ok, 0);
+    return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "data/CsvFile.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,11 +21,36 @@ public:
     // Reads take the answers from the tape, from its first on.
     void StartReplay();
 
-    // CCsvFile's reads. A text stays valid until the next read.
-    bool ReadInt(int& value);
-    bool ReadFloat(float& value);
-    bool ReadField(const char*& text);
-    bool SkipLines(int n);
+    // CCsvFile's reads. A text stays valid until the next read. (Replaying
+    // is inline: a load replays tens of thousands of answers.)
+    bool ReadInt(int& value)
+    {
+        if (file != nullptr)
+            return RecordInt(value);
+        const CAnswer answer = Take();
+        if (answer.ok)
+            value = answer.value;
+        return answer.ok;
+    }
+    bool ReadFloat(float& value)
+    {
+        if (file != nullptr)
+            return RecordFloat(value);
+        const CAnswer answer = Take();
+        if (answer.ok)
+            value = std::bit_cast<float>(answer.value);
+        return answer.ok;
+    }
+    bool ReadField(const char*& text)
+    {
+        if (file != nullptr)
+            return RecordField(text);
+        const bool onTape = next < answers.size();
+        const CAnswer answer = Take();
+        text = onTape ? texts.data() + answer.value : "";
+        return answer.ok;
+    }
+    bool SkipLines(int n) { return file != nullptr ? RecordSkip(n) : Take().ok; }
 
 private:
     struct CAnswer {
@@ -32,9 +58,13 @@ private:
         bool ok;
     };
 
+    bool RecordInt(int& value);
+    bool RecordFloat(float& value);
+    bool RecordField(const char*& text);
+    bool RecordSkip(int n);
     void Put(bool ok, std::int32_t value);
     // The next answer; past the end, an answer of false.
-    CAnswer Take();
+    CAnswer Take() { return next < answers.size() ? answers[next++] : CAnswer{0, false}; }
 
     CCsvFile* file = nullptr;
     std::vector<CAnswer> answers;

@@ -178,6 +178,7 @@ bool ReadRow(CCsvTape& tape, CProvince& province)
 struct CLastRead {
     std::optional<std::string> bytes;
     CCsvTape tape;
+    std::string reading; // this load's bytes, kept with their room for the next
 };
 
 CLastRead& LastRead()
@@ -197,12 +198,15 @@ CCsvTape& PrepareTape(CCsvFile& file, std::optional<CCsvFile>& text)
         last.tape.StartRecording(file);
         return last.tape;
     }
-    std::string bytes = file.ReadRest();
-    if (last.bytes == bytes) {
+    last.reading.clear();
+    file.ReadRest(last.reading);
+    if (last.bytes == last.reading) {
         last.tape.StartReplay();
         return last.tape;
     }
-    last.bytes = std::move(bytes);
+    if (!last.bytes)
+        last.bytes.emplace();
+    last.bytes->swap(last.reading);
     last.tape.StartRecording(text.emplace(*last.bytes));
     return last.tape;
 }

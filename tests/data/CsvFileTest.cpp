@@ -283,10 +283,15 @@ TEST(CsvFile, TextInMemoryReadsAsTheFileDoesAndTheRestComesBackUnchanged)
     // The bytes after what was read, as they are: no line end is folded.
     EXPECT_TRUE(file.Rewind());
     EXPECT_TRUE(file.ReadField(buffer));
-    EXPECT_EQ(file.ReadRest(), text.substr(2));
-    EXPECT_EQ(file.ReadRest(), "");
+    std::string rest = "kept:";
+    file.ReadRest(rest);
+    EXPECT_EQ(rest, "kept:" + text.substr(2));
+    file.ReadRest(rest);
+    EXPECT_EQ(rest.size(), text.size() + 3); // nothing more
     EXPECT_FALSE(file.ReadField(buffer));
-    EXPECT_EQ(memory.ReadRest(), text.substr(text.find("3;") + 2));
+    rest.clear();
+    memory.ReadRest(rest);
+    EXPECT_EQ(rest, text.substr(text.find("3;") + 2));
 }
 
 TEST(CsvFile, AMissingFileShowsTheBoxAndReadsAsEmpty)
