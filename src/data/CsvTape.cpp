@@ -47,3 +47,11 @@ bool CCsvTape::RecordSkip(int n)
     Put(ok, 0);
     return ok;
 }
+
+bool CCsvTape::RecordCode(Lookup lookup, int& code)
+{
+    const bool ok = file->ReadField(field);
+    code = lookup(field);
+    Put(ok, code);
+    return ok;
+}

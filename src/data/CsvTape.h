@@ -52,6 +52,20 @@ public:
     }
     bool SkipLines(int n) { return file != nullptr ? RecordSkip(n) : Take().ok; }
 
+    // A field turned into a code by a lookup that gives the same code for
+    // the same text for as long as the program runs (a built-in table): the
+    // tape keeps the code, and a replay does not look the word up again.
+    using Lookup = int (*)(const char*);
+    bool ReadCode(Lookup lookup, int& code)
+    {
+        if (file != nullptr)
+            return RecordCode(lookup, code);
+        const bool onTape = next < answers.size();
+        const CAnswer answer = Take();
+        code = onTape ? answer.value : lookup("");
+        return answer.ok;
+    }
+
 private:
     struct CAnswer {
         std::int32_t value; // the number, the float's bits or where the text starts
@@ -62,6 +76,7 @@ private:
     bool RecordFloat(float& value);
     bool RecordField(const char*& text);
     bool RecordSkip(int n);
+    bool RecordCode(Lookup lookup, int& code);
     void Put(bool ok, std::int32_t value);
     // The next answer; past the end, an answer of false.
     CAnswer Take() { return next < answers.size() ? answers[next++] : CAnswer{0, false}; }

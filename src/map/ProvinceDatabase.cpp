@@ -69,6 +69,13 @@ public:
         alive = tape.ReadField(text) && alive;
         return text;
     }
+    // A word of the row as the code a built-in table gives it.
+    int Code(CCsvTape::Lookup lookup)
+    {
+        int code = 0;
+        alive = tape.ReadCode(lookup, code) && alive;
+        return code;
+    }
     void SkipRestOfLine() { tape.SkipLines(1); }
     bool Alive() const { return alive; }
 
@@ -104,8 +111,8 @@ bool ReadRow(CCsvTape& tape, CProvince& province)
     province.SetIdentifier(CIdentifier{kProvinceIdentifierType, id});
     province.SetName(row.Text());
     row.Text(); // not used
-    province.religion = province.defaultReligion = ProvinceDatabase::ReligionFromWord(row.Text());
-    province.culture = province.defaultCulture = CultureIndex(row.Text());
+    province.religion = province.defaultReligion = row.Code(ProvinceDatabase::ReligionFromWord);
+    province.culture = province.defaultCulture = row.Code(CultureIndex);
     province.column6 = row.Int();
     province.column7 = row.Int();
     province.column8 = row.Int();
@@ -122,7 +129,7 @@ bool ReadRow(CCsvTape& tape, CProvince& province)
     province.terrain = province.defaultTerrain = terrain;
     province.column15 = row.Int() == 1;
     province.mine = province.defaultMine = row.Int();
-    province.goods = province.defaultGoods = GoodsFromWord(row.Text());
+    province.goods = province.defaultGoods = row.Code(GoodsFromWord);
     province.column18 = row.Int() == 1;
     province.column19 = row.Int();
     province.wilderness = row.Int();
@@ -162,9 +169,9 @@ bool ReadRow(CCsvTape& tape, CProvince& province)
             province.AddDecoration(a, b, c);
     }
 
-    province.area = FindArea(row.Text());
-    province.region = FindRegion(row.Text());
-    province.continent = FindContinent(row.Text());
+    province.area = row.Code(FindArea);
+    province.region = row.Code(FindRegion);
+    province.continent = row.Code(FindContinent);
     province.SetDatabaseCityName(row.Text());
     for (int& linked : province.linkedProvinces)
         linked = row.Int();

@@ -79,4 +79,33 @@ TEST(CsvTape, ReadsPastTheRecordedAnswersAnswerFalse)
     EXPECT_STREQ(field, "");
 }
 
+int lookups = 0;
+int LengthCode(const char* text)
+{
+    ++lookups;
+    return static_cast<int>(std::string(text).size()) * 10;
+}
+
+TEST(CsvTape, ACodeIsLookedUpWhenRecordedAndReplayedAsIt)
+{
+    CCsvFile csv{std::string_view("abc;de")};
+    CCsvTape tape;
+    tape.StartRecording(csv);
+    int code = -1;
+    EXPECT_TRUE(tape.ReadCode(LengthCode, code));
+    EXPECT_EQ(code, 30);
+    EXPECT_FALSE(tape.ReadCode(LengthCode, code)); // the end of the text ended the field
+    EXPECT_EQ(code, 20);
+    EXPECT_EQ(lookups, 2);
+
+    tape.StartReplay();
+    EXPECT_TRUE(tape.ReadCode(LengthCode, code));
+    EXPECT_EQ(code, 30);
+    EXPECT_FALSE(tape.ReadCode(LengthCode, code));
+    EXPECT_EQ(code, 20);
+    EXPECT_EQ(lookups, 2);
+    EXPECT_FALSE(tape.ReadCode(LengthCode, code)); // past the tape: the code of no text
+    EXPECT_EQ(code, 0);
+}
+
 } // namespace
