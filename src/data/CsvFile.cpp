@@ -14,7 +14,7 @@ CCsvFile::CCsvFile(const char* path)
         CriticalError("excel file not found\n");
 }
 
-CCsvFile::CCsvFile(std::string_view bytes) : memory(bytes.data()), memorySize(bytes.size()) {}
+CCsvFile::CCsvFile(std::string_view bytes) : inMemory(true), memory(bytes.data()), memorySize(bytes.size()) {}
 
 CCsvFile::~CCsvFile()
 {
@@ -30,9 +30,10 @@ bool CCsvFile::FillBlock()
     filled = 0;
     if (file != nullptr) {
         filled = std::fread(block, 1, kBlockSize, file);
-    } else if (memory != nullptr) {
+    } else if (inMemory) {
         filled = std::min(kBlockSize, memorySize - memoryTaken);
-        std::memcpy(block, memory + memoryTaken, filled);
+        if (filled > 0)
+            std::memcpy(block, memory + memoryTaken, filled);
         memoryTaken += filled;
     }
     return filled > 0;
@@ -153,7 +154,7 @@ bool CCsvFile::Rewind()
     recordEnded = false;
     next = filled = 0;
     memoryTaken = 0;
-    if (memory != nullptr)
+    if (inMemory)
         return true;
     if (file == nullptr)
         return false;

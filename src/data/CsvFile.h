@@ -26,7 +26,7 @@ public:
     CCsvFile(const CCsvFile&) = delete;
     CCsvFile& operator=(const CCsvFile&) = delete;
 
-    bool IsOpen() const { return file != nullptr || memory != nullptr; }
+    bool IsOpen() const { return file != nullptr || inMemory; }
 
     // Appends the bytes not read yet, exactly as they are, to bytes; the
     // reader is at the end afterwards.
@@ -81,6 +81,7 @@ private:
 
     std::FILE* file = nullptr;
     // The text in memory and how much of it the blocks have taken.
+    bool inMemory = false;
     const char* memory = nullptr;
     std::size_t memorySize = 0;
     std::size_t memoryTaken = 0;

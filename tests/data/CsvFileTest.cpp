@@ -292,6 +292,13 @@ TEST(CsvFile, TextInMemoryReadsAsTheFileDoesAndTheRestComesBackUnchanged)
     rest.clear();
     memory.ReadRest(rest);
     EXPECT_EQ(rest, text.substr(text.find("3;") + 2));
+
+    // No text at all is an open, empty table.
+    CCsvFile none{std::string_view()};
+    EXPECT_TRUE(none.IsOpen());
+    EXPECT_FALSE(none.ReadField(buffer));
+    EXPECT_STREQ(buffer, "");
+    EXPECT_TRUE(none.Rewind());
 }
 
 TEST(CsvFile, AMissingFileShowsTheBoxAndReadsAsEmpty)
