@@ -3,6 +3,9 @@
 #include "base/CriticalError.h"
 #include "base/Numbers.h"
 
+#include <algorithm>
+#include <cstring>
+
 CCsvFile::CCsvFile(const char* path)
 {
     // Binary mode: line ends are folded here, the same on every platform.
@@ -10,6 +13,8 @@ CCsvFile::CCsvFile(const char* path)
     if (file == nullptr)
         CriticalError("excel file not found\n");
 }
+
+CCsvFile::CCsvFile(std::string_view bytes) : inMemory(true), memory(bytes.data()), memorySize(bytes.size()) {}
 
 CCsvFile::~CCsvFile()
 {
@@ -22,8 +27,23 @@ CCsvFile::~CCsvFile()
 bool CCsvFile::FillBlock()
 {
     next = 0;
-    filled = file != nullptr ? std::fread(block, 1, kBlockSize, file) : 0;
+    filled = 0;
+    if (file != nullptr) {
+        filled = std::fread(block, 1, kBlockSize, file);
+    } else if (inMemory) {
+        filled = std::min(kBlockSize, memorySize - memoryTaken);
+        if (filled > 0)
+            std::memcpy(block, memory + memoryTaken, filled);
+        memoryTaken += filled;
+    }
     return filled > 0;
+}
+
+void CCsvFile::ReadRest(std::string& bytes)
+{
+    do
+        bytes.append(reinterpret_cast<const char*>(block) + next, filled - next);
+    while (FillBlock());
 }
 
 int CCsvFile::PeekByte()
@@ -50,7 +70,7 @@ CCsvFile::Stop CCsvFile::ReadUntil(char* buffer, std::size_t capacity, bool line
 {
     std::size_t length = 0;
     Stop stop = Stop::EndOfFile;
-    if (file != nullptr) {
+    if (IsOpen()) {
         for (;;) {
             const int c = GetChar();
             if (c == EOF)
@@ -133,6 +153,9 @@ bool CCsvFile::Rewind()
 {
     recordEnded = false;
     next = filled = 0;
+    memoryTaken = 0;
+    if (inMemory)
+        return true;
     if (file == nullptr)
         return false;
     std::clearerr(file);

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 // Sequential reader of the game's semicolon-separated tables. Each loader
 // knows its own column layout and pulls the fields in order; the reader knows
@@ -18,11 +20,17 @@ public:
     // first). A file that cannot be opened shows the "excel file not found"
     // box and then reads as empty.
     explicit CCsvFile(const char* path);
+    // Reads text already in memory, which must outlive the reader.
+    explicit CCsvFile(std::string_view text);
     virtual ~CCsvFile();
     CCsvFile(const CCsvFile&) = delete;
     CCsvFile& operator=(const CCsvFile&) = delete;
 
-    bool IsOpen() const { return file != nullptr; }
+    bool IsOpen() const { return file != nullptr || inMemory; }
+
+    // Appends the bytes not read yet, exactly as they are, to bytes; the
+    // reader is at the end afterwards.
+    void ReadRest(std::string& bytes);
 
     // Reads the next field into buffer (capacity bytes of room), always
     // NUL-terminated; a longer field is cut and the rest of it consumed.
@@ -72,6 +80,11 @@ private:
     static constexpr std::size_t kBlockSize = 16384;
 
     std::FILE* file = nullptr;
+    // The text in memory and how much of it the blocks have taken.
+    bool inMemory = false;
+    const char* memory = nullptr;
+    std::size_t memorySize = 0;
+    std::size_t memoryTaken = 0;
     // The last read consumed a line end that no SkipLines has counted yet.
     bool recordEnded = false;
     // The block being read: bytes [next, filled) are still to come.

@@ -1,6 +1,7 @@
 #include "map/ProvinceDatabase.h"
 
 #include "data/CsvFile.h"
+#include "data/CsvTape.h"
 #include "data/CultureTable.h"
 #include "data/GoodsTable.h"
 #include "graphics/ImageCache.h"
@@ -13,6 +14,9 @@
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -45,30 +49,38 @@ const CReligionWord kReligionWords[] = {
 // line, as the table reader does. False once the file has ended.
 class CRowReader {
 public:
-    explicit CRowReader(CCsvFile& csv) : file(csv) {}
+    explicit CRowReader(CCsvTape& answers) : tape(answers) {}
 
     int Int()
     {
         int value = 0;
-        alive = file.ReadInt(value) && alive;
+        alive = tape.ReadInt(value) && alive;
         return value;
     }
     float Float()
     {
         float value = 0.0f;
-        alive = file.ReadFloat(value) && alive;
+        alive = tape.ReadFloat(value) && alive;
         return value;
     }
     const char* Text()
     {
-        alive = file.ReadField(field) && alive;
-        return field;
+        const char* text = "";
+        alive = tape.ReadField(text) && alive;
+        return text;
     }
+    // A word of the row as the code a built-in table gives it.
+    int Code(CCsvTape::Lookup lookup)
+    {
+        int code = 0;
+        alive = tape.ReadCode(lookup, code) && alive;
+        return code;
+    }
+    void SkipRestOfLine() { tape.SkipLines(1); }
     bool Alive() const { return alive; }
 
 private:
-    CCsvFile& file;
-    char field[CCsvFile::kNumberFieldSize];
+    CCsvTape& tape;
     bool alive = true;
 };
 
@@ -84,23 +96,23 @@ void ReadPosition(CRowReader& row, const CProvince& province, int (&position)[2]
 }
 
 // Fills record r from one row; false when the file ended before the row did.
-bool ReadRow(CCsvFile& file, CProvince& province)
+bool ReadRow(CCsvTape& tape, CProvince& province)
 {
-    CRowReader row(file);
+    CRowReader row(tape);
     const int id = row.Int();
     if (!row.Alive())
         return false; // the file ended before this row: the record keeps its reset state
     if (!IsProvinceId(id)) {
         DebugTraceF("province database: row id %d is not a province id; the row is passed over", id);
-        file.SkipLines(1);
+        row.SkipRestOfLine();
         return row.Alive();
     }
     province.id = id;
     province.SetIdentifier(CIdentifier{kProvinceIdentifierType, id});
     province.SetName(row.Text());
     row.Text(); // not used
-    province.religion = province.defaultReligion = ProvinceDatabase::ReligionFromWord(row.Text());
-    province.culture = province.defaultCulture = CultureIndex(row.Text());
+    province.religion = province.defaultReligion = row.Code(ProvinceDatabase::ReligionFromWord);
+    province.culture = province.defaultCulture = row.Code(CultureIndex);
     province.column6 = row.Int();
     province.column7 = row.Int();
     province.column8 = row.Int();
@@ -117,7 +129,7 @@ bool ReadRow(CCsvFile& file, CProvince& province)
     province.terrain = province.defaultTerrain = terrain;
     province.column15 = row.Int() == 1;
     province.mine = province.defaultMine = row.Int();
-    province.goods = province.defaultGoods = GoodsFromWord(row.Text());
+    province.goods = province.defaultGoods = row.Code(GoodsFromWord);
     province.column18 = row.Int() == 1;
     province.column19 = row.Int();
     province.wilderness = row.Int();
@@ -157,14 +169,53 @@ bool ReadRow(CCsvFile& file, CProvince& province)
             province.AddDecoration(a, b, c);
     }
 
-    province.area = FindArea(row.Text());
-    province.region = FindRegion(row.Text());
-    province.continent = FindContinent(row.Text());
+    province.area = row.Code(FindArea);
+    province.region = row.Code(FindRegion);
+    province.continent = row.Code(FindContinent);
     province.SetDatabaseCityName(row.Text());
     for (int& linked : province.linkedProvinces)
         linked = row.Int();
-    file.SkipLines(1);
+    row.SkipRestOfLine();
     return row.Alive();
+}
+
+// The bytes of the file last read and what its rows asked of it. Every Open
+// loads the database again; a file whose bytes have not changed since gives
+// its answers from the tape instead of being parsed again.
+struct CLastRead {
+    std::optional<std::string> bytes;
+    CCsvTape tape;
+    std::string reading; // this load's bytes, kept with their room for the next
+};
+
+CLastRead& LastRead()
+{
+    static CLastRead last;
+    return last;
+}
+
+// Makes the tape answer this load's reads: replayed when the file's bytes
+// are the ones last read, else recorded from them (text then holds the
+// bytes being read). A missing file is recorded as such and kept for no one.
+CCsvTape& PrepareTape(CCsvFile& file, std::optional<CCsvFile>& text)
+{
+    CLastRead& last = LastRead();
+    if (!file.IsOpen()) {
+        last.bytes.reset();
+        last.tape.StartRecording(file);
+        return last.tape;
+    }
+    last.reading.clear();
+    file.ReadRest(last.reading);
+    if (last.bytes == last.reading) {
+        last.tape.StartReplay();
+        return last.tape;
+    }
+    if (!last.bytes)
+        last.bytes.emplace();
+    last.bytes->swap(last.reading);
+    last.tape.StartRecording(text.emplace(*last.bytes));
+    return last.tape;
 }
 
 } // namespace
@@ -191,9 +242,11 @@ bool ProvinceDatabase::Load()
         }
     }
     CCsvFile file(ResolveDataPath(kFileName).c_str());
-    bool complete = file.IsOpen() && file.SkipLines(1);
+    std::optional<CCsvFile> text;
+    CCsvTape& rows = PrepareTape(file, text);
+    bool complete = file.IsOpen() && rows.SkipLines(1);
     for (int id = 0; complete && id < kProvinceCount; ++id) {
-        if (!ReadRow(file, *GetProvince(id)))
+        if (!ReadRow(rows, *GetProvince(id)))
             complete = id == kProvinceCount - 1; // the last row may end the file
     }
     if (!complete)

@@ -10,6 +10,8 @@ public:
     static constexpr const char* kFileName = "db\\province.csv";
 
     // Resets every record's scenario state and fills its database fields.
+    // A file whose bytes are those of the last load is not parsed again: the
+    // answers its rows got then are replayed through the same row reading.
     // False when the file is missing or has fewer than 1615 rows (the editor
     // cannot work without them); the records then keep their reset state.
     static bool Load();

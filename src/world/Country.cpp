@@ -36,7 +36,8 @@ CCountry::CCountry(int countryId)
 
 CCountry::~CCountry()
 {
-    ForgetCountryInProvinces(this);
+    if (!provincesLetGo)
+        ForgetCountryInProvinces(this);
     cities.DeleteAll();
     tradingPosts.DeleteAll();
 }

@@ -49,6 +49,10 @@ public:
 
     int Id() const { return identifier.id; }
 
+    // Set when the provinces have already let go of the country (the whole
+    // table goes at once), so that its destructor need not look again.
+    bool provincesLetGo = false;
+
     // The fields of a country block after its tag, up to and including the
     // closing brace: 0 there, -1 at the end of the file. A refused field is
     // reported and passed over with its value, and reading goes on with the

@@ -4,9 +4,11 @@
 #include "data/CountryDatabase.h"
 #include "data/Religion.h"
 #include "world/City.h"
+#include "world/ProvinceTable.h"
 #include "world/TradingPost.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,8 +46,18 @@ CCountry* CreateCountry(int countryId)
 
 void DestroyCountries()
 {
-    for (int id = 0; id < kCountrySlotCount; ++id)
+    // The provinces let go of every country in one pass, not one per country.
+    std::vector<const CCountry*> countries;
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        if (Slots()[id])
+            countries.push_back(Slots()[id].get());
+    }
+    ForgetCountriesInProvinces(countries);
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        if (Slots()[id])
+            Slots()[id]->provincesLetGo = true;
         Slots()[id].reset();
+    }
 }
 
 bool DestroyCountry(int countryId)

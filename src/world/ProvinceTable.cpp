@@ -7,6 +7,9 @@
 #include "script/KeywordTable.h"
 #include "script/TokenStream.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Never freed: settlements and countries destroyed while the program exits
@@ -77,6 +80,24 @@ void ForgetCountryInProvinces(const CCountry* country)
         if (province.owner == country)
             province.owner = nullptr;
         if (province.controller == country)
+            province.controller = nullptr;
+    }
+}
+
+void ForgetCountriesInProvinces(std::span<const CCountry* const> countries)
+{
+    if (Records() == nullptr)
+        return;
+    std::vector<const CCountry*> going(countries.begin(), countries.end());
+    std::sort(going.begin(), going.end());
+    const auto isGoing = [&going](const CCountry* country) {
+        return country != nullptr && std::binary_search(going.begin(), going.end(), country);
+    };
+    for (int id = 0; id < kProvinceRecordCount; ++id) {
+        CProvince& province = Records()[id];
+        if (isGoing(province.owner))
+            province.owner = nullptr;
+        if (isGoing(province.controller))
             province.controller = nullptr;
     }
 }

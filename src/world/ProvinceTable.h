@@ -2,6 +2,8 @@
 
 #include "world/ProvinceIds.h"
 
+#include <span>
+
 class CCountry;
 class CProvince;
 class CTokenStream;
@@ -31,6 +33,8 @@ void ClearProvinceTradeLinks();
 
 // Provinces owned or controlled by a country that is going away lose it.
 void ForgetCountryInProvinces(const CCountry* country);
+// The same for many countries at once, in one pass over the provinces.
+void ForgetCountriesInProvinces(std::span<const CCountry* const> countries);
 
 // The top-level "province = {" block: its first field must be the id, then
 // the record of that id reads the rest. A block that does not start with an

@@ -248,6 +248,59 @@ TEST_P(CsvFileTest, BinaryBytesStayInTheirFieldAndNothingRunsOver)
 
 INSTANTIATE_FOR_BOTH_LINE_ENDS(CsvFileTest);
 
+// Every field up to and including the first read that answers false.
+std::vector<CField> EveryField(CCsvFile& csv)
+{
+    std::vector<CField> fields;
+    char buffer[64];
+    do {
+        const bool result = csv.ReadField(buffer);
+        fields.push_back({buffer, result});
+    } while (fields.back().result);
+    return fields;
+}
+
+TEST(CsvFile, TextInMemoryReadsAsTheFileDoesAndTheRestComesBackUnchanged)
+{
+    // Several blocks long, with CR LF pairs and lone CRs.
+    std::string text;
+    for (int i = 0; i < 30000; ++i)
+        text += std::to_string(i) + ";" + std::string(static_cast<std::size_t>(i % 9), 'y') +
+                (i % 4 == 0 ? "\r" : "") + "\r\n";
+    CTempDir dir;
+    CCsvFile file(dir.Write("t.csv", text).c_str());
+    CCsvFile memory{std::string_view(text)};
+    EXPECT_TRUE(memory.IsOpen());
+    const std::vector<CField> fields = EveryField(file);
+    EXPECT_EQ(fields.size(), 60001u);
+    EXPECT_EQ(EveryField(memory), fields);
+    EXPECT_TRUE(memory.Rewind());
+    EXPECT_TRUE(memory.SkipLines(3));
+    char buffer[8];
+    EXPECT_TRUE(memory.ReadField(buffer));
+    EXPECT_STREQ(buffer, "3");
+
+    // The bytes after what was read, as they are: no line end is folded.
+    EXPECT_TRUE(file.Rewind());
+    EXPECT_TRUE(file.ReadField(buffer));
+    std::string rest = "kept:";
+    file.ReadRest(rest);
+    EXPECT_EQ(rest, "kept:" + text.substr(2));
+    file.ReadRest(rest);
+    EXPECT_EQ(rest.size(), text.size() + 3); // nothing more
+    EXPECT_FALSE(file.ReadField(buffer));
+    rest.clear();
+    memory.ReadRest(rest);
+    EXPECT_EQ(rest, text.substr(text.find("3;") + 2));
+
+    // No text at all is an open, empty table.
+    CCsvFile none{std::string_view()};
+    EXPECT_TRUE(none.IsOpen());
+    EXPECT_FALSE(none.ReadField(buffer));
+    EXPECT_STREQ(buffer, "");
+    EXPECT_TRUE(none.Rewind());
+}
+
 TEST(CsvFile, AMissingFileShowsTheBoxAndReadsAsEmpty)
 {
     CRecordingPlatform platform;

@@ -142,6 +142,71 @@ TEST_F(ProvinceDatabaseTest, ShortMissingOrOddFilesAreRefused)
     EXPECT_NE(platform.Texts()[0].find("excel file not found"), std::string::npos);
 }
 
+// Every database field of every record, and its neighbours and decorations.
+std::string Records()
+{
+    std::string text;
+    for (int id = 0; id < 1619; ++id) {
+        const CProvince& p = *GetProvince(id);
+        text += std::to_string(p.id) + p.name + "|" + p.cityName;
+        for (int value : {p.religion, p.culture, p.column6, p.column10, int(p.column11), p.manpower, p.income,
+                          p.terrain, p.mine, p.goods, p.wilderness, p.natives, p.negotiation, p.tolerance,
+                          p.centre[0], p.centre[1], p.armyPositionCopy[1], p.fleetPosition[0], p.portPosition[1],
+                          p.portSeaZone, p.area, p.region, p.continent, p.linkedProvinces[2], p.spriteCount,
+                          int(p.neighbours.size()), int(p.hasStrait), int(p.visible), p.identifier.id})
+            text += ";" + std::to_string(value);
+        text += ";" + std::to_string(p.ferocity) + ";" + std::to_string(p.efficiency);
+        for (const auto& sprite : p.sprites)
+            text += ";" + std::string(sprite->Name()) + "@" + std::to_string(sprite->GetPosition().x);
+        text += "\n";
+    }
+    return text;
+}
+
+TEST_F(ProvinceDatabaseTest, ReadingTheSameFileAgainGivesWhatTheFirstReadGaveAndAnEditIsRead)
+{
+    ProvinceRecordsForMap().SetBoundingBox(10, {100, 200, 301, 401});
+    std::map<int, std::string> rows;
+    rows[10] = Row(10, "orthodox", "WINE", "0;0;0;0;7;8;0;0", "5;6;1;-1;0;0;9;10;2;-1;0;0", "#N/A", 2) + ";1.5;2";
+    rows[20] = "20;Short;x";   // takes the rest of its fields from the next line
+    rows[30] = Row(1700, "catholic", "GRAI", "0;0;0;0;0;0;0;0", "-1;0;0;-1;0;0;-1;0;0;-1;0;0", "#N/A");
+    const std::string text = Database(rows);
+    ASSERT_TRUE(Load(text));
+    const std::string first = Records();
+    ASSERT_NE(first.find("Row10"), std::string::npos);
+
+    // What a scenario changed is put back, and the map is asked again.
+    GetProvince(10)->SetName("Changed");
+    GetProvince(10)->religion = 0;
+    GetProvince(10)->ClearDecorations();
+    ASSERT_TRUE(ProvinceDatabase::Load());
+    EXPECT_EQ(Records(), first);
+    ProvinceRecordsForMap().SetBoundingBox(10, {0, 0, 40, 60});
+    ASSERT_TRUE(ProvinceDatabase::Load());
+    EXPECT_EQ(GetProvince(10)->centre[0], 20);
+    EXPECT_EQ(GetProvince(10)->centre[1], 30);
+    ProvinceRecordsForMap().SetBoundingBox(10, {100, 200, 301, 401});
+
+    // An edit of the same size, in the same instant, is read.
+    std::string edited = text;
+    edited.replace(edited.find("Row10"), 5, "Woe10");
+    ASSERT_TRUE(Load(edited));
+    EXPECT_STREQ(GetProvince(10)->name, "Woe10");
+    EXPECT_STREQ(GetProvince(10)->cityName, "Woe10");
+
+    // A missing file shows its box at every load; the file back reads as before.
+    std::remove((dir.Path() + "/DB/Province.csv").c_str());
+    EXPECT_FALSE(ProvinceDatabase::Load());
+    EXPECT_FALSE(ProvinceDatabase::Load());
+    int boxes = 0;
+    for (const std::string& shown : platform.Texts())
+        boxes += shown.find("excel file not found") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(boxes, 2);
+    EXPECT_STREQ(GetProvince(10)->name, "");
+    ASSERT_TRUE(Load(text));
+    EXPECT_EQ(Records(), first);
+}
+
 TEST_F(ProvinceDatabaseTest, ExtraRecordsGetTheirColours)
 {
     ASSERT_TRUE(Load(Database({})));

@@ -59,11 +59,23 @@ TEST_F(CountryTableTest, ADestroyedCountryLeavesNoPointerBehind)
     post->SetLocation(31);
     owner.tradingPosts.Add(post);
 
+    // A country outside the table is not the table's to let go.
+    CCountry stray(5);
+    GetProvince(40)->owner = &stray;
+    GetProvince(41)->controller = &stray;
+
     DestroyCountries();
     EXPECT_EQ(province.owner, nullptr);
     EXPECT_EQ(province.controller, nullptr);
     EXPECT_EQ(province.city, nullptr);
     EXPECT_EQ(GetProvince(31)->tradingPost, nullptr);
+    EXPECT_EQ(GetProvince(40)->owner, &stray);
+    EXPECT_EQ(GetProvince(41)->controller, &stray);
+
+    // One country destroyed alone lets go of its provinces too.
+    GetProvince(42)->SetOwner(CreateCountry(3));
+    EXPECT_TRUE(DestroyCountry(3));
+    EXPECT_EQ(GetProvince(42)->owner, nullptr);
 }
 
 TEST_F(CountryTableTest, SettlementsAreDetachedFromTheListThatHoldsThem)
