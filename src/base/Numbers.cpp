@@ -21,30 +21,34 @@ bool IsCSpace(unsigned char c)
 // so is 10 to the number of decimals; one division of the two is then the
 // correctly rounded value, the same the full conversion finds. Anything else
 // (more digits, an exponent, no digits at all) answers nothing.
+// The digits from p on, appended to value; p is left after them.
+const char* TakeDigits(const char* p, std::uint64_t& value)
+{
+    // More than 19 digits wrap around; callers refuse that many anyway.
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    return p;
+}
+
 std::optional<double> PlainDecimal(const char* p)
 {
     constexpr int kMaxDigits = 15;
     static constexpr double kPowersOfTen[kMaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::uint64_t digits = 0;
-    int count = 0;
+    const char* end = TakeDigits(p, digits);
+    int count = static_cast<int>(end - p);
     int decimals = 0;
-    bool point = false;
-    for (;; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            if (++count > kMaxDigits)
-                return std::nullopt;
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-            decimals += point ? 1 : 0;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    if (*end == '.') {
+        const char* fraction = end + 1;
+        end = TakeDigits(fraction, digits);
+        decimals = static_cast<int>(end - fraction);
+        count += decimals;
     }
-    if (count == 0 || *p == 'e' || *p == 'E')
+    if (count == 0 || count > kMaxDigits || *end == 'e' || *end == 'E')
         return std::nullopt;
-    return static_cast<double>(digits) / kPowersOfTen[decimals];
+    // Zero, the most common number of all, needs no division.
+    return digits == 0 ? 0.0 : static_cast<double>(digits) / kPowersOfTen[decimals];
 }
 
 } // namespace

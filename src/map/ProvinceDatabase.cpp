@@ -11,6 +11,7 @@
 #include "base/AsciiCase.h"
 #include "base/DataPath.h"
 #include "base/DebugTrace.h"
+#include "base/FileStamp.h"
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
@@ -184,6 +185,7 @@ bool ReadRow(CCsvTape& tape, CProvince& province)
 // its answers from the tape instead of being parsed again.
 struct CLastRead {
     std::optional<std::string> bytes;
+    std::optional<CFileStamp> stamp; // taken right before the bytes were read
     CCsvTape tape;
     std::string reading; // this load's bytes, kept with their room for the next
 };
@@ -197,12 +199,19 @@ CLastRead& LastRead()
 // Makes the tape answer this load's reads: replayed when the file's bytes
 // are the ones last read, else recorded from them (text then holds the
 // bytes being read). A missing file is recorded as such and kept for no one.
-CCsvTape& PrepareTape(CCsvFile& file, std::optional<CCsvFile>& text)
+// A file that the file system vouches for is not even read again.
+CCsvTape& PrepareTape(CCsvFile& file, const std::optional<CFileStamp>& stamp, std::optional<CCsvFile>& text)
 {
     CLastRead& last = LastRead();
     if (!file.IsOpen()) {
         last.bytes.reset();
         last.tape.StartRecording(file);
+        return last.tape;
+    }
+    const bool vouched = last.bytes && stamp && last.stamp && stamp->SurelyUnchangedSince(*last.stamp);
+    last.stamp = stamp;
+    if (vouched) {
+        last.tape.StartReplay();
         return last.tape;
     }
     last.reading.clear();
@@ -241,9 +250,11 @@ bool ProvinceDatabase::Load()
             province->ClearDatabaseFields();
         }
     }
-    CCsvFile file(ResolveDataPath(kFileName).c_str());
+    const std::string path = ResolveDataPath(kFileName);
+    const std::optional<CFileStamp> stamp = CFileStamp::Of(path.c_str()); // before the file is read
+    CCsvFile file(path.c_str());
     std::optional<CCsvFile> text;
-    CCsvTape& rows = PrepareTape(file, text);
+    CCsvTape& rows = PrepareTape(file, stamp, text);
     bool complete = file.IsOpen() && rows.SkipLines(1);
     for (int id = 0; complete && id < kProvinceCount; ++id) {
         if (!ReadRow(rows, *GetProvince(id)))
