@@ -15,7 +15,9 @@ namespace {
 double SquaredDistance(const CProvince& a, const CProvince& b)
 {
     const long long width = kWorldWidth;
-    long long dx = (static_cast<long long>(a.centre[0]) - b.centre[0]) % width;
+    long long dx = static_cast<long long>(a.centre[0]) - b.centre[0];
+    if (dx < -width || dx >= width) // a division only for points off the map
+        dx %= width;
     if (dx < 0)
         dx += width;
     if (width - dx < dx)

@@ -4,6 +4,7 @@
 #include "world/Country.h"
 #include "world/CountryTable.h"
 #include "world/Province.h"
+#include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,9 @@ TEST_F(TradeCentreListTest, ProvincesJoinTheNearestCentre)
         {400, 120, owner, 0, west}, // as near the twin seat: the first listed wins
         {10, 100, owner, 0, east},  // 290 from the west seats, 154 round the seam
         {18900, 100, owner, 4, east},
+        {10 + 2 * kWorldWidth, 100, owner, 0, east}, // database points off the map wrap too
+        {10 - kWorldWidth, 100, owner, 0, east},
+        {18900 - 2 * kWorldWidth, 100, owner, 0, east},
         {400, 120, nullptr, 0, nullptr},
         {400, 120, owner, 5, nullptr}, // water
     };
