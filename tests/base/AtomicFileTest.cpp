@@ -1,12 +1,11 @@
 #include "base/AtomicFile.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
@@ -42,16 +41,10 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile)
     {
         CAtomicFile file(target);
         ASSERT_TRUE(file.IsReady());
-        // Writes past a small size limit fail, as on a full disk.
-        struct rlimit saved;
-        getrlimit(RLIMIT_FSIZE, &saved);
-        struct rlimit small = saved;
-        small.rlim_cur = 64;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool written = file.Write(std::string(1000, 'x'));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        const bool written = [&file] {
+            const CFileSizeLimit smallDisk(64);
+            return file.Write(std::string(1000, 'x'));
+        }();
 
         EXPECT_FALSE(written);
         EXPECT_FALSE(file.Write("more"));

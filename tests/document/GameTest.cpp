@@ -15,15 +15,14 @@
 #include "document/EventStore.h"
 #include "document/ScenarioHeader.h"
 #include "document/SelectableNation.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScenarioFixture.h"
 #include "support/ScriptText.h"
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -465,16 +464,10 @@ TEST_F(GameTest, AFailedSaveLeavesTheOldFileIntact)
     OpenText("globaldata = { emperor = FRA }\n");
     const std::string target = dir.Write("keep.scn", "old content\r\n");
 
-    // Writes past a small size limit fail (as on a full disk).
-    struct rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool result = game.Save(target);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool result = [this, &target] {
+        const CFileSizeLimit smallDisk(64);
+        return game.Save(target);
+    }();
 
     EXPECT_FALSE(result);
     EXPECT_EQ(ReadWholeFile(target), "old content\r\n");
