@@ -79,7 +79,7 @@ const CToken& CTokenStream::Peek()
     return PeekInline();
 }
 
-const CToken& CTokenStream::PeekByCharacter()
+[[gnu::noinline]] const CToken& CTokenStream::PeekByCharacter()
 {
     lexer->lastResult = lexer->ReadTokenByCharacter();
     if (!lexer->lastResult)
@@ -93,7 +93,7 @@ bool CTokenStream::Next()
     return NextInline();
 }
 
-bool CTokenStream::NextOtherwise()
+[[gnu::noinline]] bool CTokenStream::NextOtherwise()
 {
     if (lexer->peeked)
         lexer->peeked = false;
