@@ -30,13 +30,12 @@ public:
     // end (CR LF), the indent and the blank; null for any other type.
     static const char* TokenText(int type);
 
-    // Reads the next physical token into token(). False at the end of the
-    // file (the token is then not meaningful).
-    bool ReadToken();
-    // ReadToken in two halves. The first reads the common tokens straight
-    // over the read buffer and calls no function, so that a caller's path
-    // through it saves no registers; false leaves the token, from its first
-    // byte, to the second, which reads anything.
+    // Read the next physical token into token(), in two halves. The first
+    // reads the common tokens straight over the read buffer and calls no
+    // function, so that a caller's path through it saves no registers; false
+    // leaves the token, from its first byte, to the second, which reads
+    // anything and answers false at the end of the file (the token is then
+    // not meaningful).
     bool ReadBufferedToken();
     bool ReadTokenByCharacter();
 

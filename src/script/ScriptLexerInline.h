@@ -60,11 +60,6 @@ inline void StoreShortText(char* text, const unsigned char* from, int length)
 
 } // namespace ScriptLexing
 
-[[gnu::always_inline]] inline bool CScriptLexer::ReadToken()
-{
-    return ReadBufferedToken() || ReadTokenByCharacter();
-}
-
 [[gnu::always_inline]] inline bool CScriptLexer::ReadBufferedToken()
 {
     using namespace ScriptLexing;
