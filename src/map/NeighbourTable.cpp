@@ -67,11 +67,11 @@ std::span<const NeighbourEntry> CNeighbourTable::EntriesOf(int p) const
     return std::span<const NeighbourEntry>(entries).subspan(first, end - first);
 }
 
-int CNeighbourTable::LeadingCount(std::span<const NeighbourEntry> list, const CMapProvinces& provinces)
+int CNeighbourTable::LeadingCount(std::span<const NeighbourEntry> list, std::span<const int> terrainOf)
 {
     int leading = 0;
     for (const NeighbourEntry& entry : list) {
-        if (provinces.Terrain(static_cast<int>(entry.neighbour)) == kLakeTerrain)
+        if (terrainOf[entry.neighbour] == kLakeTerrain)
             break;
         ++leading;
     }
@@ -80,9 +80,15 @@ int CNeighbourTable::LeadingCount(std::span<const NeighbourEntry> list, const CM
 
 void CNeighbourTable::HandTo(CMapProvinces& provinces) const
 {
+    // Every record's terrain read once, in id order, rather than once for
+    // each entry naming it: the entries name the large records in no order.
+    // Parse keeps every neighbour id inside the records.
+    std::vector<int> terrainOf(kProvinceRecordCount);
+    for (int id = 0; id < kProvinceRecordCount; ++id)
+        terrainOf[static_cast<std::size_t>(id)] = provinces.Terrain(id);
     provinces.SetNeighbours(0, 0, {});
     for (int p = 1; p <= kLastMapProvince; ++p) {
         const std::span<const NeighbourEntry> list = EntriesOf(p);
-        provinces.SetNeighbours(p, LeadingCount(list, provinces), list);
+        provinces.SetNeighbours(p, LeadingCount(list, terrainOf), list);
     }
 }

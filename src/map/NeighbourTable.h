@@ -36,13 +36,13 @@ public:
     // from the neighbours' current terrain.
     void HandTo(CMapProvinces& provinces) const;
 
-    // The number of entries before the first whose neighbour has terrain 6
-    // (all of them when there is none).
-    static int LeadingCount(std::span<const NeighbourEntry> entries, const CMapProvinces& provinces);
-
     void Clear();
 
 private:
+    // The number of entries before the first whose neighbour has terrain 6
+    // (all of them when there is none), given every record's terrain.
+    static int LeadingCount(std::span<const NeighbourEntry> entries, std::span<const int> terrainOf);
+
     std::vector<std::uint32_t> start;
     std::vector<NeighbourEntry> entries;
 };
