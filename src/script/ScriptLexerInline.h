@@ -136,12 +136,26 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
 [[gnu::always_inline]] inline bool CScriptLexer::ReadBufferedWord(const unsigned char* start, const unsigned char* end)
 {
     using namespace ScriptLexing;
-    const unsigned char* p = start;
-    unsigned traits = 0;
-    for (unsigned bits; !((bits = kCharacters.wordTraitsOf[*p]) & kEndsWord); ++p)
-        traits |= bits;
-    const int length = static_cast<int>(p - start);
-    if (p == end || length >= kShortWord || (traits & kHasNul))
+    // One pass over the word, each byte tested against the bits that stop
+    // it: the end of the word or a NUL, and for a word that starts like a
+    // number also the first byte that no number holds. The word then goes
+    // on as a plain word. A NUL leaves the word to the character reader.
+    const unsigned firstBits = kCharacters.wordTraitsOf[*start];
+    unsigned stopBits = kEndsWord | kHasNul | (~firstBits & kNotNumber);
+    std::size_t scanned = 0;
+    unsigned bits;
+    while (!((bits = kCharacters.wordTraitsOf[start[++scanned]]) & stopBits)) {
+    }
+    unsigned traits = firstBits;
+    if (!(bits & kEndsWord)) {
+        traits = kNotNumber;
+        stopBits = kEndsWord | kHasNul;
+        while (!((bits = kCharacters.wordTraitsOf[start[++scanned]]) & stopBits)) {
+        }
+    }
+    const unsigned char* p = start + scanned;
+    const int length = static_cast<int>(scanned);
+    if (p == end || length >= kShortWord || ((firstBits | bits) & kHasNul))
         return false;
     // The byte after the word: punctuation stays for the next token; white
     // space is taken with the word, a line feed (or CR LF) counted, as
