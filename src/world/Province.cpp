@@ -59,7 +59,7 @@ CValue* Yes()
 
 } // namespace
 
-CProvince::CProvince() : knownBy()
+CProvince::CProvince()
 {
     cityName[0] = '\0';
 }
@@ -213,7 +213,7 @@ void CProvince::ClearScenarioState()
     controller = nullptr;
     centreOfTrade = nullptr;
     looted = whiteman = storm = winter = false;
-    std::fill(std::begin(knownBy), std::end(knownBy), false);
+    knownBy.reset();
     revoltRisk = 0;
     nationalism = CDate();
     control = CDate();

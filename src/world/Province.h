@@ -6,6 +6,7 @@
 #include "script/Drawable.h"
 #include "script/IdentifiedObject.h"
 
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -182,7 +183,7 @@ public:
     bool seaNextToLand = false;
 
     // Scenario state.
-    bool knownBy[kCountryIndexCount];
+    std::bitset<kCountryIndexCount> knownBy; // a bit each keeps the records small to walk
     CDate nationalism; // unset while its year is 0
     CDate control;
     bool looted = false;

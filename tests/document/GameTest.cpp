@@ -369,7 +369,7 @@ TEST_F(GameTest, ClearLeavesNothingOfTheScenario)
         const CProvince& p = *GetProvince(id);
         if (p.owner || p.controller || p.city || p.tradingPost || p.looted || p.winter || p.storm || p.whiteman ||
             p.revoltRisk != 0 || !(p.lootedDate == CDate()) || !(p.control == CDate()) ||
-            !(p.nationalism == CDate()) || std::count(std::begin(p.knownBy), std::end(p.knownBy), true) != 0)
+            !(p.nationalism == CDate()) || p.knownBy.any())
             ADD_FAILURE() << "province " << id << " keeps scenario state after Clear";
     }
 }
