@@ -9,9 +9,11 @@
 #include "map/NeighbourTable.h"
 #include "map/ShadeGrid.h"
 #include "base/DataPath.h"
+#include "base/FileStamp.h"
 #include "base/DebugTrace.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -38,15 +40,38 @@ CResult ReadTable(const std::string& name, std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
+namespace {
+
+// The adjacency table as last parsed, with the stamp its file had right
+// before it was read. Every province database load hands the lists out
+// again; a file that the file system vouches for unchanged is not read again.
+struct CLastNeighbourTable {
+    std::optional<CFileStamp> stamp;
+    CNeighbourTable table;
+};
+
+CLastNeighbourTable& LastNeighbourTable()
+{
+    static CLastNeighbourTable last;
+    return last;
+}
+
+} // namespace
+
 CResult LoadNeighbours()
 {
-    std::vector<std::uint8_t> bytes;
-    if (CResult read = ReadTable(kAdjacencyFileName, bytes); !read)
-        return read;
-    CNeighbourTable table;
-    if (CResult parsed = table.Parse(bytes); !parsed)
-        return Traced(kAdjacencyFileName, parsed);
-    table.HandTo(MapProvinces());
+    CLastNeighbourTable& last = LastNeighbourTable();
+    const std::optional<CFileStamp> stamp = CFileStamp::Of(ResolveDataPath(kAdjacencyFileName).c_str());
+    if (!stamp || !last.stamp || !stamp->SurelyUnchangedSince(*last.stamp)) {
+        last.stamp.reset();
+        std::vector<std::uint8_t> bytes;
+        if (CResult read = ReadTable(kAdjacencyFileName, bytes); !read)
+            return read;
+        if (CResult parsed = last.table.Parse(bytes); !parsed)
+            return Traced(kAdjacencyFileName, parsed);
+        last.stamp = stamp;
+    }
+    last.table.HandTo(MapProvinces());
     return CResult::Ok();
 }
 

@@ -122,6 +122,21 @@ TEST_F(MapLoaderTest, NeighboursCanBeLoadedAgainOnceTerrainIsKnown)
     EXPECT_EQ(MapProvinceTable().NeighbourCount(1), 2);
 }
 
+TEST_F(MapLoaderTest, NeighboursLoadedAgainComeFromTheTableAsItIsNow)
+{
+    // The parsed table is kept between loads; a file rewritten right after
+    // the last read, even at the same size, must be read again.
+    fixture.Write(dir);
+    ASSERT_TRUE(Succeeded(LoadMap()));
+    fixture.neighbours[1] = {{3, 1, 0}, {2, 0, 0}};
+    fixture.Write(dir);
+    ASSERT_TRUE(Succeeded(LoadNeighbours()));
+    EXPECT_EQ(MapProvinceTable().NeighbourId(1, 0), 3);
+
+    std::filesystem::remove(dir.Path() + "/map/adjacent.tbl");
+    EXPECT_FALSE(Succeeded(LoadNeighbours()));
+}
+
 TEST_F(MapLoaderTest, AMissingOrShortTableFailsTheLoadAndIsNamed)
 {
     struct Case {
