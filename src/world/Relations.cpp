@@ -65,27 +65,29 @@ CRelation* CRelations::MakeEntry(int countryId) const
 {
     if (countryId < 0 || countryId >= kEntryCount)
         return nullptr;
-    std::unique_ptr<CRelation>& entry = entries[countryId];
-    if (entry == nullptr) {
-        entry = std::make_unique<CRelation>();
+    std::uint16_t& slot = slotOf[countryId];
+    if (slot == 0) {
+        auto entry = std::make_unique<CRelation>();
         entry->owner = owner;
         entry->target = countryId;
         entry->SetValue(0.0f);
+        made.push_back(std::move(entry));
+        slot = static_cast<std::uint16_t>(made.size());
     }
-    return entry.get();
+    return made[slot - 1u].get();
 }
 
 const CRelation* CRelations::Find(int countryId) const
 {
-    return countryId >= 0 && countryId < kEntryCount ? entries[countryId].get() : nullptr;
+    if (countryId < 0 || countryId >= kEntryCount || slotOf[countryId] == 0)
+        return nullptr;
+    return made[slotOf[countryId] - 1u].get();
 }
 
 void CRelations::ClearWarMarks()
 {
-    for (const std::unique_ptr<CRelation>& entry : entries) {
-        if (entry != nullptr)
-            entry->atWar = false;
-    }
+    for (const std::unique_ptr<CRelation>& entry : made)
+        entry->atWar = false;
 }
 
 bool CRelations::IsTrading(int countryId) const

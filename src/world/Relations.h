@@ -2,7 +2,9 @@
 
 #include "world/Relation.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class CCountry;
 class CListValue;
@@ -57,6 +59,10 @@ private:
     int ReadRelation(CTokenStream& stream);
     CRelation* MakeEntry(int countryId) const;
 
-    // Made on first use: an entry is the same whenever it is made.
-    mutable std::unique_ptr<CRelation> entries[kEntryCount];
+    // Made on first use: an entry is the same whenever it is made. A country
+    // holds only a few, so they are kept in the order made and found by id
+    // through slotOf (1 + the index in made; 0 for none): building, clearing
+    // and destroying a country then never walks 340 pointers.
+    mutable std::vector<std::unique_ptr<CRelation>> made;
+    mutable std::uint16_t slotOf[kEntryCount] = {};
 };
