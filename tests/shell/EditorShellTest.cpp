@@ -16,7 +16,7 @@
 #include "world/Diplomacy.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
-#include "support/RecordingEditorMap.h"
+#include "support/StartedEditorShell.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +25,9 @@
 
 namespace {
 
-class EditorShellTest : public testing::Test {
+class EditorShellTest : public testing::Test, protected CStartedEditorShell {
 protected:
-    EditorShellTest()
-    {
-        SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
-        auto fake = std::make_unique<CRecordingEditorMap>(log);
-        map = fake.get();
-        started = shell.Start([&fake] { return std::move(fake); });
-        log.clear();
-    }
-    ~EditorShellTest() override { SetDataDirectory("."); }
+    EditorShellTest() { log.clear(); }
 
     bool Logged(const std::string& entry) const
     {
@@ -45,12 +37,6 @@ protected:
         }
         return false;
     }
-
-    CRecordingPlatform platform;
-    std::vector<std::string> log;
-    CRecordingEditorMap* map = nullptr;
-    CEditorShell shell;
-    bool started = false;
 };
 
 TEST_F(EditorShellTest, StartsWithTheTabsMenuAndDisabledPages)

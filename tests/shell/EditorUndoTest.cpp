@@ -20,7 +20,7 @@
 #include "world/CountryTable.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
-#include "support/RecordingEditorMap.h"
+#include "support/StartedEditorShell.h"
 #include "support/TestFiles.h"
 
 #include <algorithm>
@@ -46,17 +46,8 @@ const char* const kScenario =
 
 // A started editor on the fixture data with a map that answers clicks with
 // a chosen province, and the user's hands.
-class CEditorRig {
+class CEditorRig : public CStartedEditorShell {
 public:
-    CEditorRig()
-    {
-        SetDataDirectory(TARNOWYN_TEST_DATA_DIR);
-        auto fake = std::make_unique<CRecordingEditorMap>(log);
-        map = fake.get();
-        started = shell.Start([&fake] { return std::move(fake); });
-    }
-    ~CEditorRig() { SetDataDirectory("."); }
-
     void Open(const std::string& text = kScenario)
     {
         platform.QueueFileName(dir.Write("undo.scn", text));
@@ -94,12 +85,7 @@ public:
     void Redo() { shell.Window().UserMenu(CEditorShell::CMD_REDO); }
     int Steps() const { return shell.History().UndoCount(); }
 
-    CRecordingPlatform platform;
     CTempDir dir;
-    std::vector<std::string> log;
-    CRecordingEditorMap* map = nullptr;
-    CEditorShell shell;
-    bool started = false;
     int saves = 0;
 };
 
