@@ -38,10 +38,6 @@ CResult ReadTable(const std::string& name, std::vector<std::uint8_t>& bytes)
     return CResult::Ok();
 }
 
-} // namespace
-
-namespace {
-
 // The adjacency table as last parsed, with the stamp its file had right
 // before it was read. Every province database load hands the lists out
 // again; a file that the file system vouches for unchanged is not read again.

@@ -137,9 +137,10 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
 {
     using namespace ScriptLexing;
     // One pass over the word, each byte tested against the bits that stop
-    // it: the end of the word or a NUL, and for a word that starts like a
-    // number also the first byte that no number holds. The word then goes
-    // on as a plain word. A NUL leaves the word to the character reader.
+    // the scan: the end of the word or a NUL, and, while a word that starts
+    // like a number still is one, the first byte that no number holds; the
+    // rest of such a word is then scanned as a plain word's. A NUL leaves
+    // the word to the character reader.
     const unsigned firstBits = kCharacters.wordTraitsOf[*start];
     unsigned stopBits = kEndsWord | kHasNul | (~firstBits & kNotNumber);
     std::size_t scanned = 0;
