@@ -8,6 +8,7 @@
 
 using namespace ScriptLexing;
 
+const unsigned char CScriptLexer::kNoBuffer[1] = {kEndMark};
 
 CScriptLexer::CScriptLexer() = default;
 
@@ -28,7 +29,6 @@ bool CScriptLexer::Open(const char* path, const char* mode)
     token = CToken();
     tokenLength = 0;
     pushback = -1;
-    position = available = 0;
     writing = mode != nullptr && mode[0] == 'w';
     // Both directions use binary mode: reading folds CR LF itself, and
     // writing emits the CR LF of TOKEN_NEWLINE as it stands.
@@ -41,8 +41,11 @@ bool CScriptLexer::Open(const char* path, const char* mode)
     }
     if (file != nullptr && !writing && !buffer)
         buffer = std::make_unique<unsigned char[]>(kBufferSize + kBufferPadding);
-    if (buffer)
+    cursor = limit = kNoBuffer;
+    if (buffer) {
         buffer[0] = kEndMark; // nothing read yet
+        cursor = limit = buffer.get();
+    }
     return file != nullptr;
 }
 
@@ -79,18 +82,19 @@ bool CScriptLexer::Refill()
 {
     if (file == nullptr || writing)
         return false;
-    available = std::fread(buffer.get(), 1, kBufferSize, file);
-    position = 0;
-    buffer[available] = kEndMark;
-    return available > 0;
+    const std::size_t read = std::fread(buffer.get(), 1, kBufferSize, file);
+    buffer[read] = kEndMark;
+    cursor = buffer.get();
+    limit = cursor + read;
+    return read > 0;
 }
 
 int CScriptLexer::FoldCarriageReturn()
 {
-    if (position == available && !Refill())
+    if (cursor == limit && !Refill())
         return '\r';
-    if (buffer[position] == '\n') {
-        ++position;
+    if (*cursor == '\n') {
+        ++cursor;
         return '\n';
     }
     return '\r';

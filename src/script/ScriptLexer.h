@@ -69,9 +69,9 @@ private:
             pushback = -1;
             return c;
         }
-        if (position == available && !Refill())
+        if (cursor == limit && !Refill())
             return EOF;
-        const int c = buffer[position++];
+        const int c = *cursor++;
         if (c == '\r')
             return FoldCarriageReturn();
         return c;
@@ -108,9 +108,13 @@ private:
     // vector, which delays the next token's read of line.
     int tokenLine = 0;
 
+    // A lone end mark, where the reading points while there is no buffer.
+    static const unsigned char kNoBuffer[1];
     std::unique_ptr<unsigned char[]> buffer;
-    std::size_t position = 0;
-    std::size_t available = 0;
+    // The next byte to read and the end of the buffer's data, which the end
+    // mark follows.
+    const unsigned char* cursor = kNoBuffer;
+    const unsigned char* limit = kNoBuffer;
     int pushback = -1;
 };
 

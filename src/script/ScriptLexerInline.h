@@ -69,12 +69,12 @@ inline void StoreShortText(char* text, const unsigned char* from, int length)
     // data ends every word and is not blank, so the word and blank loops need
     // no bound check. Anything else is left, read from its first byte, to
     // ReadTokenByCharacter.
-    if (pushback >= 0 || !buffer)
+    if (pushback >= 0)
         return false;
     for (;;) {
         SkipBufferedBlanks();
-        const unsigned char* start = buffer.get() + position;
-        const unsigned char* end = buffer.get() + available;
+        const unsigned char* start = cursor;
+        const unsigned char* end = limit;
         if (start == end)
             return false;
         const int kind = kCharacters.classOf[*start];
@@ -94,7 +94,7 @@ inline void StoreShortText(char* text, const unsigned char* from, int length)
             StoreShortText(token.text, start, 1);
             tokenLength = 1;
             token.type = kind;
-            ++position;
+            ++cursor;
             return true;
         }
     }
@@ -109,7 +109,7 @@ inline bool CScriptLexer::SkipBufferedComment(const unsigned char* start, const 
         ++p;
     if (p == end)
         return false;
-    position = static_cast<std::size_t>(p + 1 - buffer.get());
+    cursor = p + 1;
     ++line;
     return true;
 }
@@ -129,7 +129,7 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     tokenLength = length;
     tokenLine = line + 1;
     token.type = TOKEN_STRING;
-    position = static_cast<std::size_t>(p + 1 - buffer.get());
+    cursor = p + 1;
     return true;
 }
 
@@ -172,7 +172,7 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     tokenLength = length;
     tokenLine = line + 1;
     line += lines;
-    position = static_cast<std::size_t>(p - buffer.get());
+    cursor = p;
     // The keyword lookup reads the word from the buffer, whose padding it
     // may read past the word, rather than from the text just stored.
     ClassifyPlainWord(reinterpret_cast<const char*>(start), length, traits);
@@ -185,12 +185,12 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     // White space straight over the buffer, up to the end mark; a CR is
     // blank here whether or not a line feed follows, and each line feed
     // counts once.
-    if (pushback >= 0 || !buffer)
+    if (pushback >= 0)
         return;
-    const unsigned char* p = buffer.get() + position;
+    const unsigned char* p = cursor;
     for (unsigned blank; CScriptCharacters::IsBlank(blank = kCharacters.classOf[*p]); ++p)
         line += static_cast<int>(blank - kBlank);
-    position = static_cast<std::size_t>(p - buffer.get());
+    cursor = p;
 }
 
 [[gnu::always_inline]] inline void CScriptLexer::ClassifyPlainWord(const char* word, int length, unsigned traits)
