@@ -42,3 +42,8 @@ bool CFileStamp::SurelyUnchangedSince(const CFileStamp& earlier) const
     const std::int64_t settledBy = earlier.takenNs - kSettledNs;
     return same && earlier.modifiedNs < settledBy && earlier.changedNs < settledBy;
 }
+
+bool SurelyUnchanged(const std::optional<CFileStamp>& now, const std::optional<CFileStamp>& earlier)
+{
+    return now && earlier && now->SurelyUnchangedSince(*earlier);
+}

@@ -24,3 +24,7 @@ struct CFileStamp {
     // time as it was.
     bool SurelyUnchangedSince(const CFileStamp& earlier) const;
 };
+
+// The same for stamps that may be missing: a file with either stamp unknown
+// is never vouched for.
+bool SurelyUnchanged(const std::optional<CFileStamp>& now, const std::optional<CFileStamp>& earlier);

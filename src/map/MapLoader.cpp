@@ -58,7 +58,7 @@ CResult LoadNeighbours()
 {
     CLastNeighbourTable& last = LastNeighbourTable();
     const std::optional<CFileStamp> stamp = CFileStamp::Of(ResolveDataPath(kAdjacencyFileName).c_str());
-    if (!stamp || !last.stamp || !stamp->SurelyUnchangedSince(*last.stamp)) {
+    if (!SurelyUnchanged(stamp, last.stamp)) {
         last.stamp.reset();
         std::vector<std::uint8_t> bytes;
         if (CResult read = ReadTable(kAdjacencyFileName, bytes); !read)

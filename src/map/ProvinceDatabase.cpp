@@ -208,7 +208,7 @@ CCsvTape& PrepareTape(CCsvFile& file, const std::optional<CFileStamp>& stamp, st
         last.tape.StartRecording(file);
         return last.tape;
     }
-    const bool vouched = last.bytes && stamp && last.stamp && stamp->SurelyUnchangedSince(*last.stamp);
+    const bool vouched = last.bytes && SurelyUnchanged(stamp, last.stamp);
     last.stamp = stamp;
     if (vouched) {
         last.tape.StartReplay();
