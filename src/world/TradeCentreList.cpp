@@ -9,24 +9,31 @@
 
 namespace {
 
-// Squared distance between two province centre points; the world wraps
-// east-west, so the distance between x and x' is the shorter way round.
-// Points from the database may lie anywhere, so the sum is taken in double.
-double SquaredDistance(const CProvince& a, const CProvince& b)
+// Squared distance between two centre points; the world wraps east-west, so
+// the distance between x and x' is the shorter way round. Points from the
+// database may lie anywhere, so the sum is taken in double.
+double SquaredDistance(const int (&a)[2], const int (&b)[2])
 {
     const long long width = kWorldWidth;
-    long long dx = static_cast<long long>(a.centre[0]) - b.centre[0];
+    long long dx = static_cast<long long>(a[0]) - b[0];
     if (dx < -width || dx >= width) // a division only for points off the map
         dx %= width;
     if (dx < 0)
         dx += width;
     if (width - dx < dx)
         dx = width - dx;
-    const double dy = static_cast<double>(a.centre[1]) - b.centre[1];
+    const double dy = static_cast<double>(a[1]) - b[1];
     return static_cast<double>(dx) * static_cast<double>(dx) + dy * dy;
 }
 
 } // namespace
+
+// A centre with its seat's point, looked up once for a pass over provinces.
+struct CTradeCentreList::CSeat {
+    int location;
+    int point[2];
+    CTradeCentre* centre;
+};
 
 CTradeCentreList::CTradeCentreList() = default;
 
@@ -108,28 +115,58 @@ bool CTradeCentreList::IsSeat(int provinceId) const
            province->centreOfTrade->location == provinceId;
 }
 
+void CTradeCentreList::AssignProvince(int provinceId)
+{
+    if (!IsProvinceId(provinceId))
+        return;
+    CSeat seats[kCapacity];
+    const int seated = TakeSeats(seats);
+    CProvince& province = *GetProvince(provinceId);
+    province.centreOfTrade = CentreFor(provinceId, province, std::span<const CSeat>(seats, seated));
+}
+
+void CTradeCentreList::AssignAllProvinces()
+{
+    CSeat seats[kCapacity];
+    const std::span<const CSeat> taken(seats, TakeSeats(seats));
+    for (int id = 0; id < kProvinceCount; ++id) {
+        CProvince& province = *GetProvince(id);
+        province.centreOfTrade = CentreFor(id, province, taken);
+    }
+}
+
+int CTradeCentreList::TakeSeats(CSeat (&seats)[kCapacity]) const
+{
+    for (int i = 0; i < count; ++i) {
+        const CProvince& seat = *GetProvince(slots[i]->location);
+        seats[i] = {slots[i]->location, {seat.centre[0], seat.centre[1]}, slots[i].get()};
+    }
+    return count;
+}
+
 // A province trades through the centre whose seat lies nearest on the map
 // (ties go to the centre listed first), not through whichever centre happens
 // to be listed last: that is where its goods would go, and it stays the same
 // however the centres were ordered in the file or by removals. Only owned
 // land provinces trade; a seat always keeps its own centre.
-void CTradeCentreList::AssignProvince(int provinceId)
+CTradeCentre* CTradeCentreList::CentreFor(int provinceId, const CProvince& province, std::span<const CSeat> seats)
 {
-    if (!IsProvinceId(provinceId))
-        return;
-    CProvince& province = *GetProvince(provinceId);
-    if (CTradeCentre* seated = SeatedAt(provinceId)) {
-        province.centreOfTrade = seated;
-        return;
+    for (const CSeat& seat : seats) {
+        if (seat.location == provinceId)
+            return seat.centre;
     }
-    const bool trades = province.owner != nullptr && province.terrain < kFirstWaterTerrain;
-    province.centreOfTrade = trades ? NearestTo(province) : nullptr;
-}
-
-void CTradeCentreList::AssignAllProvinces()
-{
-    for (int id = 0; id < kProvinceCount; ++id)
-        AssignProvince(id);
+    if (province.owner == nullptr || province.terrain >= kFirstWaterTerrain)
+        return nullptr;
+    const CSeat* nearest = nullptr;
+    double best = 0.0;
+    for (const CSeat& seat : seats) {
+        const double distance = SquaredDistance(province.centre, seat.point);
+        if (nearest == nullptr || distance < best) {
+            nearest = &seat;
+            best = distance;
+        }
+    }
+    return nearest != nullptr ? nearest->centre : nullptr;
 }
 
 void CTradeCentreList::RemoveMerchantsOf(int countryId)
@@ -150,20 +187,6 @@ CTradeCentre* CTradeCentreList::SeatedAt(int provinceId) const
             return slots[i].get();
     }
     return nullptr;
-}
-
-CTradeCentre* CTradeCentreList::NearestTo(const CProvince& province) const
-{
-    CTradeCentre* nearest = nullptr;
-    double best = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double distance = SquaredDistance(province, *GetProvince(slots[i]->location));
-        if (nearest == nullptr || distance < best) {
-            nearest = slots[i].get();
-            best = distance;
-        }
-    }
-    return nearest;
 }
 
 bool CTradeCentreList::Holds(const CTradeCentre* centre) const

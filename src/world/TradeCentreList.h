@@ -4,6 +4,7 @@
 #include "world/TradeCentre.h"
 
 #include <memory>
+#include <span>
 
 class CProvince;
 
@@ -55,7 +56,10 @@ public:
     CTradeCentre* SeatedAt(int provinceId) const;
 
 private:
-    CTradeCentre* NearestTo(const CProvince& province) const;
+    struct CSeat;
+    // Fills seats with where each centre sits; answers how many there are.
+    int TakeSeats(CSeat (&seats)[kCapacity]) const;
+    static CTradeCentre* CentreFor(int provinceId, const CProvince& province, std::span<const CSeat> seats);
     bool Holds(const CTradeCentre* centre) const;
 
     std::unique_ptr<CTradeCentre> slots[kCapacity];
