@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/SmallBlockPool.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -17,6 +20,11 @@ public:
         T item;
         Node* prev;
         Node* next;
+
+        // Opening a scenario frees the nodes of every list of the open one
+        // and makes those of the next, by the thousand.
+        static void* operator new(std::size_t size) { return AllocateSmallBlock(size); }
+        static void operator delete(void* block, std::size_t size) { FreeSmallBlock(block, size); }
     };
 
     CObjectList() = default;

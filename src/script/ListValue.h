@@ -1,7 +1,7 @@
 #pragma once
 
 #include "script/Value.h"
-#include "script/ValuePool.h"
+#include "base/SmallBlockPool.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@
 // three items and starts with a pair; otherwise on one line.
 class CListValue : public CCollectionValue {
 public:
-    using CItems = std::vector<CValue*, CValuePoolAllocator<CValue*>>;
+    using CItems = std::vector<CValue*, CSmallBlockAllocator<CValue*>>;
 
     CListValue() : CCollectionValue(VALUE_LIST) {}
     ~CListValue() override;

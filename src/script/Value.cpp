@@ -2,16 +2,16 @@
 
 #include "script/KeywordValue.h"
 #include "script/ScriptWriter.h"
-#include "script/ValuePool.h"
+#include "base/SmallBlockPool.h"
 
 void* CValue::operator new(std::size_t size)
 {
-    return AllocateValue(size);
+    return AllocateSmallBlock(size);
 }
 
 void CValue::operator delete(void* block, std::size_t size)
 {
-    FreeValue(block, size);
+    FreeSmallBlock(block, size);
 }
 
 const char* CValue::GetName()

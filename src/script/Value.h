@@ -39,7 +39,7 @@ public:
     CValue(const CValue&) = delete;
     CValue& operator=(const CValue&) = delete;
 
-    // Values live in the value pool (see ValuePool.h).
+    // Values live in the small-block pool (see SmallBlockPool.h).
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size);
 

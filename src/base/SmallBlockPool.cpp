@@ -1,10 +1,10 @@
-#include "script/ValuePool.h"
+#include "base/SmallBlockPool.h"
 
 #include <new>
 
 namespace {
 
-// Sanitizer builds give each value a heap block of its own, whose life they
+// Sanitizer builds give each object a heap block of its own, whose life they
 // watch.
 #if defined(__SANITIZE_ADDRESS__)
 #define TARNOWYN_POOL_VALUES 0
@@ -18,8 +18,8 @@ namespace {
 #endif
 constexpr bool kPooled = TARNOWYN_POOL_VALUES;
 
-// Values hold numbers, pointers and strings: nothing aligned beyond a
-// pointer, which lets the small ones take less room.
+// Values and list nodes hold numbers, pointers and strings: nothing aligned
+// beyond a pointer, which lets the small ones take less room.
 constexpr std::size_t kGrain = alignof(void*);
 constexpr std::size_t kLargest = 64;
 constexpr std::size_t kBlockSize = 64 * 1024;
@@ -48,7 +48,7 @@ std::size_t SizeClass(std::size_t size)
 
 } // namespace
 
-void* AllocateValue(std::size_t size)
+void* AllocateSmallBlock(std::size_t size)
 {
     if (!kPooled || size > kLargest)
         return ::operator new(size);
@@ -70,7 +70,7 @@ void* AllocateValue(std::size_t size)
     return block;
 }
 
-void FreeValue(void* block, std::size_t size)
+void FreeSmallBlock(void* block, std::size_t size)
 {
     if (!kPooled || size > kLargest)
         return ::operator delete(block);
