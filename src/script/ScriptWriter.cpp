@@ -58,8 +58,7 @@ const CTokenWords& TokenWords()
 
 // A line end with no indent, with one, two... down to the depths at which
 // lists break their lines.
-constexpr int kLineBreakCount = 5;
-using CLineBreaks = std::array<CSlotText, kLineBreakCount>;
+using CLineBreaks = std::array<CSlotText, CScriptWriter::kMadeLineBreaks>;
 
 CLineBreaks MakeLineBreaks()
 {
@@ -121,9 +120,9 @@ void CScriptWriter::Quoted(std::string_view text)
     Layout(TOKEN_SPACE);
 }
 
-void CScriptWriter::LineBreak(int indents)
+void CScriptWriter::LineBreakPiecewise(int indents)
 {
-    int made = std::clamp(indents, 0, kLineBreakCount - 1);
+    int made = std::clamp(indents, 0, kMadeLineBreaks - 1);
     if (!AppendSlot(lineBreaks[made])) {
         Layout(TOKEN_NEWLINE);
         made = 0;

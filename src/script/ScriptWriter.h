@@ -56,8 +56,14 @@ public:
     // quote in it is not escaped), cut where reading it back would cut a
     // token, with each line feed in it as CR LF like every line end.
     void Quoted(std::string_view text);
-    // A line end, then the indents.
-    void LineBreak(int indents);
+    // A line end, then the indents. Lists break their lines a few levels
+    // deep at most: those line ends are made beforehand.
+    static constexpr int kMadeLineBreaks = 5;
+    void LineBreak(int indents)
+    {
+        if (indents < 0 || indents >= kMadeLineBreaks || !AppendSlot(lineBreaks[indents]))
+            LineBreakPiecewise(indents);
+    }
 
     // Passes on to the stream what is still held: 0, or -2 when a write to
     // the stream failed (nothing more was written after it).
@@ -107,6 +113,7 @@ private:
     // The text of a layout token (a quote, a line end, an indent, a blank).
     void Layout(int type) { Append(layout[type]); }
     void PassOn();
+    void LineBreakPiecewise(int indents);
 
     CTokenStream* stream; // none: the text is kept
     const CSlotText* words; // each token type's word and blank, and a lone blank
