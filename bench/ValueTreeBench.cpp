@@ -3,6 +3,7 @@
 #include "script/KeywordTable.h"
 #include "script/ListValue.h"
 #include "script/PairValue.h"
+#include "script/ScriptWriter.h"
 #include "script/StringValue.h"
 #include "script/TokenStream.h"
 
@@ -82,6 +83,26 @@ void BM_PrintTree(benchmark::State& state)
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_PrintTree)->Unit(benchmark::kMillisecond);
+
+// Printing the same tree into a writer that keeps the text: printing without
+// the file system's part. Over a file on a disk file system, replacing the
+// last print's pages and starting their write-back when the file closes
+// costs the kernel more than the printing itself.
+void BM_PrintTreeToMemory(benchmark::State& state)
+{
+    RegisterKeywords();
+    CValueRef root(MakePair(KW_data, BuildTree()));
+    long bytes = 0;
+    for (auto _ : state) {
+        CScriptWriter out;
+        root->Print(out, 0);
+        const std::string text = out.TakeText();
+        bytes += static_cast<long>(text.size());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_PrintTreeToMemory)->Unit(benchmark::kMillisecond);
 
 // The yardstick for printing: every token of the very text BM_PrintTree
 // prints, read back from the page cache.
