@@ -7,16 +7,16 @@ namespace {
 // Sanitizer builds give each object a heap block of its own, whose life they
 // watch.
 #if defined(__SANITIZE_ADDRESS__)
-#define TARNOWYN_POOL_VALUES 0
+#define TARNOWYN_POOL_SMALL_BLOCKS 0
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TARNOWYN_POOL_VALUES 0
+#define TARNOWYN_POOL_SMALL_BLOCKS 0
 #endif
 #endif
-#ifndef TARNOWYN_POOL_VALUES
-#define TARNOWYN_POOL_VALUES 1
+#ifndef TARNOWYN_POOL_SMALL_BLOCKS
+#define TARNOWYN_POOL_SMALL_BLOCKS 1
 #endif
-constexpr bool kPooled = TARNOWYN_POOL_VALUES;
+constexpr bool kPooled = TARNOWYN_POOL_SMALL_BLOCKS;
 
 // Values and list nodes hold numbers, pointers and strings: nothing aligned
 // beyond a pointer, which lets the small ones take less room.

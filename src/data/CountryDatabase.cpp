@@ -121,7 +121,5 @@ void LoadCountryDatabase()
     const std::optional<CFileStamp> stamp = CFileStamp::Of(path.c_str()); // before the file is read
     if (SurelyUnchanged(stamp, lastCleanLoad))
         return;
-    lastCleanLoad.reset();
-    if (ReadRows(path))
-        lastCleanLoad = stamp;
+    lastCleanLoad = ReadRows(path) ? stamp : std::nullopt;
 }
