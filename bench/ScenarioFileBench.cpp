@@ -5,12 +5,13 @@
 //
 // Opening and saving the sample world's "Scenarios\Sample Full.scn" beside
 // tokenizing the same file, so that the three can be compared in one run
-// (Arg 0); saving is also measured without its file. When
+// (Arg 0); saving is also measured without its file, and its file alone. When
 // TARNOWYN_BENCH_SCENARIO names a scenario file, it is measured too (Arg 1),
 // with the databases of TARNOWYN_BENCH_DATA (default: the generated sample
 // data).
 //   build/bench/scenario_file_bench
 
+#include "base/AtomicFile.h"
 #include "base/DataPath.h"
 #include "script/KeywordTable.h"
 #include "data/CountryTags.h"
@@ -237,6 +238,28 @@ void BM_SaveScenarioText(benchmark::State& state)
     SetBytes(state, scenario.bytes);
 }
 BENCHMARK(BM_SaveScenarioText)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
+
+// The file system's part of File > Save alone: the saved text, prepared
+// once, written to a temporary file beside the target and renamed over the
+// file of the previous round, as Save does it. On ext4 the rename over an
+// existing file also starts the new file's write-back.
+void BM_ReplaceSavedFile(benchmark::State& state)
+{
+    CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
+    CGame game;
+    if (!game.OpenScenario(scenario.path).IsOk())
+        state.SkipWithError("the scenario did not open");
+    CScriptWriter out;
+    WriteScenario(out);
+    const std::string text = out.TakeText();
+    for (auto _ : state) {
+        CAtomicFile file(scenario.output.string());
+        if (!file.Write(text) || !file.Commit())
+            state.SkipWithError("the file was not replaced");
+    }
+    SetBytes(state, scenario.bytes);
+}
+BENCHMARK(BM_ReplaceSavedFile)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
 
 void BM_OpenScenarioWithCountries(benchmark::State& state)
 {
