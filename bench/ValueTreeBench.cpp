@@ -70,6 +70,24 @@ void BM_BuildAndPrintTree(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAndPrintTree)->Unit(benchmark::kMillisecond);
 
+// Building, printing into a writer that keeps the text, and destroying:
+// saving's work on its trees without the file system's part.
+void BM_BuildAndPrintTreeToMemory(benchmark::State& state)
+{
+    RegisterKeywords();
+    long bytes = 0;
+    for (auto _ : state) {
+        CValueRef root(MakePair(KW_data, BuildTree()));
+        CScriptWriter out;
+        root->Print(out, 0);
+        const std::string text = out.TakeText();
+        bytes += static_cast<long>(text.size());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_BuildAndPrintTreeToMemory)->Unit(benchmark::kMillisecond);
+
 // Printing alone, of one tree built beforehand.
 void BM_PrintTree(benchmark::State& state)
 {
