@@ -55,6 +55,16 @@ long PrintToFile(const CValue& root, const std::string& path)
     return static_cast<long>(std::filesystem::file_size(path));
 }
 
+// Prints a tree into a writer that keeps the text; answers its length.
+long PrintToMemory(const CValue& root)
+{
+    CScriptWriter out;
+    root.Print(out, 0);
+    const std::string text = out.TakeText();
+    benchmark::DoNotOptimize(text.data());
+    return static_cast<long>(text.size());
+}
+
 // Building the tree, printing it to a file and destroying it, as saving does.
 void BM_BuildAndPrintTree(benchmark::State& state)
 {
@@ -78,11 +88,7 @@ void BM_BuildAndPrintTreeToMemory(benchmark::State& state)
     long bytes = 0;
     for (auto _ : state) {
         CValueRef root(MakePair(KW_data, BuildTree()));
-        CScriptWriter out;
-        root->Print(out, 0);
-        const std::string text = out.TakeText();
-        bytes += static_cast<long>(text.size());
-        benchmark::DoNotOptimize(text.data());
+        bytes += PrintToMemory(*root);
     }
     state.SetBytesProcessed(bytes);
 }
@@ -112,11 +118,7 @@ void BM_PrintTreeToMemory(benchmark::State& state)
     CValueRef root(MakePair(KW_data, BuildTree()));
     long bytes = 0;
     for (auto _ : state) {
-        CScriptWriter out;
-        root->Print(out, 0);
-        const std::string text = out.TakeText();
-        bytes += static_cast<long>(text.size());
-        benchmark::DoNotOptimize(text.data());
+        bytes += PrintToMemory(*root);
     }
     state.SetBytesProcessed(bytes);
 }
