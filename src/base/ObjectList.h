@@ -23,6 +23,7 @@ public:
 
         // Opening a scenario frees the nodes of every list of the open one
         // and makes those of the next, by the thousand.
+        static_assert(alignof(T) <= alignof(void*), "pooled list nodes are aligned for a pointer only");
         static void* operator new(std::size_t size) { return AllocateSmallBlock(size); }
         static void operator delete(void* block, std::size_t size) { FreeSmallBlock(block, size); }
     };

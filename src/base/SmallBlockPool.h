@@ -9,7 +9,7 @@
 // from a free list of their size, refilled from large blocks that stay for
 // the next use, instead of one heap call each. Larger ones (and all of them
 // in sanitizer builds, which watch each object's life) come from the heap.
-// Blocks are taken and given back on one thread.
+// Blocks are aligned for a pointer, and taken and given back on one thread.
 void* AllocateSmallBlock(std::size_t size);
 // Gives back what AllocateSmallBlock answered for the same size.
 void FreeSmallBlock(void* block, std::size_t size);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/Value.h"
 #include "base/SmallBlockPool.h"
+#include "script/Value.h"
 
 #include <vector>
 

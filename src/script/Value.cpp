@@ -1,8 +1,8 @@
 #include "script/Value.h"
 
+#include "base/SmallBlockPool.h"
 #include "script/KeywordValue.h"
 #include "script/ScriptWriter.h"
-#include "base/SmallBlockPool.h"
 
 void* CValue::operator new(std::size_t size)
 {
