@@ -228,6 +228,11 @@ void CCotPanel::DropCentre(CDialog& dialog)
     CTradeCentre* centre = SelectedCentre(dialog);
     if (centre == nullptr)
         return;
+    const CProvince* seat = GetProvince(centre->location);
+    const std::string question = std::string("Drop the centre of trade in ") + (seat ? seat->name : "?") +
+                                 "?\nIts merchants go with it.";
+    if (!ConfirmRemoval("Drop centre of trade", question))
+        return;
     TradeCentres().Remove(centre);
     Refresh(dialog);
 }

@@ -264,6 +264,11 @@ void CCountryPanel::DropChosenCountry(CDialog& dialog)
     const int countryId = static_cast<int>(dialog.ComboGetItemData(ID_SELECTOR, index));
     if (index < 0 || countryId == kRebels || !CountryExists(countryId))
         return;
+    const std::string question = std::string("Drop ") + CountryName(countryId) + " (" + CountryIdToTag(countryId) +
+                                 ") from the scenario?\nIts provinces are left without owner, and its units, "
+                                 "treaty memberships and merchants go with it.";
+    if (!ConfirmRemoval("Drop country", question))
+        return;
     DropCountryFromScenario(countryId);
     RefillCountryLists(dialog);
     dialog.ComboSetSelection(ID_SELECTOR, CDialog::kNoSelection);

@@ -368,6 +368,10 @@ void CDiplomacyPanel::RemoveSelected(CDialog& dialog)
     const void* object = war != nullptr ? static_cast<const void*>(war) : treaty;
     if (object == nullptr)
         return;
+    const std::string question = std::string("Remove the ") + (war != nullptr ? "war" : "treaty") + " \"" +
+                                 dialog.GetItemText(ID_TREATY) + "\" from the scenario?";
+    if (!ConfirmRemoval("Remove treaty", question))
+        return;
     dialog.ComboDeleteItem(ID_TREATY, ComboIndexOfData(dialog, ID_TREATY, reinterpret_cast<std::intptr_t>(object)));
     dialog.ComboSetSelection(ID_TREATY, 0);
     if (war != nullptr) {

@@ -13,6 +13,7 @@
 #include "world/ProvinceTable.h"
 #include "world/TradingPost.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -371,24 +372,23 @@ void COverviewPage::OnNumberEdit(CDialog& dialog, int controlId)
         return;
     int value = SaturatingAtoi(dialog.GetItemText(controlId).c_str());
     switch (controlId) {
-    case ID_BADBOY:
-        if (value > kMaxBadboy) {
-            value = kMaxBadboy;
-            dialog.SetItemInt(controlId, value);
-        }
-        country->badboy = value < 0 ? 0 : value;
+    case ID_BADBOY: {
+        const int stored = std::clamp(value, 0, kMaxBadboy);
+        if (stored != value)
+            dialog.SetItemInt(controlId, stored);
+        country->badboy = stored;
         return;
+    }
     case ID_VICTORY_POINTS: country->startVp = static_cast<float>(value); return;
     case ID_GOLD: country->treasury = static_cast<float>(value); return;
     case ID_INFLATION: country->inflation = static_cast<float>(value); return;
     default: break;
     }
     if (float* field = AgentField(*country, controlId)) {
-        if (value > kMaxAgents) {
-            value = kMaxAgents;
-            dialog.SetItemInt(controlId, value);
-        }
-        *field = value < 0 ? 0.0f : static_cast<float>(value);
+        const int stored = std::clamp(value, 0, kMaxAgents);
+        if (stored != value)
+            dialog.SetItemInt(controlId, stored);
+        *field = static_cast<float>(stored);
     }
 }
 

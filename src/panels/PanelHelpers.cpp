@@ -5,6 +5,7 @@
 #include "data/CountryTags.h"
 #include "data/Religion.h"
 #include "platform/Dialog.h"
+#include "platform/Platform.h"
 #include "world/City.h"
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
@@ -138,4 +139,14 @@ CTradingPost* GetOrCreateTradingPost(int provinceId)
         return nullptr;
     province->ClearOwnership();
     return owner->AddTradingPost(provinceId);
+}
+
+bool ConfirmRemoval(const std::string& caption, const std::string& question)
+{
+    CMessageBox box;
+    box.caption = caption;
+    box.text = question + "\n\nEdit > Undo brings it back.";
+    box.buttons = BoxButtons::YesNo;
+    box.icon = BoxIcon::Question;
+    return Platform().MessageBox(box) == BoxAnswer::Yes;
 }

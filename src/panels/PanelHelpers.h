@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CCity;
 class CDate;
 class CDialog;
@@ -33,6 +35,11 @@ void FillProvinceCombo(CDialog& dialog, int comboId, bool naval, int countryId, 
 // post). Null when the province does not exist or has no owner to give it.
 CCity* GetOrCreateCity(int provinceId);
 CTradingPost* GetOrCreateTradingPost(int provinceId);
+
+// Asks before a command that takes something out of the scenario: a Yes/No
+// box with the caption and the question, which adds that Undo brings it
+// back. Answers whether the user said Yes.
+bool ConfirmRemoval(const std::string& caption, const std::string& question);
 
 inline constexpr int kFirstListedYear = 1418;
 inline constexpr int kLastListedYear = 1821;

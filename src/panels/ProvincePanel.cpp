@@ -282,8 +282,12 @@ void CProvincePanel::OnCommand(CDialog& dialog, int id, ControlNotification noti
             OnCityButton(dialog, id);
         return;
     case ControlNotification::EditChange:
-        if (dialog.IsItemModified(id))
+        if (dialog.IsItemModified(id)) {
             OnEdit(dialog, id);
+            // An edit may change more than its field (a town become a
+            // village loses its manufactory): the page shows what is stored.
+            ShowProvince(dialog, selection.province);
+        }
         return;
     case ControlNotification::ReleasedCapture:
         return;

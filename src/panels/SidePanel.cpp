@@ -80,6 +80,14 @@ void CSidePanel::DestroyPages()
         page.reset();
 }
 
+void CSidePanel::CommitPendingInput()
+{
+    for (const auto& page : pages) {
+        if (page)
+            page->CommitPendingInput();
+    }
+}
+
 void CSidePanel::ShowTab(int tab)
 {
     if (tab < 0 || tab >= kTabCount || tab == currentTab)

@@ -33,6 +33,10 @@ public:
     void ResetPanels();
     // Enables every control of the current page (and its sub-pages).
     void EnablePanelControls();
+    // Commits what the user typed or browsed to on any page and has not
+    // finished yet, before something outside the pages acts on the scenario
+    // (a menu command, a map click, another tab).
+    void CommitPendingInput();
 
     // What the panel shows now, and the same shown again after ResetPanels
     // (a country the scenario no longer holds is chosen no more). Nothing

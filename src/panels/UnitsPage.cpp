@@ -325,6 +325,10 @@ void CUnitsPage::DropUnit(CDialog& dialog, const CHalf& half)
     CUnit* unit = SelectedUnit(dialog, half);
     if (unit == nullptr)
         return;
+    const std::string question = std::string("Drop the ") + (half.fleets ? "fleet" : "army") + " \"" + unit->name +
+                                 "\"?";
+    if (!ConfirmRemoval("Drop unit", question))
+        return;
     CCountry& country = *unit->Owner();
     CUnit* army = half.fleets ? SelectedUnit(dialog, Half(false)) : nullptr;
     country.DeleteUnit(unit);

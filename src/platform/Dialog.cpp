@@ -29,6 +29,29 @@ std::string FilterTyped(ControlKind kind, const std::string& typed)
     return kept;
 }
 
+// What a number edit may commit: a whole number as its kind is typed.
+bool IsWholeNumberText(ControlKind kind, const std::string& text)
+{
+    std::size_t digits = kind == ControlKind::SignedEdit && !text.empty() && text[0] == '-' ? 1 : 0;
+    if (digits >= text.size())
+        return false;
+    for (std::size_t i = digits; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+bool IsNumberEdit(ControlKind kind)
+{
+    return kind == ControlKind::NumberEdit || kind == ControlKind::SignedEdit;
+}
+
+bool HasPendingInput(const CControl& control)
+{
+    return control.pendingEdit || (control.IsCombo() && control.selection != control.chosen);
+}
+
 } // namespace
 
 CDialog::CDialog(const CDialogTemplate& dialogLayout, IDialogHandler* dialogHandler, CDialog* parentDialog)
@@ -127,7 +150,9 @@ void CDialog::SetItemText(int id, const std::string& text)
 {
     if (CControl* control = Find(id)) {
         control->text = text;
+        control->committedText = text;
         control->modified = false;
+        control->pendingEdit = false;
         Changed(id);
     }
 }
@@ -224,6 +249,7 @@ void CDialog::ComboReset(int id)
     if (CControl* control = Find(id)) {
         control->items.clear();
         control->selection = kNoSelection;
+        control->chosen = kNoSelection;
         if (control->Kind() == ControlKind::ListCombo)
             control->text.clear();
         Changed(id);
@@ -246,6 +272,8 @@ int CDialog::ComboAddString(int id, const std::string& text)
     control->items.insert(control->items.begin() + static_cast<std::ptrdiff_t>(index), CComboItem{text, 0});
     if (control->selection >= static_cast<int>(index))
         ++control->selection;
+    if (control->chosen >= static_cast<int>(index))
+        ++control->chosen;
     Changed(id);
     return static_cast<int>(index);
 }
@@ -273,9 +301,8 @@ int CDialog::ComboSetSelection(int id, int index)
     if (control == nullptr)
         return -1;
     const bool valid = index >= 0 && index < static_cast<int>(control->items.size());
-    control->selection = valid ? index : kNoSelection;
-    if (control->Kind() == ControlKind::EditCombo && valid)
-        control->text = control->items[static_cast<std::size_t>(index)].text;
+    ShowSelection(*control, valid ? index : kNoSelection);
+    control->chosen = control->selection;
     Changed(id);
     return valid ? index : -1;
 }
@@ -328,10 +355,12 @@ int CDialog::ComboDeleteItem(int id, int index)
     if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size()))
         return -1;
     control->items.erase(control->items.begin() + index);
-    if (control->selection == index)
-        control->selection = kNoSelection;
-    else if (control->selection > index)
-        --control->selection;
+    for (int* place : {&control->selection, &control->chosen}) {
+        if (*place == index)
+            *place = kNoSelection;
+        else if (*place > index)
+            --*place;
+    }
     Changed(id);
     return static_cast<int>(control->items.size());
 }
@@ -401,29 +430,142 @@ void CDialog::UserSelect(int id, int index)
     CControl* control = FindForUser(id);
     if (control == nullptr || !control->IsCombo() || index < 0 || index >= static_cast<int>(control->items.size()))
         return;
-    ComboSetSelection(id, index);
-    Notify(id, ControlNotification::SelectionChange);
+    if (!CommitOthers(id))
+        return;
+    ShowSelection(*control, index);
+    Changed(id);
+    Commit(id);
 }
 
-void CDialog::UserType(int id, const std::string& text)
+void CDialog::UserBrowse(int id, int index)
+{
+    CControl* control = FindForUser(id);
+    if (control == nullptr || !control->IsCombo() || index < 0 || index >= static_cast<int>(control->items.size()))
+        return;
+    if (!CommitOthers(id))
+        return;
+    ShowSelection(*control, index);
+    Changed(id);
+}
+
+void CDialog::UserEdit(int id, const std::string& text)
 {
     CControl* control = FindForUser(id);
     if (control == nullptr)
         return;
     const ControlKind kind = control->Kind();
-    if (kind != ControlKind::Edit && kind != ControlKind::NumberEdit && kind != ControlKind::SignedEdit &&
-        kind != ControlKind::EditCombo)
+    if (kind != ControlKind::Edit && !IsNumberEdit(kind) && kind != ControlKind::EditCombo)
+        return;
+    if (!CommitOthers(id))
         return;
     control->text = FilterTyped(kind, text);
     control->modified = true;
+    control->pendingEdit = true;
     Changed(id);
+}
+
+// The focus may leave a control that code has just disabled or hidden: what
+// the user typed there still counts.
+void CDialog::UserFinishEditing(int id)
+{
+    Commit(id);
+}
+
+void CDialog::UserType(int id, const std::string& text)
+{
+    const std::weak_ptr<bool> self = alive;
+    UserEdit(id, text);
+    if (!self.expired())
+        UserFinishEditing(id);
+}
+
+void CDialog::CommitPendingInput()
+{
+    CDialog& outermost = Outermost();
+    const std::weak_ptr<bool> outermostAlive = outermost.alive;
+    while (!outermostAlive.expired() && outermost.CommitFirstPending(nullptr, 0)) {
+    }
+}
+
+bool CDialog::Commit(int id)
+{
+    CControl* control = Find(id);
+    if (control == nullptr)
+        return false;
+    // The pending state goes before the handler hears of it: a box it shows
+    // takes the focus, and leaving the control commits again.
+    if (control->IsCombo() && control->selection != control->chosen) {
+        control->chosen = control->selection;
+        control->pendingEdit = false;
+        control->committedText = control->text;
+        Notify(id, ControlNotification::SelectionChange);
+        return true;
+    }
+    if (!control->pendingEdit)
+        return false;
+    control->pendingEdit = false;
+    if (IsNumberEdit(control->Kind()) && !IsWholeNumberText(control->Kind(), control->text)) {
+        control->text = control->committedText;
+        control->modified = false;
+        Changed(id);
+        return false;
+    }
+    if (control->text == control->committedText)
+        return false;
+    control->committedText = control->text;
     Notify(id, ControlNotification::EditChange);
+    return true;
+}
+
+bool CDialog::CommitOthers(int exceptId)
+{
+    const std::weak_ptr<bool> self = alive;
+    CDialog& outermost = Outermost();
+    const std::weak_ptr<bool> outermostAlive = outermost.alive;
+    while (!self.expired() && !outermostAlive.expired() && outermost.CommitFirstPending(this, exceptId)) {
+    }
+    return !self.expired();
+}
+
+bool CDialog::CommitFirstPending(const CDialog* exceptDialog, int exceptId)
+{
+    for (const CControl& control : controls) {
+        if (HasPendingInput(control) && !(this == exceptDialog && control.Id() == exceptId)) {
+            Commit(control.Id());
+            return true;
+        }
+    }
+    // A copy: a commit may take dialogs away; the search then starts again.
+    const std::vector<CDialog*> current = children;
+    for (CDialog* child : current) {
+        if (child->CommitFirstPending(exceptDialog, exceptId))
+            return true;
+    }
+    return false;
+}
+
+CDialog& CDialog::Outermost()
+{
+    CDialog* dialog = this;
+    while (dialog->parent != nullptr)
+        dialog = dialog->parent;
+    return *dialog;
+}
+
+void CDialog::ShowSelection(CControl& control, int index)
+{
+    control.selection = index;
+    if (control.Kind() == ControlKind::EditCombo && index != kNoSelection) {
+        control.text = control.items[static_cast<std::size_t>(index)].text;
+        control.committedText = control.text;
+        control.pendingEdit = false;
+    }
 }
 
 void CDialog::UserClick(int id)
 {
     CControl* control = FindForUser(id);
-    if (control == nullptr)
+    if (control == nullptr || !CommitOthers(id))
         return;
     switch (control->Kind()) {
     case ControlKind::CheckBox:
@@ -454,7 +596,7 @@ void CDialog::UserClick(int id)
 void CDialog::UserReleaseTrack(int id, int position)
 {
     CControl* control = FindForUser(id);
-    if (control == nullptr || control->Kind() != ControlKind::TrackBar)
+    if (control == nullptr || control->Kind() != ControlKind::TrackBar || !CommitOthers(id))
         return;
     TrackSetPosition(id, position);
     Notify(id, ControlNotification::ReleasedCapture);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct CControl {
     CControlTemplate layout;
     std::string text;
     bool modified = false; // the user changed the text since code last set it
+    // What the user has typed or browsed to and not yet committed: the text
+    // (or the combo's choice) the handler has not been told of.
+    bool pendingEdit = false;
+    std::string committedText; // the text as code last set it or the user committed it
+    int chosen = -1;           // the combo item code last selected or the user chose
     bool checked = false;
     bool enabled = true;
     bool visible = true;
@@ -119,13 +125,36 @@ public:
     void TrackSetPosition(int id, int position);
     int TrackPosition(int id) const;
 
-    // What the user does; each notifies the handler as the real control
-    // would. Input to a missing, hidden or disabled control (or to a disabled
-    // dialog) is ignored.
+    // What the user does. Input to a missing, hidden or disabled control (or
+    // to a disabled dialog) is ignored. Edits and lists act once, when the
+    // user is done with them: typing and browsing a closed list change only
+    // the control; finishing (Enter, Tab, the focus leaving) or any input to
+    // another control of the same window commits them, and only then is the
+    // handler told. A commit that changes nothing tells nobody: the text
+    // committed last typed again, the chosen item chosen again, and a number
+    // edit left without a whole number (empty, a lone "-"), which shows its
+    // committed text again.
+    //
+    // Chooses an item, as a click on it in the open list does: committed at once.
     void UserSelect(int id, int index);
+    // Shows an item without choosing it, as arrow keys, letters or the wheel
+    // on a closed list do.
+    void UserBrowse(int id, int index);
+    // The text of an edit (or an edit combo's field) as the user leaves it
+    // after a keystroke; nothing is committed.
+    void UserEdit(int id, const std::string& text);
+    // Enter, Tab or the focus leaving the control: commits what is pending.
+    void UserFinishEditing(int id);
+    // Types the whole text and finishes editing.
     void UserType(int id, const std::string& text);
     void UserClick(int id);
     void UserReleaseTrack(int id, int position);
+
+    // Commits whatever the user left pending in this dialog's window: the
+    // outermost dialog holding it and every dialog below that. For what acts
+    // on the scenario from outside the dialogs (a menu command, a map
+    // click): the edit under way counts first.
+    void CommitPendingInput();
 
     // Every control of this dialog and of its child dialogs, and the child
     // dialogs themselves (control null), hidden ones too.
@@ -141,6 +170,18 @@ private:
     void Changed(int id);
     void Notify(int id, ControlNotification notification);
     bool AcceptsUserInput() const;
+    // Commits the control's pending input; answers whether the handler was told.
+    bool Commit(int id);
+    // Commits the pending input of every control of the window but one;
+    // answers false when that took this dialog away.
+    bool CommitOthers(int exceptId);
+    // Commits the first pending control found below this dialog; answers
+    // whether there was one.
+    bool CommitFirstPending(const CDialog* exceptDialog, int exceptId);
+    CDialog& Outermost();
+    // Shows an item as selected (an edit combo's field takes its text)
+    // without committing it.
+    static void ShowSelection(CControl& control, int index);
 
     CDialogTemplate layout;
     IDialogHandler* handler;
@@ -153,4 +194,6 @@ private:
     bool enabled = true;
     bool ended = false;
     int result = 0;
+    // Expires with the dialog: a commit's handler may take dialogs away.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -1,13 +1,17 @@
 #include "qt/QtDialogView.h"
 
 #include "platform/Dialog.h"
+#include "qt/QtListCombo.h"
 #include "qt/QtText.h"
+#include "qt/QtTrackBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -37,6 +41,15 @@ bool FitsOnOneLine(const QFontMetrics& metrics, const QString& text, const QSize
 {
     const QSize need = metrics.size(0, text);
     return need.width() <= space.width() && need.height() <= space.height();
+}
+
+// Keys that undo or redo the scenario wherever the focus is: a field's own
+// text undo is not what the user means by them.
+bool IsScenarioUndoKey(QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
 bool FitsWrapped(const QFontMetrics& metrics, const QString& text, const QSize& space)
@@ -129,30 +142,26 @@ void CQtDialogView::CreateControl(int id)
             const QString pattern = control.Kind() == ControlKind::NumberEdit ? "[0-9]*" : "-?[0-9]*";
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
         }
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, id](const QString& text) { if (model) model->UserType(id, ToSingleByte(text)); });
+        ConnectEdit(edit, id);
         widget = edit;
         break;
     }
     case ControlKind::ListCombo:
     case ControlKind::EditCombo: {
-        auto* combo = new QComboBox(this);
+        auto* combo = new CQtListCombo(this);
         if (control.Kind() == ControlKind::EditCombo) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
-            connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                    [this, id](const QString& text) { if (model) model->UserType(id, ToSingleByte(text)); });
+            ConnectEdit(combo->lineEdit(), id);
         }
-        connect(combo, &QComboBox::activated, this, [this, id](int index) { if (model) model->UserSelect(id, index); });
-        // A wheel turn on the way down the page must not change the province:
-        // the wheel neither takes the focus nor turns an unfocused list.
-        combo->setFocusPolicy(Qt::StrongFocus);
-        combo->installEventFilter(this);
+        combo->onChoose = [this, id](int index) { if (model) model->UserSelect(id, index); };
+        combo->onBrowse = [this, id](int index) { if (model) model->UserBrowse(id, index); };
+        combo->onFinish = [this, id] { if (model) model->UserFinishEditing(id); };
         widget = combo;
         break;
     }
     case ControlKind::TrackBar: {
-        auto* slider = new QSlider(Qt::Horizontal, this);
+        auto* slider = new CQtTrackBar(this);
         slider->installEventFilter(this);
         // A move the mouse does not hold (a key, the wheel) is over at once:
         // it is reported as a release, so every value the user gives the
@@ -172,11 +181,23 @@ void CQtDialogView::CreateControl(int id)
     Mirror(id);
 }
 
+// Each keystroke reaches the model's field; the handler hears of it when
+// editing is finished (Enter, Tab, the focus leaving).
+void CQtDialogView::ConnectEdit(QLineEdit* edit, int id)
+{
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, id](const QString& text) { if (model) model->UserEdit(id, ToSingleByte(text)); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, id] { if (model) model->UserFinishEditing(id); });
+    edit->installEventFilter(this);
+}
+
 bool CQtDialogView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel) {
-        if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && !combo->hasFocus())
-            return true;
+    // Declined here, the undo keys reach the window's Undo and Redo.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) != nullptr &&
+        IsScenarioUndoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
     }
     // A drag is reported once, when the mouse lets go of the slider.
     if (event->type() == QEvent::MouseButtonRelease && model != nullptr) {

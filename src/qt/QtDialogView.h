@@ -9,6 +9,7 @@
 #include <map>
 
 class CDialog;
+class QLineEdit;
 struct CControl;
 
 // Shows a CDialog as a widget with its controls at their fixed places. What
@@ -43,6 +44,7 @@ protected:
 
 private:
     void CreateControl(int controlId);
+    void ConnectEdit(QLineEdit* edit, int controlId);
     void Mirror(int controlId);
     // Chooses the font and places the labels for the texts shown now.
     void FitTexts();

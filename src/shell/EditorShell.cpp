@@ -209,6 +209,8 @@ void CEditorShell::OnMouseDown(MouseButton button, int x, int y, bool ctrl)
 {
     if (!map)
         return;
+    // The click may show another province in the field being typed into.
+    sidePanel.CommitPendingInput();
     // The right button acts only on the country tab's overview and units pages.
     if (button == MouseButton::Right && !sidePanel.TakesRightClicks())
         return;
@@ -229,6 +231,7 @@ void CEditorShell::OnMouseDown(MouseButton button, int x, int y, bool ctrl)
 
 void CEditorShell::OnTabChange(int index)
 {
+    sidePanel.CommitPendingInput();
     sidePanel.ShowTab(index);
 }
 
@@ -316,6 +319,9 @@ void CEditorShell::NewScenario()
 
 void CEditorShell::OnMenuCommand(int commandId)
 {
+    // The edit under way is a step of its own before the command acts: Save
+    // writes it, Undo takes it back.
+    sidePanel.CommitPendingInput();
     ++menuCommands;
     RunMenuCommand(commandId);
     --menuCommands;
@@ -370,6 +376,7 @@ void CEditorShell::OnActivate(bool active)
 
 void CEditorShell::OnClose()
 {
+    sidePanel.CommitPendingInput();
     if (MayClose())
         Platform().PostQuit(0);
 }

@@ -190,6 +190,10 @@ TEST_F(CotPanelTest, AddAtAProvinceAndDrop)
 
     Choose(P::ID_CENTRE, reinterpret_cast<std::intptr_t>(Venetia()));
     EXPECT_EQ(panel.RowCountry(0), Id("VEN"));
+    platform.QueueAnswer(BoxAnswer::No); // Drop asks first, naming the seat
+    dialog->UserClick(P::ID_DROP);
+    EXPECT_EQ(TradeCentres().Count(), 2);
+    EXPECT_NE(platform.Shown().back().box.text.find("Venetia"), std::string::npos);
     dialog->UserClick(P::ID_DROP);
     EXPECT_EQ(TradeCentres().Count(), 1);
     EXPECT_FALSE(TradeCentres().IsSeat(40));

@@ -114,6 +114,49 @@ TEST_F(CountryPanelTest, DropTakesTheCountryOutAndForgetsTheSelection)
     EXPECT_NE(GetCountry(339), nullptr);
 }
 
+// Arrow keys through the selector pass countries the scenario lacks: only
+// the one the user settles on is offered.
+TEST_F(CountryPanelTest, BrowsingTheSelectorAsksNothingUntilTheChoiceIsMade)
+{
+    Choose(Id("FRA"));
+    platform.ClearShown();
+    const int first = dialog->ComboGetSelection(C::ID_SELECTOR);
+    for (int step = 1; step <= 5; ++step)
+        dialog->UserBrowse(C::ID_SELECTOR, first + step);
+    EXPECT_TRUE(platform.Shown().empty());
+    EXPECT_EQ(selection.country, Id("FRA"));
+
+    const int settled = static_cast<int>(dialog->ComboSelectedData(C::ID_SELECTOR));
+    ASSERT_EQ(GetCountry(settled), nullptr);
+    platform.QueueAnswer(BoxAnswer::No);
+    dialog->UserFinishEditing(C::ID_SELECTOR);
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    EXPECT_EQ(platform.Shown()[0].box.caption, "Query");
+    EXPECT_EQ(selection.country, Id("FRA"));
+
+    // Choosing the country already chosen is no choice at all.
+    Choose(Id("FRA"));
+    EXPECT_EQ(platform.Shown().size(), 1u);
+}
+
+TEST_F(CountryPanelTest, DropAsksNamingTheCountry)
+{
+    Choose(Id("FRA"));
+    platform.ClearShown();
+    platform.QueueAnswer(BoxAnswer::No);
+    dialog->UserClick(C::ID_DROP);
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    const CMessageBox& box = platform.Shown()[0].box;
+    EXPECT_EQ(box.buttons, BoxButtons::YesNo);
+    EXPECT_NE(box.text.find(std::string(CountryName(Id("FRA"))) + " (FRA)"), std::string::npos) << box.text;
+    EXPECT_NE(France(), nullptr);
+    EXPECT_EQ(selection.country, Id("FRA"));
+
+    platform.QueueAnswer(BoxAnswer::Yes);
+    dialog->UserClick(C::ID_DROP);
+    EXPECT_EQ(France(), nullptr);
+}
+
 TEST_F(CountryPanelTest, SubPagesAreMadeOnFirstUseAndShowOneAtATime)
 {
     EXPECT_EQ(panel.SubPageDialog(C::PAGE_POLICY), nullptr);

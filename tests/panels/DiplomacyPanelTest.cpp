@@ -349,6 +349,11 @@ TEST_F(DiplomacyPanelTest, RemovingTheLastTreatyLeavesNothingSelected)
     Open(Scenario("\talliance = { type = dynasticalliance participant = { ENG POR } }\n"
                   "\talliance = { type = dynasticalliance name = \"Northern Match\" participant = { SWE VEN } }\n"));
     dialog->UserClick(P::ID_MARRIAGES);
+    platform.QueueAnswer(BoxAnswer::No); // Remove asks first, naming the treaty
+    dialog->UserClick(P::ID_REMOVE);
+    EXPECT_EQ(Diplomacy().alliances.Count(), 2);
+    EXPECT_EQ(platform.Shown().back().box.caption, "Remove treaty");
+    EXPECT_NE(platform.Shown().back().box.text.find("\"Northern Match\""), std::string::npos);
     dialog->UserClick(P::ID_REMOVE);
     ASSERT_EQ(Diplomacy().alliances.Count(), 1);
     EXPECT_STREQ(FirstTreaty()->name, "");

@@ -151,6 +151,34 @@ TEST_F(ProvincePanelTest, AVillageLosesItsManufactory)
     EXPECT_EQ(dialog->GetItemText(P::ID_POPULATION), "1");
 }
 
+// Typed key by key, the population passes through village sizes ("2",
+// "25"); only the finished number counts, so the town keeps its manufactory.
+// When the finished number does make a village, the boxes show it lost.
+TEST_F(ProvincePanelTest, OnlyTheFinishedPopulationCounts)
+{
+    england->AddCity(kProvince);
+    Province().city->population = 20000.0f;
+    Province().city->manufactory = 1;
+    Show();
+    ASSERT_TRUE(dialog->IsItemChecked(P::ID_LUXURY));
+    for (const char* typed : {"", "2", "25", "250", "2500", "25000"})
+        dialog->UserEdit(P::ID_POPULATION, typed);
+    EXPECT_EQ(Province().city->population, 20000.0f);
+    dialog->UserFinishEditing(P::ID_POPULATION);
+    EXPECT_EQ(Province().city->population, 25000.0f);
+    EXPECT_EQ(Province().city->manufactory, 1);
+    EXPECT_TRUE(dialog->IsItemChecked(P::ID_LUXURY));
+
+    dialog->UserType(P::ID_POPULATION, "300");
+    EXPECT_EQ(Province().city->manufactory, 0);
+    EXPECT_FALSE(dialog->IsItemChecked(P::ID_LUXURY));
+
+    // An emptied field changes nothing and shows the stored number again.
+    dialog->UserType(P::ID_POPULATION, "");
+    EXPECT_EQ(Province().city->population, 300.0f);
+    EXPECT_EQ(dialog->GetItemText(P::ID_POPULATION), "300");
+}
+
 TEST_F(ProvincePanelTest, ATradePostLevelReplacesTheCityAndABuildingReplacesThePost)
 {
     england->AddCity(kProvince);
@@ -162,7 +190,8 @@ TEST_F(ProvincePanelTest, ATradePostLevelReplacesTheCityAndABuildingReplacesTheP
     EXPECT_EQ(Province().tradingPost->level, 3.0f);
     EXPECT_EQ(Province().owner, england);
     EXPECT_EQ(dialog->GetItemText(P::ID_CITY_NAME), "Trade Post");
-    EXPECT_EQ(dialog->GetItemText(P::ID_POPULATION), "0");
+    EXPECT_EQ(dialog->GetItemText(P::ID_POPULATION), ""); // the post has no population
+    EXPECT_FALSE(dialog->IsItemChecked(P::ID_BAILIFF));
 
     dialog->UserClick(P::ID_BAILIFF);
     ASSERT_NE(Province().city, nullptr);

@@ -135,7 +135,8 @@ TEST_F(RelationsPageTest, TheValueIsHeldToItsLimitsOnBothSides)
         float stored;
     } cases[] = {
         {"250", "200", 200.0f},          {"-350", "-200", -200.0f}, {"75", "75", 75.0f},
-        {"-200", "-200", -200.0f},       {"", "0", 0.0f},           {"-", "0", 0.0f},
+        // No number at all stores nothing: the field shows its last text.
+        {"-200", "-200", -200.0f},       {"", "-200", 33.0f},       {"-", "-200", 33.0f},
         {"99999999999", "200", 200.0f}, {"-99999999999", "-200", -200.0f},
     };
     for (const auto& c : cases) {
@@ -147,6 +148,22 @@ TEST_F(RelationsPageTest, TheValueIsHeldToItsLimitsOnBothSides)
         EXPECT_EQ(Relation(france, england).value, c.stored) << c.typed;
     }
     EXPECT_EQ(Relation(england, spain).value, 350.0f); // untouched, and still as read
+}
+
+// Select all and type -50: the lone "-" on the way stores nothing.
+TEST_F(RelationsPageTest, ANegativeValueTypedKeyByKeyIsStoredWhenFinished)
+{
+    Choose(R::ID_OTHER, "France");
+    Relation(england, france).value = 10.0f;
+    for (const char* typed : {"-", "-5", "-50"}) {
+        dialog->UserEdit(R::ID_VALUE, typed);
+        EXPECT_EQ(dialog->GetItemText(R::ID_VALUE), typed);
+    }
+    EXPECT_EQ(Relation(england, france).value, 10.0f);
+    dialog->UserFinishEditing(R::ID_VALUE);
+    EXPECT_EQ(Relation(england, france).value, -50.0f);
+    EXPECT_EQ(Relation(france, england).value, -50.0f);
+    EXPECT_EQ(dialog->GetItemText(R::ID_VALUE), "-50");
 }
 
 TEST_F(RelationsPageTest, TradeAgreementAndRefusedTradeExcludeEachOther)

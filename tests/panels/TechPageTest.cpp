@@ -148,15 +148,17 @@ TEST_F(TechPageTest, EditsAreHeldToTheirLimitsAndShowWhatIsStored)
         {T::ID_LAND, "75", "60", 60},      {T::ID_LAND, "59", "59", 59},  {T::ID_NAVAL, "61", "60", 60},
         {T::ID_NAVAL, "99999999999", "60", 60}, {T::ID_TRADE, "12", "10", 10}, {T::ID_INFRA, "11", "10", 10},
         {T::ID_INFRA, "0", "0", 0},        {T::ID_STABILITY, "-5", "-3", -3}, {T::ID_STABILITY, "7", "3", 3},
-        {T::ID_STABILITY, "-1", "-1", -1}, {T::ID_STABILITY, "-", "0", 0}, {T::ID_STABILITY, "", "0", 0},
+        {T::ID_STABILITY, "-1", "-1", -1},
+        // No number at all stores nothing: the field shows the stored level again.
+        {T::ID_STABILITY, "-", "2", 2}, {T::ID_STABILITY, "", "2", 2},
     };
     for (const auto& c : cases) {
-        page.Refresh(*dialog, england); // a fresh edit for every case
         England().technology.stability.SetLevel(2);
         England().technology.land.SetLevel(33);
         England().technology.naval.SetLevel(33);
         England().technology.trade.SetLevel(3);
         England().technology.infra.SetLevel(3);
+        page.Refresh(*dialog, england); // a fresh edit for every case
         dialog->UserType(c.id, c.typed);
         EXPECT_EQ(dialog->GetItemText(c.id), c.shown) << c.id << " " << c.typed;
         EXPECT_EQ(Level(England().technology, c.id), c.stored) << c.id << " " << c.typed;
@@ -186,6 +188,10 @@ TEST_F(TechPageTest, ChoosingTheStateReligionResetsTolerancesAndTheGroupIsStored
     EXPECT_EQ(England().religion.type, RELIGION_CATHOLIC);
     for (float tolerance : England().religion.tolerance)
         EXPECT_EQ(tolerance, 0.0f);
+    // The religion chosen again is no change: tolerances set since stay.
+    England().religion.tolerance[RELIGION_PROTESTANT] = 2.0f;
+    Choose(T::ID_RELIGION, ReligionName(RELIGION_CATHOLIC));
+    EXPECT_EQ(England().religion.tolerance[RELIGION_PROTESTANT], 2.0f);
     Choose(T::ID_TECH_GROUP, "China");
     EXPECT_EQ(England().technology.group, TECH_CHINA);
 }

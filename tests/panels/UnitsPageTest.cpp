@@ -132,6 +132,11 @@ TEST_F(UnitsPageTest, DroppingAFleetTakesTheArmiesAboardAndNothingActsOnAGoneUni
     CArmy* aboard = Army();
     Fleet()->AddCarriedArmy(aboard);
     Select(U::ID_ARMIES, "Guards");
+    platform.QueueAnswer(BoxAnswer::No); // Drop asks first, naming the unit
+    Page().UserClick(U::ID_DROP_FLEET);
+    ASSERT_NE(Fleet(), nullptr);
+    EXPECT_NE(platform.Shown().back().box.text.find("fleet \"" + std::string(Fleet()->name) + "\""),
+              std::string::npos);
     Page().UserClick(U::ID_DROP_FLEET);
     EXPECT_EQ(Items(U::ID_FLEETS), std::vector<std::string>{});
     EXPECT_EQ(Items(U::ID_ARMIES), (std::vector<std::string>{"Guards"}));

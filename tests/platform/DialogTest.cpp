@@ -4,6 +4,8 @@
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,116 @@ TEST_F(DialogTest, UserInputNotifiesAfterTheControlChanged)
     EXPECT_EQ(dialog.ComboCount(kEditCombo), 0); // typing adds no item
     EXPECT_EQ(handler.log, (std::vector<std::string>{"13 select", "16 click on", "16 click off", "21 click off",
                                                      "22 release", "15 edit"}));
+}
+
+// Edits and lists tell the handler once, when the user is done with them,
+// and never for a commit that leaves the control as it was committed.
+TEST_F(DialogTest, EditsAndListsActOncePerFinishedInput)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CDialog&)> act;
+        std::vector<std::string> log;
+        int id;             // the control whose text is checked
+        const char* text;   // what it shows at the end
+    };
+    const auto browse = [](std::initializer_list<int> indexes) {
+        return [indexes](CDialog& d) {
+            for (int index : indexes)
+                d.UserBrowse(kList, index);
+        };
+    };
+    const Case cases[] = {
+        {"keystrokes commit nothing until Enter",
+         [](CDialog& d) {
+             for (const char* text : {"-", "-5", "-50"})
+                 d.UserEdit(kIncome, text);
+             EXPECT_EQ(d.GetItemText(kIncome), "-50");
+         },
+         {}, kIncome, "-50"},
+        {"Enter commits the last text", [](CDialog& d) { d.UserEdit(kIncome, "-50"); d.UserFinishEditing(kIncome); },
+         {"12 edit"}, kIncome, "-50"},
+        {"a lone minus is no number: the committed text comes back",
+         [](CDialog& d) { d.UserEdit(kIncome, "-"); d.UserFinishEditing(kIncome); }, {}, kIncome, "7"},
+        {"an emptied number edit changes nothing",
+         [](CDialog& d) { d.UserEdit(kPopulation, ""); d.UserFinishEditing(kPopulation); }, {}, kPopulation, "20000"},
+        {"an emptied text edit is a text like any other",
+         [](CDialog& d) { d.UserEdit(kName, ""); d.UserFinishEditing(kName); }, {"10 edit"}, kName, ""},
+        {"the committed text typed again tells nobody",
+         [](CDialog& d) { d.UserEdit(kName, "Pari"); d.UserEdit(kName, "Paris"); d.UserFinishEditing(kName); }, {},
+         kName, "Paris"},
+        {"a second finish tells nothing more",
+         [](CDialog& d) { d.UserType(kName, "Lyon"); d.UserFinishEditing(kName); }, {"10 edit"}, kName, "Lyon"},
+        {"input to another control commits the edit first",
+         [](CDialog& d) { d.UserEdit(kName, "Lyon"); d.UserClick(kCheck); }, {"10 edit", "16 click on"}, kName,
+         "Lyon"},
+        {"browsing a closed list chooses nothing", browse({1, 2}), {}, kList, "c"},
+        {"browsing, then done with the list", [&](CDialog& d) { browse({1, 2})(d); d.UserFinishEditing(kList); },
+         {"13 select"}, kList, "c"},
+        {"browsing back to the chosen item", [&](CDialog& d) { browse({1, 0})(d); d.UserFinishEditing(kList); }, {},
+         kList, "a"},
+        {"browsing, then typing elsewhere", [&](CDialog& d) { browse({2})(d); d.UserEdit(kName, "x"); },
+         {"13 select"}, kList, "c"},
+        {"choosing the chosen item again", [](CDialog& d) { d.UserSelect(kList, 0); }, {}, kList, "a"},
+        {"choosing another item", [](CDialog& d) { d.UserSelect(kList, 1); }, {"13 select"}, kList, "b"},
+    };
+    for (const Case& c : cases) {
+        CRecordingHandler recorder;
+        CDialog fresh(TestLayout(), &recorder);
+        fresh.SetItemText(kIncome, "7");
+        fresh.SetItemText(kPopulation, "20000");
+        fresh.SetItemText(kName, "Paris");
+        for (const char* item : {"a", "b", "c"})
+            fresh.ComboAddString(kList, item);
+        fresh.ComboSetSelection(kList, 0);
+        c.act(fresh);
+        EXPECT_EQ(recorder.log, c.log) << c.what;
+        EXPECT_EQ(fresh.GetItemText(c.id), c.text) << c.what;
+    }
+}
+
+// What is left pending on a sub-page counts before input to the page holding
+// it, and before whatever acts from outside the dialogs.
+TEST_F(DialogTest, PendingInputOfTheWholeWindowIsCommitted)
+{
+    CDialogTemplate pageLayout;
+    pageLayout.controls = {{60, ControlKind::SignedEdit, 0, 0, 1, 1, "", ComboOrder::Unsorted, 0}};
+    CRecordingHandler pageHandler;
+    CDialog page(pageLayout, &pageHandler, &dialog);
+    page.UserEdit(60, "12");
+    dialog.UserClick(kButton);
+    EXPECT_EQ(pageHandler.log, (std::vector<std::string>{"60 edit"}));
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"21 click off"}));
+
+    page.UserEdit(60, "13");
+    dialog.UserEdit(kName, "typed");
+    page.CommitPendingInput(); // from any dialog of the window
+    EXPECT_EQ(pageHandler.log.size(), 2u);
+    EXPECT_EQ(handler.log.back(), "10 edit");
+    page.CommitPendingInput();
+    EXPECT_EQ(pageHandler.log.size(), 2u);
+}
+
+// A handler told of a commit may take the dialog that was about to get the
+// user's input away; that input then goes nowhere.
+TEST(DialogCommits, InputToADialogThatACommitTookAwayIsDropped)
+{
+    CDialogTemplate pageLayout;
+    pageLayout.controls = {{70, ControlKind::PushButton, 0, 0, 1, 1, "Drop", ComboOrder::Unsorted, 0}};
+    CRecordingHandler pageHandler;
+    std::unique_ptr<CDialog> page;
+    struct CDestroyingHandler : IDialogHandler {
+        std::unique_ptr<CDialog>* page = nullptr;
+        void OnInit(CDialog&) override {}
+        void OnCommand(CDialog&, int, ControlNotification) override { page->reset(); }
+    } destroying;
+    destroying.page = &page;
+    CDialog panel(TestLayout(), &destroying);
+    page = std::make_unique<CDialog>(pageLayout, &pageHandler, &panel);
+    panel.UserEdit(kName, "commits and takes the page away");
+    page->UserClick(70);
+    EXPECT_EQ(page, nullptr);
+    EXPECT_TRUE(pageHandler.log.empty());
 }
 
 TEST_F(DialogTest, RadioGroupsExcludeForTheUserButCodeMayClearThem)

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,6 +71,9 @@ protected:
     QtDialogViewTest() : model(Layout(), &handler), view(new CQtDialogView(model, nullptr))
     {
         model.Show(true);
+        // The focus moves, and so leaves a control, only in the active window.
+        view->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view));
     }
     ~QtDialogViewTest() override { delete view.data(); }
 
@@ -92,39 +96,89 @@ protected:
     QPointer<CQtDialogView> view;
 };
 
-TEST_F(QtDialogViewTest, TypingReachesTheModelKeyByKey)
+// Each keystroke reaches the model's field; the handler hears of the text
+// once, when editing is finished.
+TEST_F(QtDialogViewTest, TypingReachesTheModelKeyByKeyAndActsWhenFinished)
 {
-    QTest::keyClicks(W<QLineEdit>(kName), "Ab");
+    auto* name = W<QLineEdit>(kName);
+    name->setFocus();
+    QTest::keyClicks(name, "Ab");
     EXPECT_EQ(model.GetItemText(kName), "Ab");
     EXPECT_TRUE(model.IsItemModified(kName));
-    EXPECT_EQ(handler.log, (std::vector<std::string>{"1 edit A", "1 edit Ab"}));
+    EXPECT_TRUE(handler.log.empty());
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"1 edit Ab"}));
 
-    QTest::keyClicks(W<QLineEdit>(kCount), "1x2");
+    handler.log.clear();
+    auto* count = W<QLineEdit>(kCount);
+    count->setFocus();
+    QTest::keyClicks(count, "1x2");
     EXPECT_EQ(model.GetItemText(kCount), "12");
-    EXPECT_EQ(W<QLineEdit>(kCount)->text(), "12");
+    EXPECT_EQ(count->text(), "12");
+    EXPECT_TRUE(handler.log.empty());
+    // Input to another control finishes the edit first.
+    ClickIndicator(kCheck);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"2 edit 12", "4 click Check"}));
 
     handler.log.clear();
     model.SetItemText(kName, "Set by code");
-    EXPECT_EQ(W<QLineEdit>(kName)->text(), "Set by code");
+    EXPECT_EQ(name->text(), "Set by code");
     EXPECT_FALSE(model.IsItemModified(kName));
     EXPECT_TRUE(handler.log.empty());
 }
 
-TEST_F(QtDialogViewTest, CombosMirrorTheModelAndReportTheUsersChoice)
+// The undo keys are the window's wherever the focus is: a field declines them.
+TEST_F(QtDialogViewTest, FieldsLeaveTheUndoKeysToTheWindow)
+{
+    auto* name = W<QLineEdit>(kName);
+    for (const QKeyCombination keys :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+          QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)}) {
+        QKeyEvent override(QEvent::ShortcutOverride, keys.key(), keys.keyboardModifiers());
+        override.ignore();
+        QApplication::sendEvent(name, &override);
+        EXPECT_FALSE(override.isAccepted()) << keys.toCombined();
+    }
+    QKeyEvent copy(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
+    copy.ignore();
+    QApplication::sendEvent(name, &copy);
+    EXPECT_TRUE(copy.isAccepted()); // the field keeps its other keys
+}
+
+TEST_F(QtDialogViewTest, CombosMirrorTheModelAndActOncePerChoice)
 {
     model.ComboAddString(kList, "Sweden");
     model.ComboAddString(kList, "Austria");
+    model.ComboAddString(kList, "Bohemia");
     model.ComboSetSelection(kList, 0);
     auto* combo = W<QComboBox>(kList);
-    ASSERT_EQ(combo->count(), 2);
+    ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(0), "Austria");
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_TRUE(handler.log.empty());
 
+    // Arrow keys on the closed list browse; the choice counts once, when
+    // the user is done with the list.
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(model.ComboGetSelection(kList), 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(model.ComboGetSelection(kList), 2);
+    EXPECT_TRUE(handler.log.empty());
+    QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(handler.log, (std::vector<std::string>{"3 select Sweden"}));
+
+    // Browsing, then leaving the list.
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(handler.log.size(), 1u);
+    W<QLineEdit>(kName)->setFocus();
+    EXPECT_EQ(handler.log.back(), "3 select Bohemia");
+
+    // An item chosen from the open list counts at once, but not the item
+    // already chosen.
+    emit combo->activated(1);
+    EXPECT_EQ(handler.log.size(), 2u);
+    emit combo->activated(0);
+    EXPECT_EQ(handler.log.back(), "3 select Austria");
 
     model.ComboSetSelection(kList, -1);
     EXPECT_EQ(combo->currentIndex(), -1);

@@ -108,6 +108,17 @@ const CEditCase kEdits[] = {
          page.UserType(CProvincePanel::ID_INCOME, "4");
          page.UserType(CProvincePanel::ID_INCOME, "42");
      }},
+    {"ProvinceFieldFinishedByAMapClick",
+     [](CEditorRig& rig) {
+         rig.Tab(CSidePanel::TAB_PROVINCES);
+         rig.Click(MouseButton::Left, 6);
+     },
+     [](CEditorRig& rig) {
+         CDialog& page = *rig.shell.SidePanel().CurrentPage();
+         for (const char* text : {"-", "-4", "-42"})
+             page.UserEdit(CProvincePanel::ID_INCOME, text);
+         rig.Click(MouseButton::Left, 5); // shows another province: the field counts first
+     }},
     {"OwnedListPaintedByACtrlClick",
      [](CEditorRig& rig) { rig.Country("ENG"); },
      [](CEditorRig& rig) { rig.Click(MouseButton::Left, 8, true); }},
@@ -222,6 +233,35 @@ TEST_F(EditorUndoTest, TypingIntoOneFieldIsOneStepUntilAnotherInputComes)
     rig.SubPage(CCountryPanel::PAGE_OVERVIEW).UserType(COverviewPage::ID_GOLD, "5");
     EXPECT_EQ(rig.Steps(), 3);
     EXPECT_EQ(rig.shell.History().RedoCount(), 0);
+}
+
+// An input that changes nothing leaves Redo as it was; the edit under way
+// when Undo comes is a step of its own, taken back at once.
+TEST_F(EditorUndoTest, NoChangeKeepsRedoAndUndoTakesBackTheEditUnderWay)
+{
+    rig.Open();
+    rig.Country("ENG");
+    CDialog& overview = rig.SubPage(CCountryPanel::PAGE_OVERVIEW);
+    const std::string badboy = overview.GetItemText(COverviewPage::ID_BADBOY);
+    overview.UserType(COverviewPage::ID_GOLD, "77");
+    rig.Undo();
+    ASSERT_EQ(rig.shell.History().RedoCount(), 1);
+
+    CDialog& again = rig.SubPage(CCountryPanel::PAGE_OVERVIEW);
+    again.UserType(COverviewPage::ID_BADBOY, badboy); // the value it has
+    CDialog& panel = *rig.shell.SidePanel().CurrentPage();
+    panel.UserSelect(CCountryPanel::ID_SELECTOR, panel.ComboGetSelection(CCountryPanel::ID_SELECTOR));
+    EXPECT_EQ(rig.shell.History().RedoCount(), 1);
+    EXPECT_EQ(rig.Steps(), 0);
+
+    again.UserType(COverviewPage::ID_BADBOY, "9");
+    const std::string before = rig.Saved();
+    again.UserEdit(COverviewPage::ID_GOLD, "5");
+    rig.Undo();
+    EXPECT_EQ(rig.Saved(), before);
+    EXPECT_EQ(rig.shell.History().RedoCount(), 1);
+    rig.Redo();
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_OVERVIEW).GetItemText(COverviewPage::ID_GOLD), "5");
 }
 
 // The undo brings back the tab, the chosen country, its page and map mode,
