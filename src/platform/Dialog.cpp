@@ -427,25 +427,25 @@ CControl* CDialog::FindForUser(int id)
 
 void CDialog::UserSelect(int id, int index)
 {
-    CControl* control = FindForUser(id);
-    if (control == nullptr || !control->IsCombo() || index < 0 || index >= static_cast<int>(control->items.size()))
-        return;
-    if (!CommitOthers(id))
-        return;
-    ShowSelection(*control, index);
-    Changed(id);
-    Commit(id);
+    if (UserShowItem(id, index))
+        Commit(id);
 }
 
 void CDialog::UserBrowse(int id, int index)
 {
+    UserShowItem(id, index);
+}
+
+bool CDialog::UserShowItem(int id, int index)
+{
     CControl* control = FindForUser(id);
     if (control == nullptr || !control->IsCombo() || index < 0 || index >= static_cast<int>(control->items.size()))
-        return;
+        return false;
     if (!CommitOthers(id))
-        return;
+        return false;
     ShowSelection(*control, index);
     Changed(id);
+    return true;
 }
 
 void CDialog::UserEdit(int id, const std::string& text)

@@ -179,6 +179,9 @@ private:
     // whether there was one.
     bool CommitFirstPending(const CDialog* exceptDialog, int exceptId);
     CDialog& Outermost();
+    // The user's browsing or choice of a combo item, shown but not yet
+    // committed; false when the input is ignored or took the dialog away.
+    bool UserShowItem(int id, int index);
     // Shows an item as selected (an edit combo's field takes its text)
     // without committing it.
     static void ShowSelection(CControl& control, int index);
