@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -48,7 +49,9 @@ bool WriteWhole(const std::string& path, const std::string& header, const std::s
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
         return false;
-    bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
+    // Unsaved edits are the user's own business: readable by nobody else.
+    bool written = fchmod(fileno(file), S_IRUSR | S_IWUSR) == 0;
+    written = written && std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
                    std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     // On disk before the rename, so that a power cut leaves the old file or the new.
     written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && written;
@@ -167,4 +170,22 @@ std::optional<CRecovery> CRecoveryFolder::Newest() const
             newest = std::move(recovery);
     }
     return newest;
+}
+
+int CRecoveryFolder::RemoveStale(std::filesystem::file_time_type now, std::chrono::hours keepLost) const
+{
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || entry.path().extension() != ".scn")
+            continue;
+        const std::optional<CRecovery> recovery = Read(entry.path().string());
+        if (!recovery)
+            continue; // not ours to judge
+        const bool lost = recovery->scenario.empty() || !std::filesystem::exists(recovery->scenario, error);
+        const bool stale = lost ? now - recovery->written > keepLost : !NewerThanItsScenario(*recovery);
+        if (stale && std::filesystem::remove(entry.path(), error))
+            ++removed;
+    }
+    return removed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +49,14 @@ public:
     std::optional<CRecovery> NewerThanScenario(const std::string& scenario) const;
     // Of every recovery file newer than its scenario, the newest.
     std::optional<CRecovery> Newest() const;
+
+    // How long a recovery file is kept for a scenario that is gone (moved,
+    // renamed, deleted) or was never saved: long enough to find it again.
+    static constexpr std::chrono::hours kKeepLost{24 * 30};
+    // Removes the recovery files nobody will be offered again: those of a
+    // scenario saved after them, and those of a scenario that is gone (or
+    // untitled) older than keepLost at the time now. Answers how many went.
+    int RemoveStale(std::filesystem::file_time_type now, std::chrono::hours keepLost = kKeepLost) const;
 
 private:
     static bool NewerThanItsScenario(const CRecovery& recovery);

@@ -3,10 +3,14 @@
 #include "base/DebugTrace.h"
 #include "document/UndoHistory.h"
 
+#include <filesystem>
+
 void CRecoveryKeeper::Enable(std::string folderPath, std::chrono::milliseconds writeDelay)
 {
     folder = folderPath.empty() ? nullptr : std::make_unique<CRecoveryFolder>(std::move(folderPath));
     delay = writeDelay;
+    if (folder)
+        folder->RemoveStale(std::filesystem::file_time_type::clock::now());
 }
 
 void CRecoveryKeeper::Pass(const CUndoHistory& history, const std::string& documentName)

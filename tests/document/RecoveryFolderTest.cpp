@@ -102,6 +102,49 @@ TEST(RecoveryFolder, OnlyFilesNewerThanTheirScenarioAreOffered)
     EXPECT_FALSE(CRecoveryFolder(dir.Path() + "/none").Newest().has_value());
 }
 
+// What no one will be offered again goes: the edits of a scenario saved
+// since, and after a month those of a scenario that is gone or untitled.
+// Files that are no recovery files are left alone.
+TEST(RecoveryFolder, StaleFilesAreRemovedAndOnlyThey)
+{
+    CTempDir dir;
+    const CRecoveryFolder folder(dir.Path() + "/recovery");
+    const auto now = fs::file_time_type::clock::now();
+    const auto daysAgo = [now](int days) { return now - std::chrono::hours(24 * days); };
+    const std::string saved = dir.Write("saved.scn", "x");
+    const std::string edited = dir.Write("edited.scn", "x");
+    const std::string oldGone = dir.Path() + "/old-gone.scn";
+    const std::string newGone = dir.Path() + "/new-gone.scn";
+    for (const std::string& scenario : {saved, edited, oldGone, newGone, std::string()})
+        ASSERT_TRUE(folder.Write(scenario, "edits"));
+    const std::string foreign = dir.Write("recovery/notes.scn", "not a recovery file");
+    SetWriteTime(saved, daysAgo(1));
+    SetWriteTime(folder.FileFor(saved), daysAgo(2));
+    SetWriteTime(edited, daysAgo(90));
+    SetWriteTime(folder.FileFor(edited), daysAgo(60)); // newer than its scenario: kept however old
+    SetWriteTime(folder.FileFor(oldGone), daysAgo(31));
+    SetWriteTime(folder.FileFor(newGone), daysAgo(29));
+    SetWriteTime(folder.FileFor(""), daysAgo(40));
+
+    EXPECT_EQ(folder.RemoveStale(now), 3);
+    EXPECT_FALSE(fs::exists(folder.FileFor(saved)));
+    EXPECT_FALSE(fs::exists(folder.FileFor(oldGone)));
+    EXPECT_FALSE(fs::exists(folder.FileFor("")));
+    EXPECT_TRUE(fs::exists(folder.FileFor(edited)));
+    EXPECT_TRUE(fs::exists(folder.FileFor(newGone)));
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_EQ(folder.RemoveStale(now), 0);
+}
+
+TEST(RecoveryFolder, FilesAreReadableByTheUserAlone)
+{
+    CTempDir dir;
+    const CRecoveryFolder folder(dir.Path() + "/recovery");
+    ASSERT_TRUE(folder.Write("", "edits"));
+    const fs::perms perms = fs::status(folder.FileFor("")).permissions();
+    EXPECT_EQ(perms & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(RecoveryFolder, TheDefaultFolderIsInTheUsersDataFolder)
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
