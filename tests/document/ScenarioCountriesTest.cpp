@@ -109,6 +109,34 @@ TEST_F(ScenarioCountriesTest, DroppingACountryLeavesNoTraceOfItInTheSavedFile)
     EXPECT_EQ(SaveToText("again.scn"), saved);
 }
 
+// Two references stay when their country goes, because the file names them
+// by tag and reads them back without a country record: the emperor (the
+// author's choice in the properties, like the default emperor, which need
+// not be in the scenario either), and the lender of a loan (the debt is the
+// borrower's, and stays as written). The file still reads back clean.
+TEST_F(ScenarioCountriesTest, TheEmperorAndALendersTagStayWhenTheirCountryIsDropped)
+{
+    OpenText("header = { name = \"Lender\" selectable = { SWE DAN } }\n"
+             "globaldata = { emperor = SWE }\n"
+             "country = { tag = SWE city = { name = \"Stockholm\" location = 12 capital = yes }\n"
+             "  ownedprovinces = { 12 } controlledprovinces = { 12 } }\n"
+             "country = { tag = DAN city = { name = \"Lund\" location = 20 capital = yes }\n"
+             "  ownedprovinces = { 20 } controlledprovinces = { 20 }\n"
+             "  loan = { tag = SWE interest = 5 amount = 100 expirydate = { year = 1500 } } }\n");
+    ASSERT_TRUE(platform.Shown().empty()) << platform.Texts().front();
+    ASSERT_TRUE(DropCountryFromScenario(Id("SWE")));
+    EXPECT_EQ(GlobalData().emperor, Id("SWE"));
+    const std::string saved = SaveToText();
+    EXPECT_NE(saved.find("emperor = SWE"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("tag = SWE"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("tag = SWE \r\n    ai"), std::string::npos) << "no country block";
+
+    platform.ClearShown();
+    OpenText(saved, "dropped.scn");
+    EXPECT_TRUE(platform.Shown().empty()) << testing::PrintToString(platform.Texts());
+    EXPECT_EQ(SaveToText("again.scn"), saved);
+}
+
 TEST_F(ScenarioCountriesTest, RebelsAndAbsentCountriesAreNotDropped)
 {
     OpenText("country = { tag = REB } country = { tag = DAN }\n");
