@@ -1,5 +1,6 @@
 #include "base/CriticalError.h"
 
+#include "base/AbortScope.h"
 #include "base/MessageBox.h"
 
 #include <cstdarg>
@@ -19,14 +20,22 @@ __attribute__((format(printf, 1, 0))) std::string FormatMessage(const char* form
 void ShowCriticalError(CMessageBox& box, const char* message)
 {
     box.text = std::string("\n---  ") + message + "  ---\nDo you still want to continue?";
+    CAbortScope* const scope = CAbortScope::Active();
+    if (scope != nullptr && !scope->Note().empty())
+        box.text += "\n\n" + scope->Note();
     box.caption = "Critical error!";
     box.buttons = BoxButtons::AbortRetryIgnore;
     box.icon = BoxIcon::None;
     box.defaultButton = 2;
 
     const BoxAnswer answer = BoxHandler().MessageBox(box);
-    if (answer == BoxAnswer::Abort)
+    if (answer == BoxAnswer::Abort) {
+        if (scope != nullptr) {
+            scope->Abort();
+            return;
+        }
         BoxHandler().ExitProcess(kAbortExitCode);
+    }
     if (answer == BoxAnswer::Retry)
         BoxHandler().DebugBreak();
 }

@@ -1,5 +1,7 @@
 #include "editor/EditorCommandLine.h"
 
+#include "base/ProgramVersion.h"
+
 #include <utility>
 
 namespace {
@@ -99,7 +101,7 @@ void PrintEditorUsage(std::FILE* stream)
 
 std::string EditorVersionLine()
 {
-    return "scenario-editor " TARNOWYN_VERSION;
+    return std::string("scenario-editor ") + ProgramVersion();
 }
 
 std::string NoDisplayNamed(const char* platform, const char* display, const char* waylandDisplay)

@@ -1,5 +1,6 @@
 #include "panels/AboutDialog.h"
 
+#include "base/ProgramVersion.h"
 #include "data/EditorText.h"
 #include "platform/Dialog.h"
 
@@ -38,7 +39,7 @@ void CAboutDialog::OnInit(CDialog& dialog)
     dialog.SetItemText(ID_DESIGNED_BY, EditorText("T_DESIGNED_BY"));
     dialog.SetTitle(EditorText("T_ABOUT"));
     dialog.SetItemText(ID_PRODUCT, std::string(EditorText("T_TARNOWYN")) + " 2 " + EditorText("T_SCENARIO_EDITOR") +
-                                       " " + kVersion);
+                                       " " + ProgramVersion());
 }
 
 void CAboutDialog::OnCommand(CDialog& dialog, int controlId, ControlNotification /*notification*/)

@@ -14,7 +14,6 @@ public:
         ID_FIRST_CREDIT = 1197,
     };
     static constexpr int kResourceId = 114;
-    static constexpr const char* kVersion = "1.03";
 
     static CDialogTemplate Layout();
 

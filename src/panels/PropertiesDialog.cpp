@@ -6,8 +6,6 @@
 #include "document/ScenarioHeader.h"
 #include "platform/Dialog.h"
 
-#include <cstdlib>
-
 namespace {
 
 void SelectCountry(CDialog& dialog, int comboId, int countryId)
@@ -32,8 +30,7 @@ void CPropertiesDialog::OnInit(CDialog& dialog)
         for (int i = 0; i < kFlagCount; ++i)
             dialog.CheckItem(ID_FIRST_FLAG + i, flags->IsSet(i));
     }
-    dialog.ComboSetSelection(ID_START_YEAR, std::abs(kFirstYear - global.startDate.year));
-    dialog.ComboSetSelection(ID_END_YEAR, std::abs(kFirstYear - global.endDate.year));
+    ShowYears(dialog, global.startDate.year, global.endDate.year);
     dialog.EnableItem(ID_EMPEROR, true);
     SelectCountry(dialog, ID_EMPEROR, global.emperor);
     const int nations = global.header ? global.header->nationCount : 0;

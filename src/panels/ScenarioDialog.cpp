@@ -101,19 +101,31 @@ void CScenarioDialog::OnCommand(CDialog& dialog, int controlId, ControlNotificat
         dialog.ComboSetSelection(ID_END_YEAR, start);
 }
 
-void CScenarioDialog::Apply(CDialog& dialog)
+void CScenarioDialog::ShowYears(CDialog& dialog, int startYear, int endYear)
+{
+    const auto select = [&dialog](int combo, int year) {
+        const bool listed = year >= kFirstYear && year <= kLastYear;
+        dialog.ComboSetSelection(combo, listed ? year - kFirstYear : -1);
+    };
+    select(ID_START_YEAR, startYear);
+    select(ID_END_YEAR, endYear);
+    shownStartYear = SelectedYear(dialog, ID_START_YEAR);
+    shownEndYear = SelectedYear(dialog, ID_END_YEAR);
+}
+
+void CScenarioDialog::Apply(CDialog& dialog) const
 {
     CGlobalData& global = GlobalData();
     if (CGlobalFlags* flags = GlobalFlags()) {
         for (int i = 0; i < kFlagCount; ++i)
             flags->flags[i] = dialog.IsItemChecked(ID_FIRST_FLAG + i);
     }
-    if (const int year = SelectedYear(dialog, ID_START_YEAR); year != 0) {
+    if (const int year = SelectedYear(dialog, ID_START_YEAR); year != 0 && year != shownStartYear) {
         if (global.header)
             global.header->startYear = year;
         global.startDate = CDate(year, 0, 0);
     }
-    if (const int year = SelectedYear(dialog, ID_END_YEAR); year != 0) {
+    if (const int year = SelectedYear(dialog, ID_END_YEAR); year != 0 && year != shownEndYear) {
         if (global.header)
             global.header->endYear = year;
         global.endDate = CDate(year, kLastMonth, kLastDay);

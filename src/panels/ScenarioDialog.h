@@ -38,8 +38,18 @@ public:
     void OnCommand(CDialog& dialog, int controlId, ControlNotification notification) override;
 
 protected:
+    // Selects the years the dialog starts from (a year outside the lists
+    // selects nothing) and remembers them.
+    void ShowYears(CDialog& dialog, int startYear, int endYear);
     // Writes the flags, years, emperor and default countries the dialog
     // shows into the scenario. A combo without a selection leaves its value
     // as it is; a country already chosen in another slot is not chosen twice.
-    static void Apply(CDialog& dialog);
+    // A year is written only when it differs from the one ShowYears showed:
+    // the start date becomes the first day of its year, the end date the
+    // last, and a year left alone keeps the day and month of its date.
+    void Apply(CDialog& dialog) const;
+
+private:
+    int shownStartYear = 0;
+    int shownEndYear = 0;
 };

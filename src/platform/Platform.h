@@ -24,7 +24,10 @@ struct CFileRequest {
     std::string filterName;       // "Scenario Files (*.scn)"
     std::string pattern;          // "*.scn"
     std::string initialDirectory; // a real path
+    std::string initialFileName;  // the name offered at first ("Sample Full.scn"), or none
     std::string defaultExtension; // "scn", added when the name has none
+    // Opening takes only a file that exists. Replacing an existing file on
+    // saving is the caller's question, asked in one place for every platform.
 };
 
 class CPlatform : public CBoxHandler {

@@ -45,6 +45,58 @@ QFont FontFittingTexts(const QStringList& texts, int width)
     return font;
 }
 
+// A menu text with its Alt key: the text's own "&" if it has one, else
+// before its first letter that no earlier entry of the same menu took.
+QString WithAccelerator(const QString& text, QString& taken)
+{
+    if (text.contains('&'))
+        return text;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLetter())
+            continue;
+        if (at < 0)
+            at = i;
+        if (!taken.contains(text[i].toLower())) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0)
+        return text;
+    taken += text[at].toLower();
+    QString marked = text;
+    marked.insert(at, '&');
+    return marked;
+}
+
+// The keys an item names, with the platform's standard keys for the same
+// action (a desktop may bind Quit or Redo to more than one key).
+QList<QKeySequence> KeysOf(const std::vector<std::string>& shortcuts)
+{
+    static const QKeySequence::StandardKey kStandard[] = {
+        QKeySequence::New,  QKeySequence::Open, QKeySequence::Save, QKeySequence::SaveAs,
+        QKeySequence::Quit, QKeySequence::Undo, QKeySequence::Redo,
+    };
+    QList<QKeySequence> keys;
+    const auto add = [&keys](const QKeySequence& key) {
+        if (!key.isEmpty() && !keys.contains(key))
+            keys << key;
+    };
+    for (const std::string& shortcut : shortcuts) {
+        const QKeySequence key(QString::fromStdString(shortcut));
+        add(key);
+        for (QKeySequence::StandardKey standard : kStandard) {
+            const QList<QKeySequence> bindings = QKeySequence::keyBindings(standard);
+            if (bindings.contains(key)) {
+                for (const QKeySequence& binding : bindings)
+                    add(binding);
+            }
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
@@ -126,15 +178,14 @@ void CQtMainWindow::MenuChanged()
 {
     menuBar->clear();
     menuActions.clear();
+    QString popupKeys;
     for (const CMenuPopupTemplate& popup : model.Menu()) {
-        QMenu* menu = menuBar->addMenu(FromSingleByte(popup.text));
+        QMenu* menu = menuBar->addMenu(WithAccelerator(FromSingleByte(popup.text), popupKeys));
+        QString itemKeys;
         for (const CMenuItemTemplate& item : popup.items) {
-            QAction* action = menu->addAction(FromSingleByte(item.text));
-            QList<QKeySequence> keys;
-            for (const std::string& shortcut : item.shortcuts)
-                keys << QKeySequence(QString::fromStdString(shortcut));
+            QAction* action = menu->addAction(WithAccelerator(FromSingleByte(item.text), itemKeys));
             // The keys work wherever the window has the keyboard, the map included.
-            action->setShortcuts(keys);
+            action->setShortcuts(KeysOf(item.shortcuts));
             action->setShortcutContext(Qt::WindowShortcut);
             action->setEnabled(item.enabled);
             const int command = item.commandId;

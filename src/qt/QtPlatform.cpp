@@ -118,10 +118,15 @@ std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
 {
     QFileDialog dialog(mainWindow);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The editor asks before replacing a file, the same question everywhere.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Any name, so that a name typed without its extension still opens; the
+    // editor itself refuses a name that is not there, on every platform.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(QString::fromStdString(request.initialDirectory));
+    dialog.setDirectory(QString::fromLocal8Bit(request.initialDirectory));
+    if (!request.initialFileName.empty())
+        dialog.selectFile(QString::fromLocal8Bit(request.initialFileName));
     dialog.setNameFilter(FromSingleByte(NameFilter(request)));
     // Opening takes an existing name as typed, extension or not.
     if (request.save)

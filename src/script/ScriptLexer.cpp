@@ -59,6 +59,20 @@ bool CScriptLexer::Close()
     return closed && !failed;
 }
 
+void CScriptLexer::EndInput()
+{
+    if (writing)
+        return;
+    Close();
+    cursor = kNoBuffer;
+    limit = kNoBuffer;
+    pushback = -1;
+    peeked = false;
+    token.type = TOKEN_EOF;
+    token.text[0] = '\0';
+    tokenLength = 0;
+}
+
 const char* CScriptLexer::TokenText(int type)
 {
     switch (type) {

@@ -25,6 +25,9 @@ public:
 
     // Closes the file; false when a write or the close itself failed.
     bool Close();
+    // Reading ends here: whatever is left of the file, and any token held,
+    // is dropped; from now on every read finds the end of the file.
+    void EndInput();
 
     // The text written for a token type: punctuation, keyword words, the line
     // end (CR LF), the indent and the blank; null for any other type.

@@ -1,5 +1,6 @@
 #include "script/TokenStream.h"
 
+#include "base/AbortScope.h"
 #include "base/CriticalError.h"
 #include "base/Numbers.h"
 #include "script/KeywordTable.h"
@@ -105,6 +106,12 @@ bool CTokenStream::Next()
     return true;
 }
 
+[[gnu::noinline]] int CTokenStream::StopReading()
+{
+    lexer->EndInput();
+    return -1;
+}
+
 void CTokenStream::CountBraces(int type)
 {
     if (type == TOKEN_LBRACE)
@@ -120,6 +127,9 @@ const CToken& CTokenStream::Current() const
 
 int CTokenStream::ReadStatement()
 {
+    // Once per statement, not per token: an abort ends the file here.
+    if (CAbortScope::Requested()) [[unlikely]]
+        return StopReading();
     const CToken& next = PeekInline();
     statementLine = lexer->TokenLine();
     if (next.type == TOKEN_RBRACE)

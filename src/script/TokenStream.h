@@ -58,6 +58,8 @@ public:
     // Reads "key = value": 1 when read (the value is the first token of the
     // value), 0 at a closing brace (not consumed), -1 at the end of the file,
     // -2 when the key is not followed by "=" (both tokens stay consumed).
+    // Once the user has aborted the reading (CAbortScope), the file ends
+    // here: -1, and every later read finds the end of the file.
     int ReadStatement();
 
     // The last statement head read.
@@ -107,6 +109,7 @@ private:
     const CToken& PeekByCharacter();
     bool NextInline();
     bool NextOtherwise();
+    int StopReading();
     void CountBraces(int type);
     static int WriteStringLines(std::FILE* file, const char* text);
     template <class Item, class IsItem, class Convert>

@@ -7,7 +7,11 @@
 #include "panels/NewScenarioDialog.h"
 #include "panels/PropertiesDialog.h"
 
+#include "base/AbortScope.h"
 #include "base/CriticalError.h"
+#include "base/ProgramVersion.h"
+#include "document/ScenarioYears.h"
+#include "map/ProvinceDatabase.h"
 #include "data/EditorText.h"
 #include "graphics/Display.h"
 #include "base/DataPath.h"
@@ -57,6 +61,19 @@ std::string ScenarioTitle(const std::string& scenario)
     return scenario.empty() ? std::string("the new scenario") : std::filesystem::path(scenario).filename().string();
 }
 
+// The file's own name, without its folder (either kind of slash).
+std::string BaseName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
 std::string LocalTime(std::filesystem::file_time_type time)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
@@ -76,8 +93,12 @@ std::vector<CMenuPopupTemplate> CEditorShell::MenuLayout()
     // words for it.
     return {
         {"T_FILE",
-         {{CMD_NEW, "New"}, {CMD_OPEN, "Open"}, {CMD_SAVE, "Save"}, {CMD_SAVE_AS, "Save As"},
-          {CMD_PROPERTIES, "Properties"}, {CMD_EXIT, "Exit"}}},
+         {{CMD_NEW, "New", {"Ctrl+N"}},
+          {CMD_OPEN, "Open", {"Ctrl+O"}},
+          {CMD_SAVE, "Save", {"Ctrl+S"}, false},
+          {CMD_SAVE_AS, "Save As", {"Ctrl+Shift+S"}, false},
+          {CMD_PROPERTIES, "Properties", {}, false},
+          {CMD_EXIT, "Exit", {"Ctrl+Q"}}}},
         {"Edit",
          {{CMD_UNDO, "Undo", {"Ctrl+Z"}, false}, {CMD_REDO, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}, false}}},
         {"T_HELP", {{CMD_ABOUT, "About..."}}},
@@ -105,11 +126,8 @@ bool CEditorShell::Start(const std::function<std::unique_ptr<IEditorMap>()>& cre
     SetMapLink(this);
     SetCommandObserver(this);
 
-    char text[1024];
-    std::snprintf(text, sizeof text, "%s 2 - %s %s", EditorText("T_TARNOWYN"), EditorText("T_SCENARIO_EDITOR"),
-                  kVersion);
-    title = text;
-    window.SetTitle(title);
+    productTitle = ProductTitle();
+    window.SetTitle(productTitle);
     Platform().CreateMainWindow(window);
     OnCreate(window);
     TranslateMenu();
@@ -135,6 +153,19 @@ bool CEditorShell::Start(const std::function<std::unique_ptr<IEditorMap>()>& cre
     Platform().ShowMainWindow(window);
     window.FocusMap();
     return true;
+}
+
+std::string CEditorShell::ProductTitle()
+{
+    char text[1024];
+    std::snprintf(text, sizeof text, "%s 2 - %s %s", EditorText("T_TARNOWYN"), EditorText("T_SCENARIO_EDITOR"),
+                  ProgramVersion());
+    return text;
+}
+
+bool CEditorShell::IsUntitled() const
+{
+    return !ScenarioLoaded() || game.FileName().empty() || game.FileName() == CGame::kTemplateName;
 }
 
 bool CEditorShell::RunPass()
@@ -235,7 +266,7 @@ void CEditorShell::OnTabChange(int index)
     sidePanel.ShowTab(index);
 }
 
-std::string CEditorShell::AskScenarioFile(bool save)
+CFileRequest CEditorShell::ScenarioFileRequest(bool save) const
 {
     CFileRequest request;
     request.save = save;
@@ -243,7 +274,7 @@ std::string CEditorShell::AskScenarioFile(bool save)
     request.pattern = "*.scn";
     request.initialDirectory = ResolveDataPath("Scenarios\\");
     request.defaultExtension = "scn";
-    return Platform().AskFileName(request).value_or(std::string());
+    return request;
 }
 
 void CEditorShell::EnableRecovery(const std::string& folder, std::chrono::milliseconds delay)
@@ -253,22 +284,60 @@ void CEditorShell::EnableRecovery(const std::string& folder, std::chrono::millis
 
 bool CEditorShell::OpenScenario(const std::string& path)
 {
-    if (!OpenDocument(path))
+    return OpenAndOffer(path, true);
+}
+
+bool CEditorShell::OpenAndOffer(const std::string& path, bool flushEdits)
+{
+    if (!OpenDocument(path, flushEdits))
         return false;
     if (const CRecoveryFolder* folder = recovery.Folder())
         OfferRecovery(folder->NewerThanScenario(CRecoveryFolder::ScenarioKey(game.FileName())));
     return true;
 }
 
-bool CEditorShell::OpenDocument(const std::string& name)
+void CEditorShell::OpenFromMenu()
 {
-    // The edits of the document being replaced stay in its recovery file.
-    if (ScenarioLoaded())
+    if (!MayLeaveDocument(Leaving::Open))
+        return;
+    const std::optional<std::string> path = Platform().AskFileName(ScenarioFileRequest(false));
+    if (!path || path->empty())
+        return;
+    // Said plainly here, not as a reading error with Abort, Retry and Ignore.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*path, error)) {
+        CMessageBox box;
+        box.caption = "Open";
+        box.text = *path + "\nThere is no scenario file of this name. Choose a file that exists.";
+        box.buttons = BoxButtons::Ok;
+        box.icon = BoxIcon::Warning;
+        Platform().MessageBox(box);
+        return;
+    }
+    OpenAndOffer(*path, false);
+}
+
+bool CEditorShell::OpenDocument(const std::string& name, bool flushEdits)
+{
+    if (flushEdits && ScenarioLoaded())
         recovery.Flush(history, game.FileName());
-    // A file that cannot be opened has changed nothing.
-    const CResult opened = game.OpenScenario(name);
-    if (!opened) {
-        CriticalError("%s", opened.Message().c_str());
+    const bool hadScenario = ScenarioLoaded();
+    const std::string previousName = game.FileName();
+    bool aborted = false;
+    {
+        // A file that cannot be opened has changed nothing; Abort on any box
+        // while it is read stops the reading and costs only this Open.
+        const CAbortScope scope("Abort stops opening " + BaseName(name) +
+                                (hadScenario ? " and keeps the scenario you had." : "."));
+        const CResult opened = game.OpenScenario(name);
+        if (!opened) {
+            CriticalError("%s", opened.Message().c_str());
+            return false;
+        }
+        aborted = scope.Aborted();
+    }
+    if (aborted) {
+        KeepDocument(previousName, hadScenario);
         return false;
     }
     MarkMapDirty();
@@ -287,30 +356,95 @@ void CEditorShell::OpenAtStart(const std::string& scenario)
         OfferRecovery(folder->Newest());
 }
 
-bool CEditorShell::SaveScenario()
+// The reading was aborted: the scenario comes back from the history, which
+// the aborted open never touched, under its own name. Without one before,
+// the editor goes back to no scenario: the world of the databases' defaults
+// that it showed at start-up, with the pages disabled.
+void CEditorShell::KeepDocument(const std::string& fileName, bool hadScenario)
 {
-    if (!sidePanel.ScenarioLoaded())
+    if (hadScenario) {
+        RestoreDocument(history.Current());
+    } else {
+        game.Clear();
+        ProvinceDatabase::Load();
+        MarkMapDirty();
+    }
+    game.SetFileName(fileName);
+    ShowDocumentState();
+}
+
+bool CEditorShell::SaveScenario(bool askName)
+{
+    if (!ScenarioLoaded())
         return false;
-    const std::string path = AskScenarioFile(true);
-    if (path.empty())
-        return false;
+    std::string path = game.FileName();
+    if (askName || IsUntitled()) {
+        const std::optional<std::string> chosen = AskSaveName();
+        if (!chosen)
+            return false;
+        path = *chosen;
+    }
     // An edit no completion point saw would otherwise be marked saved unseen.
     RecordEdit(0);
-    game.SetFileName(path);
     // A warning only: the scenario is saved as it is.
     CheckBeforeSave();
-    if (!game.SaveCurrent())
+    const std::string previousName = game.FileName();
+    if (!game.Save(path)) {
+        game.SetFileName(previousName);
         return false;
+    }
     history.MarkSaved();
     recovery.Remove();
     ShowDocumentState();
     return true;
 }
 
+std::optional<std::string> CEditorShell::AskSaveName()
+{
+    CFileRequest request = ScenarioFileRequest(true);
+    if (!IsUntitled()) {
+        const std::filesystem::path own(CGame::ResolveScenarioPath(game.FileName()));
+        request.initialDirectory = own.parent_path().string();
+        request.initialFileName = own.filename().string();
+    }
+    for (;;) {
+        const std::optional<std::string> chosen = Platform().AskFileName(request);
+        if (!chosen || chosen->empty())
+            return std::nullopt;
+        if (MayReplace(*chosen))
+            return chosen;
+    }
+}
+
+bool CEditorShell::MayReplace(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return true;
+    if (!IsUntitled() && SameFile(path, CGame::ResolveScenarioPath(game.FileName())))
+        return true;
+    CMessageBox box;
+    box.caption = "Save As";
+    box.icon = BoxIcon::Warning;
+    if (SameFile(path, CGame::ResolveScenarioPath(CGame::kTemplateName))) {
+        box.text = BaseName(path) + " is the template of new scenarios and is never replaced.\nChoose another name.";
+        box.buttons = BoxButtons::Ok;
+        Platform().MessageBox(box);
+        return false;
+    }
+    box.text = BaseName(path) + " already exists.\nDo you want to replace it?";
+    box.buttons = BoxButtons::YesNo;
+    box.defaultButton = 1; // No: replacing is the step to think about
+    return Platform().MessageBox(box) == BoxAnswer::Yes;
+}
+
 void CEditorShell::NewScenario()
 {
+    if (!MayLeaveDocument(Leaving::New))
+        return;
     bool opened = false;
-    CNewScenarioDialog dialog([this, &opened] { return opened = OpenDocument(CGame::kTemplateName); });
+    CNewScenarioDialog dialog(ReadScenarioYears(CGame::kTemplateName),
+                              [this, &opened] { return opened = OpenDocument(CGame::kTemplateName, false); });
     Platform().RunModalDialog(CNewScenarioDialog::Layout(), &dialog);
     // The dialog sets its years and flags on the template after opening it.
     if (opened)
@@ -330,15 +464,12 @@ void CEditorShell::OnMenuCommand(int commandId)
 void CEditorShell::RunMenuCommand(int commandId)
 {
     switch (commandId) {
-    case CMD_OPEN: {
-        const std::string path = AskScenarioFile(false);
-        if (!path.empty())
-            OpenScenario(path);
+    case CMD_OPEN:
+        OpenFromMenu();
         return;
-    }
     case CMD_SAVE:
     case CMD_SAVE_AS:
-        SaveScenario();
+        SaveScenario(commandId == CMD_SAVE_AS);
         return;
     case CMD_NEW:
         NewScenario();
@@ -361,7 +492,7 @@ void CEditorShell::RunMenuCommand(int commandId)
         return;
     }
     case CMD_EXIT:
-        if (MayClose())
+        if (MayLeaveDocument(Leaving::Close))
             Platform().ExitProcess(0);
         return;
     default:
@@ -377,7 +508,7 @@ void CEditorShell::OnActivate(bool active)
 void CEditorShell::OnClose()
 {
     sidePanel.CommitPendingInput();
-    if (MayClose())
+    if (MayLeaveDocument(Leaving::Close))
         Platform().PostQuit(0);
 }
 
@@ -435,24 +566,35 @@ bool CEditorShell::RestoreDocument(const std::string& bytes)
 
 void CEditorShell::ShowDocumentState()
 {
-    window.SetTitle(IsModified() ? "*" + title : title);
-    window.EnableMenuItem(CMD_UNDO, ScenarioLoaded() && history.CanUndo());
-    window.EnableMenuItem(CMD_REDO, ScenarioLoaded() && history.CanRedo());
+    const bool loaded = ScenarioLoaded();
+    if (loaded) {
+        const std::string name = IsUntitled() ? std::string(kUntitled) : BaseName(game.FileName());
+        window.SetTitle((IsModified() ? "*" : "") + name + " - " + productTitle);
+    } else {
+        window.SetTitle(productTitle);
+    }
+    window.EnableMenuItem(CMD_UNDO, loaded && history.CanUndo());
+    window.EnableMenuItem(CMD_REDO, loaded && history.CanRedo());
+    for (int command : {CMD_SAVE, CMD_SAVE_AS, CMD_PROPERTIES})
+        window.EnableMenuItem(command, loaded);
 }
 
-bool CEditorShell::MayClose()
+bool CEditorShell::MayLeaveDocument(Leaving leaving)
 {
     if (!IsModified())
         return true;
+    static const char* const kBefore[] = {"closing", "opening another scenario", "starting a new scenario"};
+    static const char* const kDiscard[] = {"closes without them", "drops them", "drops them"};
+    const auto index = static_cast<std::size_t>(leaving);
     CMessageBox box;
     box.caption = "Unsaved changes";
-    box.text = "Save the changes to " + ScenarioTitle(CRecoveryFolder::ScenarioKey(game.FileName())) +
-               " before closing?\nDiscard closes without them.";
+    box.text = "Save the changes to " + ScenarioTitle(CRecoveryFolder::ScenarioKey(game.FileName())) + " before " +
+               kBefore[index] + "?\nDiscard " + kDiscard[index] + ".";
     box.buttons = BoxButtons::SaveDiscardCancel;
     box.icon = BoxIcon::Warning;
     switch (Platform().MessageBox(box)) {
     case BoxAnswer::Save:
-        return SaveScenario();
+        return SaveScenario(false);
     case BoxAnswer::Discard:
         recovery.Remove();
         return true;
@@ -491,7 +633,7 @@ void CEditorShell::RestoreRecovery(const CRecovery& found)
     };
     std::error_code error;
     if (!onItsScenario() && !found.scenario.empty() && std::filesystem::is_regular_file(found.scenario, error))
-        OpenDocument(found.scenario);
+        OpenDocument(found.scenario, true);
     const bool onFile = onItsScenario();
     const CResult read = ReadScenarioBytes(game, found.bytes);
     if (!read) {

@@ -6,6 +6,7 @@
 #include "panels/SidePanel.h"
 #include "platform/CommandObserver.h"
 #include "platform/MainWindow.h"
+#include "platform/Platform.h"
 #include "shell/EditorMap.h"
 #include "shell/RecoveryKeeper.h"
 
@@ -55,8 +56,11 @@ public:
                         std::chrono::milliseconds delay = CRecoveryKeeper::kDelay);
 
     // File > Open on a given file, as after the open dialog (CGame::
-    // OpenScenario). A file that cannot be opened shows "Couldn't open
-    // file:<path>" and leaves the open scenario as it was. Answers whether
+    // OpenScenario), without asking about unsaved edits (they stay in their
+    // recovery file). A file that cannot be opened shows "Couldn't open
+    // file:<path>" and leaves the open scenario as it was; so does an Abort
+    // answered to any box while the file is read (the editor goes on with
+    // the scenario, edits and history it had, or with none). Answers whether
     // the file was opened. Then a recovery file of the scenario newer than
     // the file is offered.
     bool OpenScenario(const std::string& path);
@@ -70,6 +74,9 @@ public:
     const CUndoHistory& History() const { return history; }
     // Whether the document holds edits that are not saved.
     bool IsModified() const { return ScenarioLoaded() && history.IsModified(); }
+    // Whether the document has no file of its own yet: a new scenario (its
+    // file is the template, which Save never overwrites) or none at all.
+    bool IsUntitled() const;
     // Whether the recovery file holds the document as it is now.
     bool RecoveryIsCurrent() const { return recovery.HoldsState(history.State()); }
 
@@ -102,26 +109,50 @@ public:
     bool ScenarioLoaded() const { return sidePanel.ScenarioLoaded(); }
 
     static std::vector<CMenuPopupTemplate> MenuLayout();
-    static constexpr const char* kVersion = "1.03";
+    // "<T_TARNOWYN> 2 - <T_SCENARIO_EDITOR> <version>": the title's last part.
+    static std::string ProductTitle();
+    // What the title shows of an untitled scenario.
+    static constexpr const char* kUntitled = "Untitled";
 
 private:
     void TranslateMenu();
     void RunMenuCommand(int commandId);
-    // Answers whether the scenario was saved.
-    bool SaveScenario();
-    std::string AskScenarioFile(bool save);
-    // Opens without offering a recovery file (File > New's template).
-    bool OpenDocument(const std::string& name);
+    // File > Save (askName false: the scenario's own file, asking only when
+    // it is untitled) and Save As. Answers whether the scenario was saved.
+    bool SaveScenario(bool askName);
+    // The save dialog, starting at the scenario's own file, until a name is
+    // chosen that may be written; nothing when the user cancels.
+    std::optional<std::string> AskSaveName();
+    // Whether the chosen file may be written: a file that is not there or is
+    // the scenario's own, or another that the user agrees to replace. The
+    // template is never replaced.
+    bool MayReplace(const std::string& path);
+    CFileRequest ScenarioFileRequest(bool save) const;
+    // File > Open after the question about unsaved edits.
+    void OpenFromMenu();
+    // Opens and offers the scenario's newer recovery file.
+    bool OpenAndOffer(const std::string& path, bool flushEdits);
+    // Opens without offering a recovery file (File > New's template);
+    // flushEdits writes unsaved edits to their recovery file first. An
+    // Abort while reading brings back the document as it was.
+    bool OpenDocument(const std::string& name, bool flushEdits);
+    // After an aborted open: the document of before, from the history.
+    void KeepDocument(const std::string& fileName, bool hadScenario);
     void NewScenario();
 
-    // The undo history and what shows it: the title's asterisk, Undo and Redo.
+    // The undo history and what shows it: the title's file name and
+    // asterisk, and the menu items that can act.
     void RecordEdit(std::uint64_t mergeKey);
     // The document just opened is the saved state of an empty history.
     void StartHistory();
     bool RestoreDocument(const std::string& bytes);
     void ShowDocumentState();
-    // Exit and the close button: with unsaved edits, Save, Discard or Cancel.
-    bool MayClose();
+    // What the question about unsaved edits says the user is about to do.
+    enum class Leaving { Close, Open, New };
+    // Exit, the close button, Open and New: with unsaved edits, Save,
+    // Discard or Cancel. True when the document may go: nothing unsaved, saved
+    // now, or discarded (its recovery file goes too).
+    bool MayLeaveDocument(Leaving leaving);
     void OfferRecovery(const std::optional<CRecovery>& recovery);
     void RestoreRecovery(const CRecovery& recovery);
 
@@ -135,6 +166,6 @@ private:
     int scrollY = 0;
     CUndoHistory history;
     CRecoveryKeeper recovery;
-    std::string title;
+    std::string productTitle;
     int menuCommands = 0; // menu commands under way; they decide their steps themselves
 };

@@ -1,5 +1,7 @@
 #include "base/CriticalError.h"
 
+#include "base/AbortScope.h"
+
 #include "platform/HeadlessPlatform.h"
 #include "support/TestFiles.h"
 
@@ -50,6 +52,40 @@ TEST(CriticalErrorDeathTest, AbortEndsTheProgramWithCode3)
             platform.QueueAnswer(BoxAnswer::Abort);
             CPlatformScope scope(platform);
             CriticalError("fatal");
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+// Inside an abort scope the box says what Abort does, Abort stops instead of
+// exiting, and every later box of the scope is answered unseen; the scope's
+// end clears the request, and Abort exits again.
+TEST(CriticalErrorDeathTest, AbortInsideAScopeStopsTheWorkInsteadOfExiting)
+{
+    CRecordingPlatform platform;
+    {
+        CAbortScope scope("Abort stops opening a.scn.");
+        platform.QueueAnswer(BoxAnswer::Ignore);
+        CriticalError("first");
+        EXPECT_FALSE(scope.Aborted());
+        EXPECT_FALSE(CAbortScope::Requested());
+        platform.QueueAnswer(BoxAnswer::Abort);
+        CriticalError("second");
+        EXPECT_TRUE(scope.Aborted());
+        EXPECT_TRUE(CAbortScope::Requested());
+        CriticalError("third");
+        CMessageBox plain;
+        plain.text = "a warning";
+        BoxHandler().MessageBox(plain);
+    }
+    ASSERT_EQ(platform.Texts().size(), 2u);
+    EXPECT_EQ(platform.Texts()[1],
+              "\n---  second  ---\nDo you still want to continue?\n\nAbort stops opening a.scn.");
+    EXPECT_FALSE(CAbortScope::Requested());
+    EXPECT_EQ(CAbortScope::Active(), nullptr);
+    EXPECT_EXIT(
+        {
+            platform.QueueAnswer(BoxAnswer::Abort);
+            CriticalError("after the scope");
         },
         testing::ExitedWithCode(3), "");
 }

@@ -41,7 +41,8 @@ std::vector<int> NationOrder()
 
 class ScenarioDialogTest : public testing::Test, public CScenarioFixture {
 protected:
-    void SetUp() override
+    void SetUp() override { Reopen(); }
+    void Reopen()
     {
         OpenText("header = { name = \"T\" startyear = 1500 endyear = 1600 selectable = { SWE DAN } "
                  "SWE = { desc = \"S\" } DAN = { desc = \"D\" } }\n"
@@ -78,14 +79,49 @@ TEST_F(ScenarioDialogTest, PropertiesShowTheScenarioAndOkWritesItBack)
     EXPECT_TRUE(dialog.HasEnded());
     EXPECT_EQ(dialog.Result(), D::ID_OK);
     const CGlobalData& global = GlobalData();
-    EXPECT_EQ(global.startDate, CDate(1500, 0, 0));
-    EXPECT_EQ(global.endDate, CDate(1600, 11, 29));
+    // The years were left alone: their dates keep day and month.
+    EXPECT_EQ(global.startDate, CDate(1500, 4, 4));
+    EXPECT_EQ(global.endDate, CDate(1600, 5, 2));
     EXPECT_EQ(global.header->startYear, 1500);
     EXPECT_TRUE(GlobalFlags()->flags[1]);
     EXPECT_TRUE(GlobalFlags()->flags[2]);
     EXPECT_EQ(NationOrder(), (std::vector<int>{Id("SWE"), Id("DAN"), Id("NOR")}));
     ASSERT_NE(global.header->Nation(Id("NOR")), nullptr);
     EXPECT_STREQ(global.header->Nation(Id("NOR"))->description, "NOR_DESC");
+}
+
+// OK writes a date only for a year the user changed, and then as its first
+// (start) or last (end) day; a year chosen away and back is unchanged.
+TEST_F(ScenarioDialogTest, OkSetsADateOnlyWhenItsYearWasChanged)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> choices; // combo, year
+        CDate start;
+        CDate end;
+        int headerStart;
+        int headerEnd;
+    } cases[] = {
+        {"nothing", {}, CDate(1500, 4, 4), CDate(1600, 5, 2), 1500, 1600},
+        {"start", {{D::ID_START_YEAR, 1510}}, CDate(1510, 0, 0), CDate(1600, 5, 2), 1510, 1600},
+        {"end", {{D::ID_END_YEAR, 1650}}, CDate(1500, 4, 4), CDate(1650, 11, 29), 1500, 1650},
+        {"away and back", {{D::ID_START_YEAR, 1520}, {D::ID_START_YEAR, 1500}}, CDate(1500, 4, 4),
+         CDate(1600, 5, 2), 1500, 1600},
+    };
+    for (const auto& c : cases) {
+        Reopen();
+        CPropertiesDialog handler(true);
+        CDialog dialog(CPropertiesDialog::Layout(), &handler);
+        dialog.Initialise();
+        for (const auto& [combo, year] : c.choices)
+            dialog.UserSelect(combo, year - D::kFirstYear);
+        dialog.UserClick(D::ID_OK);
+        const CGlobalData& global = GlobalData();
+        EXPECT_EQ(global.startDate, c.start) << c.name;
+        EXPECT_EQ(global.endDate, c.end) << c.name;
+        EXPECT_EQ(global.header->startYear, c.headerStart) << c.name;
+        EXPECT_EQ(global.header->endYear, c.headerEnd) << c.name;
+    }
 }
 
 TEST_F(ScenarioDialogTest, ReplacingADefaultCountryDestroysItsBlock)
@@ -126,7 +162,7 @@ TEST_F(ScenarioDialogTest, WithoutAScenarioOnlyCancelIsUsable)
 TEST_F(ScenarioDialogTest, NewOpensTheTemplateAndGivesItTheChosenSettings)
 {
     bool opened = false;
-    CNewScenarioDialog handler([&opened, this] {
+    CNewScenarioDialog handler(CScenarioYears{1450, 1750}, [&opened, this] {
         opened = true;
         OpenText("header = { selectable = { ENG } ENG = { } }\n"
                  "globaldata = { emperor = ENG }\ncountry = { tag = ENG }\n",
@@ -135,8 +171,17 @@ TEST_F(ScenarioDialogTest, NewOpensTheTemplateAndGivesItTheChosenSettings)
     });
     CDialog dialog(CNewScenarioDialog::Layout(), &handler);
     dialog.Initialise();
-    EXPECT_FALSE(dialog.IsItemEnabled(D::ID_EMPEROR));
-    EXPECT_FALSE(dialog.IsItemEnabled(D::ID_FIRST_COUNTRY));
+    EXPECT_EQ(dialog.Title(), "New Scenario");
+    // It starts from the template's years.
+    EXPECT_EQ(dialog.GetItemText(D::ID_START_YEAR), "1450");
+    EXPECT_EQ(dialog.GetItemText(D::ID_END_YEAR), "1750");
+    // The template's emperor and default countries are kept: not shown.
+    for (const CControl& control : dialog.Controls()) {
+        const int id = control.Id();
+        const bool countries = id == D::ID_EMPEROR || id == D::ID_EMPEROR_LABEL || id == D::ID_COUNTRIES_GROUP ||
+                               (id >= D::ID_FIRST_COUNTRY && id < D::ID_FIRST_COUNTRY + D::kCountrySlots);
+        EXPECT_EQ(control.visible, !countries) << id;
+    }
     dialog.UserSelect(D::ID_END_YEAR, 373);
     dialog.UserSelect(D::ID_START_YEAR, 73);
     dialog.UserClick(D::ID_FIRST_FLAG + 5);
@@ -160,7 +205,9 @@ TEST(AboutDialogTest, ShowsTheProductLineAndCloses)
     dialog.Initialise();
     const std::string product = dialog.GetItemText(CAboutDialog::ID_PRODUCT);
     EXPECT_NE(product.find(" 2 "), std::string::npos) << product;
-    EXPECT_EQ(product.substr(product.size() - 4), "1.03");
+    const std::string version = " " TARNOWYN_VERSION;
+    ASSERT_GT(product.size(), version.size());
+    EXPECT_EQ(product.substr(product.size() - version.size()), version);
     dialog.UserClick(CAboutDialog::ID_OK);
     EXPECT_EQ(dialog.Result(), CAboutDialog::ID_OK);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QTest>
@@ -145,5 +146,25 @@ TEST(QtMainWindowKeys, MenuKeysWorkWhileTheMapHasTheKeyboard)
     EXPECT_TRUE(menuCommands().empty());
 }
 
-} // namespace
+// Every menu and item has an Alt key: the text's own "&", else the first
+// letter that no earlier entry of the same menu took.
+TEST(QtMainWindowMenu, MenusAndItemsGetAltKeys)
+{
+    CRecordingWindowHandler handler;
+    CMainWindow model(&handler, {{"File", {{1, "Save"}, {2, "Save As"}, {3, "E&xit"}, {4, "..."}}},
+                                 {"Help", {{5, "About..."}}}});
+    CQtMainWindow view(model);
+    auto* bar = view.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList popups;
+    QStringList items;
+    for (QAction* popup : bar->actions()) {
+        popups << popup->text();
+        for (QAction* item : popup->menu()->actions())
+            items << item->text();
+    }
+    EXPECT_EQ(popups, (QStringList{"&File", "&Help"}));
+    EXPECT_EQ(items, (QStringList{"&Save", "S&ave As", "E&xit", "...", "&About..."}));
+}
 
+} // namespace

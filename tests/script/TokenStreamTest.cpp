@@ -1,5 +1,7 @@
 #include "script/TokenStream.h"
 
+#include "base/AbortScope.h"
+
 #include "data/CountryTags.h"
 #include "script/KeywordTable.h"
 #include "support/TestFiles.h"
@@ -65,6 +67,28 @@ TEST(TokenStream, StatementHeadsAnswerOneZeroMinusOneMinusTwo)
     EXPECT_EQ(stream.Peek().type, TOKEN_EOF);
     EXPECT_EQ(stream.Peek().type, TOKEN_EOF);
     EXPECT_FALSE(stream.Next());
+}
+
+// An abort requested while a file is read ends it at the next statement
+// head, even inside a block with a token held: the rest of the file is never
+// read.
+TEST(TokenStream, AnAbortEndsTheFileAtTheNextStatement)
+{
+    StreamOn s("name = 1 data = { name = 2 data = 3 } name = 4");
+    CTokenStream& stream = s.stream;
+    ASSERT_EQ(stream.ReadStatement(), 1);
+    ASSERT_EQ(stream.ReadStatement(), 1);
+    ASSERT_EQ(stream.ReadStatement(), 1); // name = 2
+    EXPECT_EQ(stream.Peek().type, KW_data);
+    {
+        CAbortScope scope("");
+        scope.Abort();
+        EXPECT_EQ(stream.ReadStatement(), -1);
+        EXPECT_EQ(stream.Peek().type, TOKEN_EOF);
+        EXPECT_FALSE(stream.Next());
+    }
+    // Stopped for good: the end of the scope does not bring the rest back.
+    EXPECT_EQ(stream.ReadStatement(), -1);
 }
 
 TEST(TokenStream, DepthCountsTheBracesTaken)

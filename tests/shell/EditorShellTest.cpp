@@ -43,7 +43,7 @@ TEST_F(EditorShellTest, StartsWithTheTabsMenuAndDisabledPages)
 {
     ASSERT_TRUE(started);
     EXPECT_TRUE(platform.Shown().empty());
-    EXPECT_EQ(shell.Window().Title(), "UNKNOWN STRING WANTED\n 2 - UNKNOWN STRING WANTED\n 1.03");
+    EXPECT_EQ(shell.Window().Title(), "UNKNOWN STRING WANTED\n 2 - UNKNOWN STRING WANTED\n " TARNOWYN_VERSION);
     ASSERT_EQ(shell.Window().Tabs().size(), 4u);
     EXPECT_EQ(shell.Window().Tabs()[3], "Provinces");
     EXPECT_EQ(shell.Window().CurrentTab(), 0);
@@ -324,15 +324,17 @@ TEST_F(EditorShellTest, AFileThatCannotBeOpenedShowsItsBoxAndKeepsTheOpenScenari
     const int emperor = GlobalData().emperor;
     ASSERT_NE(emperor, 0);
 
-    // A missing file and a folder: the box, and nothing cleared.
+    // A missing file and a folder: the box, and nothing cleared. (File >
+    // Open refuses them before this; the command line opens them here.)
     for (const std::string& wrong : {dir.Path() + "/missing.scn", dir.Path()}) {
         platform.ClearShown();
         log.clear();
-        platform.QueueFileName(wrong);
-        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        EXPECT_FALSE(shell.OpenScenario(wrong));
         ASSERT_EQ(platform.Texts().size(), 1u) << wrong;
-        EXPECT_EQ(platform.Texts()[0],
-                  "\n---  Couldn't open file:" + wrong + "\n  ---\nDo you still want to continue?");
+        const std::string name = wrong.substr(wrong.find_last_of('/') + 1);
+        EXPECT_EQ(platform.Texts()[0], "\n---  Couldn't open file:" + wrong +
+                                           "\n  ---\nDo you still want to continue?\n\nAbort stops opening " +
+                                           name + " and keeps the scenario you had.");
         EXPECT_TRUE(shell.ScenarioLoaded());
         EXPECT_EQ(shell.Game().FileName(), path);
         EXPECT_EQ(GlobalData().emperor, emperor);
@@ -340,13 +342,13 @@ TEST_F(EditorShellTest, AFileThatCannotBeOpenedShowsItsBoxAndKeepsTheOpenScenari
         ASSERT_EQ(GlobalData().eventStore->events.Count(), 1);
         EXPECT_FALSE(Logged("dirty"));
     }
-    EXPECT_FALSE(shell.OpenScenario(dir.Path() + "/missing.scn"));
     EXPECT_TRUE(shell.OpenScenario(path));
 }
 
 TEST_F(EditorShellTest, SaveAsksOnlyWithAScenario)
 {
     shell.Window().UserMenu(CEditorShell::CMD_SAVE);
+    shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
     EXPECT_TRUE(platform.FileRequests().empty());
 
     CTempDir dir;

@@ -209,10 +209,11 @@ protected:
 };
 
 // File > Open of another file with the text.
+// Opens another file as the command line does: without the question about
+// unsaved edits, which File > Open asks first.
 void OpenOther(CEditorRig& rig, const std::string& name, const std::string& text)
 {
-    rig.platform.QueueFileName(rig.dir.Write(name, text));
-    rig.shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    rig.shell.OpenScenario(rig.dir.Write(name, text));
 }
 
 // Typing is one step per field; another control, or an undo, between two
@@ -328,9 +329,9 @@ TEST_F(EditorUndoTest, UndoKeepsWhatThePanelShows)
 // the history; the title carries an asterisk while edits are unsaved.
 TEST_F(EditorUndoTest, TheTitleShowsUnsavedEditsAndOpenAndNewEmptyTheHistory)
 {
-    const std::string plain = rig.shell.Window().Title();
     EXPECT_FALSE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_UNDO));
     rig.Open();
+    const std::string plain = rig.shell.Window().Title();
     rig.Country("FRA");
     rig.Tab(CSidePanel::TAB_TRADE);
     rig.Click(MouseButton::Left, 8);
@@ -342,7 +343,7 @@ TEST_F(EditorUndoTest, TheTitleShowsUnsavedEditsAndOpenAndNewEmptyTheHistory)
     EXPECT_EQ(rig.shell.Window().Title(), "*" + plain);
     EXPECT_TRUE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_UNDO));
     EXPECT_FALSE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_REDO));
-    rig.Saved();
+    rig.shell.Window().UserMenu(CEditorShell::CMD_SAVE);
     EXPECT_EQ(rig.shell.Window().Title(), plain);
     EXPECT_EQ(rig.Steps(), 1);
     rig.Undo();
@@ -357,11 +358,12 @@ TEST_F(EditorUndoTest, TheTitleShowsUnsavedEditsAndOpenAndNewEmptyTheHistory)
     EXPECT_FALSE(rig.shell.Window().IsMenuItemEnabled(CEditorShell::CMD_UNDO));
     rig.Tab(CSidePanel::TAB_DIPLOMACY).UserClick(CDiplomacyPanel::ID_ADD_NEW);
     ASSERT_EQ(rig.Steps(), 1);
+    rig.platform.QueueAnswer(BoxAnswer::Discard);
     rig.platform.QueueModalScript([](CDialog& dialog) { dialog.UserClick(CScenarioDialog::ID_OK); });
     rig.shell.Window().UserMenu(CEditorShell::CMD_NEW);
     EXPECT_EQ(rig.shell.Game().FileName(), CGame::kTemplateName);
     EXPECT_EQ(rig.Steps(), 0);
-    EXPECT_EQ(rig.shell.Window().Title(), plain);
+    EXPECT_EQ(rig.shell.Window().Title(), std::string(CEditorShell::kUntitled) + " - " + CEditorShell::ProductTitle());
 }
 
 // With unsaved edits Exit and the close button ask; Cancel keeps the
@@ -381,17 +383,11 @@ TEST_F(EditorUndoTest, LeavingWithUnsavedEditsAsksToSaveDiscardOrCancel)
     rig.platform.QueueAnswer(BoxAnswer::Cancel);
     rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
 
-    // Save whose file request is cancelled saves nothing and stays.
-    rig.platform.QueueAnswer(BoxAnswer::Save);
-    rig.shell.Window().UserClose();
-    EXPECT_TRUE(rig.shell.RunPass());
-    EXPECT_TRUE(rig.shell.IsModified());
-
-    const std::string saved = rig.dir.Path() + "/at-exit.scn";
+    // Save writes the scenario's own file, asking no name, and leaves.
+    const std::string saved = rig.shell.Game().FileName();
     EXPECT_EXIT(
         {
             rig.platform.QueueAnswer(BoxAnswer::Save);
-            rig.platform.QueueFileName(saved);
             rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
         },
         testing::ExitedWithCode(0), "");
