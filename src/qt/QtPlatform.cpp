@@ -131,14 +131,23 @@ std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
     // Opening takes an existing name as typed, extension or not.
     if (request.save)
         dialog.setDefaultSuffix(FromSingleByte(request.defaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    QString chosen = dialog.selectedFiles().first();
-    if (!request.save && !request.defaultExtension.empty() && !QFileInfo::exists(chosen) &&
-        QFileInfo(chosen).suffix().isEmpty())
-        chosen += "." + FromSingleByte(request.defaultExtension);
-    // File names are passed on in the file system's own encoding.
-    return chosen.toLocal8Bit().toStdString();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        QString chosen = dialog.selectedFiles().first();
+        if (!request.save && !request.defaultExtension.empty() && !QFileInfo::exists(chosen) &&
+            QFileInfo(chosen).suffix().isEmpty())
+            chosen += "." + FromSingleByte(request.defaultExtension);
+        // A name to open that is not there is refused while the dialog is
+        // still up, so the user corrects it where it was typed.
+        if (!request.save && !QFileInfo(chosen).isFile()) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QFileInfo(chosen).fileName() + "\nThere is no scenario file of this name.");
+            continue;
+        }
+        // File names are passed on in the file system's own encoding.
+        return chosen.toLocal8Bit().toStdString();
+    }
 }
 
 std::unique_ptr<CDialog> CQtPlatform::CreateDialog(const CDialogTemplate& layout, CDialog* parent,

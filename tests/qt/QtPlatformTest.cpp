@@ -77,7 +77,7 @@ void TypeIntoNextFileDialog(const QString& name, QStringList& filters)
 }
 
 // The filter shows its pattern once; an existing name is opened as typed,
-// and the default extension goes on a name that is saved or not there.
+// and the default extension goes on a name that is saved.
 TEST(QtPlatformTest, FileDialogsListTheFilterOnceAndOpenExistingNamesAsTyped)
 {
     CTempDir dir;
@@ -92,7 +92,6 @@ TEST(QtPlatformTest, FileDialogsListTheFilterOnceAndOpenExistingNamesAsTyped)
         {false, "Scenario Template", "Scenario Template"},
         {false, "old.scn", "old.scn"},
         {false, "old", "old.scn"},
-        {false, "fresh", "fresh.scn"},
         {true, "new", "new.scn"},
         {true, "Scenario Template", "Scenario Template.scn"},
     };
@@ -111,6 +110,39 @@ TEST(QtPlatformTest, FileDialogsListTheFilterOnceAndOpenExistingNamesAsTyped)
             << c.typed << (c.save ? " saved" : " opened");
         EXPECT_EQ(filters, QStringList{"Scenario Files (*.scn)"});
     }
+}
+
+// A name to open that is not there is refused while the dialog is up: a
+// box says so, and the dialog takes another name.
+TEST(QtPlatformTest, AMissingNameToOpenIsRefusedInTheDialog)
+{
+    CTempDir dir;
+    dir.Write("old.scn", "event = x\n");
+    CQtPlatform platform;
+    QStringList filters;
+    QString refusal;
+    TypeIntoNextFileDialog("fresh", filters);
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        refusal = box->text();
+        TypeIntoNextFileDialog("old", filters);
+        box->accept();
+    });
+    timer->start(10);
+    CFileRequest request;
+    request.pattern = "*.scn";
+    request.filterName = "Scenario Files";
+    request.initialDirectory = dir.Path();
+    request.defaultExtension = "scn";
+    const std::optional<std::string> answer = platform.AskFileName(request);
+    EXPECT_TRUE(refusal.startsWith("fresh.scn\nThere is no scenario file")) << refusal.toStdString();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(answer->c_str())).fileName(), "old.scn");
 }
 
 // The question before closing with unsaved edits: Save, Discard and Cancel,
