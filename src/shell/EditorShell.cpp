@@ -389,7 +389,13 @@ bool CEditorShell::SaveScenario(bool askName)
     // A warning only: the scenario is saved as it is.
     CheckBeforeSave();
     const std::string previousName = game.FileName();
-    if (!game.Save(path)) {
+    bool saved = false;
+    {
+        // A failed save costs the save, never the session's unsaved work.
+        const CAbortScope scope("Abort stops saving; the scenario stays open with its edits.");
+        saved = game.Save(path);
+    }
+    if (!saved) {
         game.SetFileName(previousName);
         return false;
     }

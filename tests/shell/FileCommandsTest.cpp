@@ -241,6 +241,26 @@ TEST_F(FileCommandsTest, AbortWhileOpeningKeepsTheScenarioOfBefore)
     EXPECT_FALSE(shell.IsModified());
 }
 
+// Abort on the box of a save that failed (its folder is gone) ends the save
+// only: the editor stays with the scenario, its name and its unsaved edits.
+TEST_F(FileCommandsTest, AbortOnAFailedSaveKeepsTheEditorAndItsEdits)
+{
+    const std::string path = dir.Write("good.scn", kScenario);
+    Open(path);
+    Edit();
+    const std::string nowhere = dir.Path() + "/gone/elsewhere.scn";
+    platform.QueueFileName(nowhere);
+    platform.QueueAnswer(BoxAnswer::Abort);
+    shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+    ASSERT_FALSE(platform.Shown().empty());
+    EXPECT_EQ(platform.Shown().back().answer, BoxAnswer::Abort);
+    EXPECT_TRUE(platform.Texts().back().ends_with("Abort stops saving; the scenario stays open with its edits."))
+        << platform.Texts().back();
+    EXPECT_TRUE(shell.IsModified());
+    EXPECT_EQ(shell.Game().FileName(), path);
+    EXPECT_EQ(GetCountry(TagToCountryId("ENG"))->badboy, 10);
+}
+
 TEST(FileCommandsAbort, AbortWhileOpeningTheFirstScenarioLeavesNone)
 {
     CStartedEditorShell rig;
