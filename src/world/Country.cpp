@@ -141,6 +141,18 @@ CDate* DateField(CCountry& c, int key)
     }
 }
 
+CKeptValue* MissionField(CCountry& c, int key)
+{
+    switch (key) {
+    case KW_missiontype: return &c.missionType;
+    case KW_missionareaname: return &c.missionAreaName;
+    case KW_missionname: return &c.missionName;
+    case KW_missionpercentage: return &c.missionPercentage;
+    case KW_missionarea: return &c.missionArea;
+    default: return nullptr;
+    }
+}
+
 CObjectList<int>* ProvinceList(CCountry& c, int key, const char*& brokenMessage)
 {
     switch (key) {
@@ -229,6 +241,8 @@ int CCountry::ReadField(CTokenStream& stream, bool& vpSeen)
             stream.ReportError("Illegal Argument");
         return 0;
     }
+    if (CKeptValue* field = MissionField(*this, key))
+        return field->Read(stream);
     if (CDate* field = DateField(*this, key)) {
         // A date given without a block is refused: the date reader would
         // take the country's own fields.
@@ -269,12 +283,6 @@ int CCountry::ReadField(CTokenStream& stream, bool& vpSeen)
     case KW_diplomaticdates:
     case KW_wardates:
         return NoLeftCurly(stream) ? -2 : ReadDateArray(stream, key == KW_wardates ? warDates : diplomaticDates);
-    case KW_missiontype:
-    case KW_missionareaname:
-    case KW_missionname:
-    case KW_missionpercentage:
-    case KW_missionarea:
-        return 0;
     default:
         return ReadSubRecord(stream);
     }
@@ -518,6 +526,11 @@ CListValue* CCountry::ToTree() const
     add(KW_technology, technology.ToTree());
     add(KW_diplomaticdates, DateArray(diplomaticDates));
     add(KW_wardates, DateArray(warDates));
+    missionType.AddTo(*list, KW_missiontype);
+    missionAreaName.AddTo(*list, KW_missionareaname);
+    missionName.AddTo(*list, KW_missionname);
+    missionPercentage.AddTo(*list, KW_missionpercentage);
+    missionArea.AddTo(*list, KW_missionarea);
     addFloat(KW_colonists, colonists);
     addFloat(KW_diplomats, diplomats);
     addFloat(KW_merchants, merchants);

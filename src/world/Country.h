@@ -4,6 +4,7 @@
 #include "base/OwningList.h"
 #include "script/Date.h"
 #include "script/IdentifiedObject.h"
+#include "script/KeptValue.h"
 #include "script/NamedObject.h"
 #include "world/BaseVp.h"
 #include "world/CountryCultures.h"
@@ -138,6 +139,13 @@ public:
     float startVp = 0.0f;
     CBaseVp baseVp;
     CDate religionChangeDate;
+    // The AI's mission fields: the editor gives them no meaning and keeps
+    // them as the file wrote them.
+    CKeptValue missionType;
+    CKeptValue missionAreaName;
+    CKeptValue missionName;
+    CKeptValue missionPercentage;
+    CKeptValue missionArea;
 
     COwningList<CCity> cities;
     COwningList<CTradingPost> tradingPosts;

@@ -57,7 +57,10 @@ int CDomesticPolicy::Read(CTokenStream& stream)
         }
         if (s.Key().type == KW_date) {
             // Only a block is a date; any other value is passed over.
-            return value.type == TOKEN_LBRACE ? date.Read(s) : 0;
+            if (value.type != TOKEN_LBRACE)
+                return 0;
+            dateGiven = true;
+            return date.Read(s);
         }
         s.ReportError("unknown lhs in policy");
         return -2;
@@ -69,5 +72,7 @@ CListValue* CDomesticPolicy::ToTree() const
     auto* list = new CListValue;
     for (int i = 0; i < kSliderCount; ++i)
         list->Add(MakePair(kSliderKeywords[i], new CIntValue(sliders[i])));
+    if (dateGiven)
+        list->Add(MakePair(KW_date, date.ToTree()));
     return list;
 }

@@ -30,7 +30,8 @@ public:
     // 0..10 (a value that is no number gives 0). An unknown key is reported
     // and passed over. 0 at the closing brace, -1 at the end of the file.
     int Read(CTokenStream& stream);
-    // The eight sliders in slider order.
+    // The eight sliders in slider order, then the date when the file gave
+    // it.
     CListValue* ToTree() const;
 
     // 0 for an index outside the eight.
@@ -43,6 +44,7 @@ public:
     static int SliderKeyword(int index);
 
     CDate date;
+    bool dateGiven = false; // only then is the date written
 
 private:
     int sliders[kSliderCount] = {};

@@ -57,6 +57,7 @@ bool CFleet::ReadOwnField(CTokenStream& stream, int& result)
             result = -2;
         } else {
             result = portDate.Read(stream);
+            portDateGiven = true;
         }
         return true;
     case KW_patrol:
@@ -94,6 +95,8 @@ CListValue* CFleet::ToTree() const
     list->Add(MakePair(KW_galleys, new CFloatValue(galleys)));
     list->Add(MakePair(KW_transports, new CFloatValue(transports)));
     list->Add(MakePair(KW_patrol, new CBoolValue(patrol)));
+    if (portDateGiven)
+        list->Add(MakePair(KW_port, portDate.ToTree()));
     for (const CArmy* army : carriedArmies)
         list->Add(MakePair(KW_landunit, army->ToTree()));
     return list;

@@ -15,8 +15,8 @@ public:
     // The armies it carried are carried no more.
     ~CFleet() override;
 
-    // The common fields, then warships, galleys, transports, patrol and one
-    // "landunit" per carried army.
+    // The common fields, then warships, galleys, transports, patrol, the port
+    // date when the file gave it, and one "landunit" per carried army.
     CListValue* ToTree() const override;
 
     CFleet* AsFleet() override { return this; }
@@ -32,6 +32,9 @@ public:
     float transports = 0.0f;
     bool patrol = false;
     CDate portDate;
+    // Whether the block gave the port date: a fleet without one is in port
+    // from the start date, which is not written.
+    bool portDateGiven = false;
     CObjectList<CArmy*> carriedArmies;
 
 protected:

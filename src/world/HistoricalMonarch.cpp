@@ -1,6 +1,7 @@
 #include "world/HistoricalMonarch.h"
 
 #include "base/Numbers.h"
+#include "script/IntValue.h"
 #include "script/KeywordTable.h"
 #include "script/KeywordValue.h"
 #include "script/ListValue.h"
@@ -10,6 +11,18 @@
 CListValue* CHistoricalMonarch::ToTree() const
 {
     CListValue* list = CMonarch::ToTree();
+    struct Rating {
+        bool given;
+        int keyword;
+        int value;
+    };
+    const Rating ratings[] = {{oAdmGiven, KW_oADM, oAdm}, {oDipGiven, KW_oDIP, oDip}, {oMilGiven, KW_oMIL, oMil}};
+    for (const Rating& rating : ratings) {
+        if (rating.given)
+            list->Add(MakePair(rating.keyword, new CIntValue(rating.value)));
+    }
+    if (completedDateGiven)
+        list->Add(MakePair(KW_dateCompleted, completedDate.ToTree()));
     if (dormant)
         list->Add(MakePair(KW_dormant, new CKeywordValue(KW_yes)));
     return list;
@@ -26,6 +39,7 @@ bool CHistoricalMonarch::ReadOwnField(CTokenStream& stream, int& result)
         if (value.type == TOKEN_NUMBER) {
             const int key = stream.Key().type;
             (key == KW_oMIL ? oMil : key == KW_oDIP ? oDip : oAdm) = SaturatingAtoi(value.text);
+            (key == KW_oMIL ? oMilGiven : key == KW_oDIP ? oDipGiven : oAdmGiven) = true;
         }
         return true;
     case KW_dateCompleted:
@@ -36,6 +50,7 @@ bool CHistoricalMonarch::ReadOwnField(CTokenStream& stream, int& result)
             result = -2;
         } else {
             result = completedDate.Read(stream);
+            completedDateGiven = true;
         }
         return true;
     case KW_dormant:

@@ -8,12 +8,19 @@
 // own dormant mark.
 class CHistoricalMonarch : public CMonarch {
 public:
-    // The monarch's tree, then "dormant = yes" when set.
+    // The monarch's tree, then oADM, oDIP, oMIL and dateCompleted, each when
+    // the file gave it, then "dormant = yes" when set.
     CListValue* ToTree() const override;
 
     bool IsHistorical() const override { return true; }
 
     bool dormant = false;
+    // Whether the block gave oMIL, oDIP, oADM and dateCompleted; only those
+    // are written.
+    bool oMilGiven = false;
+    bool oDipGiven = false;
+    bool oAdmGiven = false;
+    bool completedDateGiven = false;
 
 protected:
     bool ReadOwnField(CTokenStream& stream, int& result) override;

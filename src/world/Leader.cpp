@@ -102,8 +102,9 @@ int CLeader::ReadField(CTokenStream& stream)
         ReadIdentifierField(stream, *this);
         return 0;
     case KW_special:
+        return special.Read(stream);
     case KW_remark:
-        return 0;
+        return remark.Read(stream);
     default:
         stream.ReportError("Leader : unexpected field");
         return -2;
@@ -193,6 +194,8 @@ CListValue* CLeader::ToTree() const
         list->Add(MakePair(KW_dormant, new CKeywordValue(KW_yes)));
     list->Add(MakePair(KW_startdate, startDate.ToTree()));
     list->Add(MakePair(KW_deathdate, deathDate.ToTree()));
+    special.AddTo(*list, KW_special);
+    remark.AddTo(*list, KW_remark);
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "script/Date.h"
 #include "script/IdentifiedObject.h"
+#include "script/KeptValue.h"
 #include "script/NamedObject.h"
 
 #include <cstdint>
@@ -46,7 +47,8 @@ public:
     // year before the death.
     int Read(CTokenStream& stream) override;
     // id, name, category, location (when set), rank, the four abilities
-    // (each when not 0), dormant (when set), start date, death date.
+    // (each when not 0), dormant (when set), start date, death date, then
+    // special and remark when the file gave them.
     CListValue* ToTree() const;
 
     virtual bool IsHistorical() const { return false; }
@@ -89,6 +91,9 @@ public:
     bool scheduled = false;
     std::int16_t location = 0;
     bool dormant = false;
+    // Accepted without a meaning for the editor; kept as the file wrote them.
+    CKeptValue special;
+    CKeptValue remark;
 
 private:
     int ReadField(CTokenStream& stream);

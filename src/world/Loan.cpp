@@ -33,7 +33,10 @@ int CLoan::ReadField(CTokenStream& stream)
         }
         return 0;
     case KW_interest:
-        if (value.type == TOKEN_NUMBER) {
+        if (value.type != TOKEN_NUMBER) {
+            // Not kept: the interest stays as it was.
+            stream.ReportError("interest has to be a number \n");
+        } else {
             interest = SaturatingAtoi(value.text);
             if (interest < 1 || interest > 1000)
                 stream.ReportError("interest cant be below 1 or > 1000 \n");

@@ -18,9 +18,10 @@ public:
     explicit CLoan(int borrowerCountryId = 0);
 
     // The block after "loan = {": 0 at the closing brace, -1 at the end of
-    // the file. Values out of range are reported and kept; unknown keys are
-    // passed over without a message; a loan without lender is reported at
-    // the closing brace and kept.
+    // the file. Values out of range are reported and kept, an interest that
+    // is no number is reported and not kept; unknown keys are passed over
+    // without a message; a loan without lender is reported at the closing
+    // brace and kept.
     int Read(CTokenStream& stream) override;
     // id, tag (bank, or the lender's tag), interest, amount, expirydate.
     CListValue* ToTree() const;

@@ -4,6 +4,7 @@
 #include "script/BlockReader.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
+#include "script/KeywordValue.h"
 #include "script/ListValue.h"
 #include "script/PairValue.h"
 
@@ -16,6 +17,7 @@ int CMonarch::Read(CTokenStream& stream)
 {
     leader.category = LEADER_MONARCH;
     event2start = 0;
+    event2startGiven = false;
     const int result = ReadBlock(stream, [this](CTokenStream& s) { return ReadField(s); });
     // Also when the file ended inside the block, so that what is saved reads
     // back the same.
@@ -46,6 +48,8 @@ int CMonarch::ReadField(CTokenStream& stream)
             const int number = SaturatingAtoi(value.text);
             const int key = stream.Key().type;
             (key == KW_MIL ? mil : key == KW_DIP ? dip : key == KW_ADM ? adm : event2start) = number;
+            if (key == KW_event2start)
+                event2startGiven = true;
         }
         return 0;
     case KW_name:
@@ -61,16 +65,18 @@ int CMonarch::ReadField(CTokenStream& stream)
         return 0;
     case KW_scheduled:
         if (value.type == KW_yes)
-            leader.scheduled = true;
+            leader.scheduled = scheduledGiven = true;
         else if (value.type != KW_no)
             stream.ReportError("Illegal Arugemnt");
         return 0;
     case KW_id:
         ReadIdentifierField(stream, leader);
         return 0;
-    case KW_location:
     case KW_special:
+        return leader.special.Read(stream);
     case KW_remark:
+        return leader.remark.Read(stream);
+    case KW_location:
         return 0;
     default:
         stream.ReportError("Monarch : Unexpected field");
@@ -84,5 +90,9 @@ CListValue* CMonarch::ToTree() const
     list->Add(MakePair(KW_ADM, new CIntValue(adm)));
     list->Add(MakePair(KW_DIP, new CIntValue(dip)));
     list->Add(MakePair(KW_MIL, new CIntValue(mil)));
+    if (event2startGiven)
+        list->Add(MakePair(KW_event2start, new CIntValue(event2start)));
+    if (scheduledGiven)
+        list->Add(MakePair(KW_scheduled, new CKeywordValue(KW_yes)));
     return list;
 }

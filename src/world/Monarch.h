@@ -20,7 +20,8 @@ public:
     // file. A refused field is reported and reading goes on. The name is
     // kept in the leader.
     int Read(CTokenStream& stream);
-    // The leader's tree, then ADM, DIP and MIL.
+    // The leader's tree, then ADM, DIP and MIL, then event2start and
+    // "scheduled = yes" when the file gave them.
     virtual CListValue* ToTree() const;
 
     virtual bool IsHistorical() const { return false; }
@@ -36,6 +37,10 @@ public:
     int oDip = -1;
     int oAdm = -1;
     CLeader leader;
+    // Whether the block gave event2start, and "scheduled = yes": only then
+    // are they written, so that a file without them saves as before.
+    bool event2startGiven = false;
+    bool scheduledGiven = false;
 
 protected:
     // A field only some monarchs have; false when the key is not one of

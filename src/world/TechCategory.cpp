@@ -27,6 +27,7 @@ int CTechCategory::Read(CTokenStream& stream)
                 s.ReportError("No Left curly");
                 return -2;
             }
+            dateGiven = true;
             return date.Read(s);
         default:
             s.ReportError("Technology : Unexpected field");
@@ -40,6 +41,8 @@ CListValue* CTechCategory::ToTree() const
     auto* list = new CListValue;
     list->Add(MakePair(KW_level, new CIntValue(level)));
     list->Add(MakePair(KW_value, new CIntValue(progress)));
+    if (dateGiven)
+        list->Add(MakePair(KW_date, date.ToTree()));
     return list;
 }
 

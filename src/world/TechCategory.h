@@ -18,7 +18,8 @@ public:
     // file. A refused field is reported and reading goes on. The level goes
     // through SetLevel.
     int Read(CTokenStream& stream);
-    // level, then value (the progress). The date is not written.
+    // level, then value (the progress), then the date when the file gave
+    // it.
     CListValue* ToTree() const;
 
     virtual void SetLevel(int n) { level = n; }
@@ -28,6 +29,7 @@ public:
     int level = 0;
     int progress = 0;
     CDate date;
+    bool dateGiven = false; // only then is the date written
 };
 
 // The category that holds stability, whose level stays within -3..3.

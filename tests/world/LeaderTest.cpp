@@ -61,7 +61,8 @@ TEST_F(LeaderTest, LeadersReadAndWriteBack)
          "startdate = { year = 1450 } enddate = { year = 1480 month = june }",
          "{ id = { type = 4712 id = 40 } name = \"Hans\" category = conquistador location = 4464 rank = 0 "
          "fire = 2 siege = 1 movement = 3 dormant = yes "
-         "startdate = { year = 1450 month = january day = 0 } deathdate = { year = 1480 month = june day = 0 } }"},
+         "startdate = { year = 1450 month = january day = 0 } deathdate = { year = 1480 month = june day = 0 } "
+         "special = x remark = \"y\" }"},
         // A start after a known death moves to the year before it.
         {true, "category = privateer startdate = { year = 1500 } deathdate = { year = 1490 }",
          "{ id = { type = 0 id = 0 } name = \"\" category = privateer rank = 100 "
@@ -114,7 +115,8 @@ TEST_F(LeaderTest, MonarchsKeepTheirNameAndRatings)
     EXPECT_EQ(monarch.Identifier(), (CIdentifier{4712, 1}));
     EXPECT_EQ(Written(monarch), "{ id = { type = 4712 id = 1 } name = \"Gustav\" category = monarch rank = 100 "
                                 "startdate = { year = 1523 month = january day = 0 } "
-                                "deathdate = { year = 0 month = january day = 0 } ADM = 6 DIP = 5 MIL = 7 }");
+                                "deathdate = { year = 0 month = january day = 0 } ADM = 6 DIP = 5 MIL = 7 "
+                                "event2start = 3 scheduled = yes }");
 
     CHistoricalMonarch next;
     ASSERT_EQ(ReadScriptBlock(next, "historicalmonarch = { name = \"Erik\" MIL = 5 oDIP = 9 DIP = 2 ADM = 1 "
@@ -127,7 +129,8 @@ TEST_F(LeaderTest, MonarchsKeepTheirNameAndRatings)
     EXPECT_TRUE(next.Identifier().IsNull());
     EXPECT_EQ(Written(next), "{ id = { type = 0 id = 0 } name = \"Erik\" category = monarch rank = 100 "
                              "startdate = { year = 0 month = january day = 0 } "
-                             "deathdate = { year = 0 month = january day = 0 } ADM = 1 DIP = 2 MIL = 5 dormant = yes }");
+                             "deathdate = { year = 0 month = january day = 0 } ADM = 1 DIP = 2 MIL = 5 "
+                             "oDIP = 9 dateCompleted = { year = 1600 month = january day = 0 } dormant = yes }");
     EXPECT_TRUE(platform.Texts().empty());
 }
 

@@ -128,6 +128,13 @@ TEST_F(LoanTest, LoansReadAndWriteBack)
          "{ id = { type = 0 id = 0 } tag = FRA interest = 0 amount = 7 "
          "expirydate = { year = 0 month = january day = 0 } }",
          {"ERROR : (No left curly) 'expirydate = 1450'"}},
+        // An interest that is no number (12abc is a word) is reported as such
+        // and keeps the interest read before it.
+        {"tag = FRA interest = 7 interest = abc interest = 12abc amount = 7",
+         "{ id = { type = 0 id = 0 } tag = FRA interest = 7 amount = 7 "
+         "expirydate = { year = 0 month = january day = 0 } }",
+         {"ERROR : (interest has to be a number \n) 'interest = abc'",
+          "ERROR : (interest has to be a number \n) 'interest = 12abc'"}},
     };
     for (const Case& c : cases) {
         CRecordingPlatform recording;

@@ -37,7 +37,7 @@ TEST(TechnologyTest, ReadsLevelsAndGroupAndWritesThemInTheFileLayout)
     // As a country block holds it: land, naval, stability, trade, infra, group.
     EXPECT_EQ(PrintField(KW_technology, technology.ToTree(), 1),
               "technology = { \r\n"
-              "        land = { level = 75 value = 3 } \r\n"
+              "        land = { level = 75 value = 3 date = { year = 1500 month = january day = 0 } } \r\n"
               "        naval = { level = 0 value = 0 } \r\n"
               "        stability = { level = 3 value = 0 } \r\n"
               "        trade = { level = 2 value = 0 } \r\n"
@@ -100,6 +100,7 @@ TEST(DomesticPolicyTest, SlidersAreHeldToTheirRange)
               "        land = 0 \r\n"
               "        quality = 7 \r\n"
               "        serfdom = 0 \r\n"
+              "        date = { year = 1419 month = january day = 0 } \r\n"
               "        } ");
 
     ASSERT_EQ(ReadScriptBlock(policy, "policy = { tax = 3 offensive = 6 }"), 0);

@@ -136,7 +136,8 @@ TEST_F(UnitTest, UnitsReadTheirFieldsAndWriteThemBack)
          "id = { type = 4712 id = 8 } warships = 4 galleys = 2.5 transports = 1 patrol = yes retreat = yes "
          "port = { year = 1500 } development = no location = 900",
          "{ id = { type = 4712 id = 8 } name = \"\" location = 900 date = { year = 0 month = january day = 0 } "
-         "development = no morale = 0.000 warships = 4.000 galleys = 2.500 transports = 1.000 patrol = yes }"},
+         "development = no morale = 0.000 warships = 4.000 galleys = 2.500 transports = 1.000 patrol = yes "
+         "port = { year = 1500 month = january day = 0 } }"},
         {true, "patrol = no",
          "{ id = { type = 4712 id = 1 } name = \"\" location = 0 date = { year = 0 month = january day = 0 } "
          "development = no morale = 0.000 warships = 0.000 galleys = 0.000 transports = 0.000 patrol = no }"},
@@ -154,7 +155,8 @@ TEST_F(UnitTest, UnitsReadTheirFieldsAndWriteThemBack)
         read.push_back(unit);
     }
     EXPECT_TRUE(platform.Texts().empty());
-    // The port date is read but not written; a fleet is in port from the start.
+    // A fleet whose block gives no port date is in port from the start, which
+    // is not written.
     EXPECT_EQ(read[2]->AsFleet()->portDate, CDate(1500, 0, 0));
     EXPECT_EQ(read[3]->AsFleet()->portDate, TestStartDate());
 }

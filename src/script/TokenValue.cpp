@@ -1,0 +1,41 @@
+#include "script/TokenValue.h"
+
+#include "script/KeywordTable.h"
+#include "script/ScriptWriter.h"
+
+namespace {
+
+bool IsKeyword(int tokenType)
+{
+    return tokenType >= kFirstKeywordId && tokenType <= kLastKeywordId;
+}
+
+} // namespace
+
+CTokenValue::CTokenValue(const CToken& token)
+    : CKeywordValue(IsKeyword(token.type) ? token.type : 0), tokenType(token.type), text(token.text)
+{
+}
+
+bool CTokenValue::Holds(int tokenType)
+{
+    return tokenType == TOKEN_NUMBER || tokenType == TOKEN_STRING || IsKeyword(tokenType);
+}
+
+void CTokenValue::Print(CScriptWriter& out, int /*depth*/) const
+{
+    if (tokenType == TOKEN_STRING)
+        out.Quoted(text);
+    else if (tokenType == TOKEN_NUMBER)
+        out.Word(text);
+    else
+        out.Word(tokenType);
+}
+
+CValue* CTokenValue::Clone() const
+{
+    CToken token;
+    token.type = tokenType;
+    token.SetText(text.c_str());
+    return new CTokenValue(token);
+}

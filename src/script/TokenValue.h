@@ -1,0 +1,26 @@
+#pragma once
+
+#include "script/KeywordValue.h"
+#include "script/Token.h"
+
+#include <string>
+
+// One token of a file as a reader took it, printed back to the same token: a
+// number as its text, a text between quotes (a bare word and its quoted form
+// read alike), a keyword bare. It may be a pair's key, since a block kept as
+// read can have any word there.
+class CTokenValue : public CKeywordValue {
+public:
+    // A number, a text or a keyword token.
+    explicit CTokenValue(const CToken& token);
+
+    const char* GetString() const override { return text.c_str(); }
+    void Print(CScriptWriter& out, int depth) const override;
+    CValue* Clone() const override;
+
+    // Whether a token is one that this value can hold.
+    static bool Holds(int tokenType);
+
+    int tokenType;
+    std::string text;
+};
