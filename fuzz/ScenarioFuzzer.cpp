@@ -6,7 +6,8 @@
 // is the exception: a province's `max` sets its default natives from the file
 // and is never written, so the first save may hold a natives value that
 // only restates the database's; such a file must be stable from its second
-// save on.
+// save on. And the saved file shows no message that the input did not:
+// whatever the editor writes, it reads back without a complaint of its own.
 
 #include "FuzzSupport.h"
 
@@ -18,8 +19,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +72,25 @@ std::string OpenAndSave(CGame& game, const fs::path& name, const fs::path& saved
     return Contents(saved);
 }
 
+// What the boxes shown since the last call said, without the file and line
+// they name (the saved file has its own), and forgets them.
+std::vector<std::string> TakeMessages(CHeadlessPlatform& platform)
+{
+    std::vector<std::string> messages;
+    for (const CHeadlessPlatform::CShownBox& shown : platform.Shown())
+        messages.push_back(shown.box.message.empty() ? shown.box.text : shown.box.message);
+    platform.ClearShown();
+    std::sort(messages.begin(), messages.end());
+    return messages;
+}
+
+bool EachIsAmong(const std::vector<std::string>& messages, const std::vector<std::string>& known)
+{
+    return std::all_of(messages.begin(), messages.end(), [&known](const std::string& message) {
+        return std::binary_search(known.begin(), known.end(), message);
+    });
+}
+
 // Whether the input may hold the keyword `max` (in any case).
 bool MayHoldMax(const std::uint8_t* data, std::size_t size)
 {
@@ -88,8 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data),
                                                   static_cast<std::streamsize>(size));
     CGame game;
+    world.platform.ClearShown();
     std::string first = OpenAndSave(game, input, world.directory / "first.scn");
+    const std::vector<std::string> inputMessages = TakeMessages(world.platform);
     std::string second = OpenAndSave(game, world.directory / "first.scn", world.directory / "second.scn");
+    FUZZ_CHECK(EachIsAmong(TakeMessages(world.platform), inputMessages));
     if (first != second && MayHoldMax(data, size)) {
         first = second;
         second = OpenAndSave(game, world.directory / "second.scn", world.directory / "third.scn");

@@ -191,3 +191,8 @@ std::string FormatFixed3(double value)
     char buffer[kFixed3Size];
     return std::string(buffer, FormatFixed3(value, buffer));
 }
+
+float Fixed3ReadBack(float value)
+{
+    return SaturatingToFloat(LocaleFreeAtof(FormatFixed3(static_cast<double>(value)).c_str()));
+}

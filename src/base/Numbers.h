@@ -30,3 +30,6 @@ inline constexpr std::size_t kFixed3Size = 400;
 char* FormatFixed3(double value, char* out);
 // The same as a string.
 std::string FormatFixed3(double value);
+// The float that reading FormatFixed3(value) back gives: what a number saved
+// with three decimals is in the next opening.
+float Fixed3ReadBack(float value);

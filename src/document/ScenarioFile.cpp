@@ -99,18 +99,25 @@ void WriteCentresOfTrade(CScriptWriter& out)
     }
 }
 
-// A centre the list refuses (no province, a province that already is a seat,
-// a full list) is reported and goes with its merchants.
+// A centre the list refuses is reported. A second centre in a province that
+// already is a seat hands its merchants to the first, so that none is lost;
+// one without a province, or beyond a full list, goes with its merchants.
 int ReadTradeCentre(CTokenStream& stream)
 {
     auto centre = std::make_unique<CTradeCentre>();
     const int result = centre->Read(stream);
     CTradeCentreList& centres = TradeCentres();
     const CResult verdict = centres.CanAdd(*centre);
-    if (verdict)
+    if (verdict) {
         centres.Add(std::move(centre));
-    else
-        stream.ReportError(verdict.Message().c_str());
+        return result;
+    }
+    std::string message = verdict.Message();
+    if (CTradeCentre* seated = centres.SeatedAt(centre->location); seated != nullptr && centre->HasMerchants()) {
+        seated->TakeMerchantsOf(*centre);
+        message += "; its merchants join that centre";
+    }
+    stream.ReportError(message.c_str());
     return result;
 }
 
@@ -133,9 +140,9 @@ int DispatchTopLevelObject(CTokenStream& stream)
     const CToken& value = stream.Value();
     switch (stream.Key().type) {
     case KW_country:
-        return value.type == TOKEN_LBRACE ? ReadCountryBlock(stream) : 0;
+        return RequireBrace(stream) ? ReadCountryBlock(stream) : 0;
     case KW_province:
-        return value.type == TOKEN_LBRACE ? ReadProvinceBlock(stream) : 0;
+        return RequireBrace(stream) ? ReadProvinceBlock(stream) : 0;
     case KW_globaldata:
         return RequireBrace(stream) ? global.Read(stream) : 0;
     case KW_header:

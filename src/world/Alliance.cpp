@@ -85,25 +85,30 @@ int CAlliance::ReadField(CTokenStream& stream)
     }
 }
 
+// An item that is no known country tag (a number, an unknown tag, a block) is
+// reported and passed over on its own: the members after it still belong.
 int CAlliance::ReadMembers(CTokenStream& stream)
 {
     for (;;) {
         const CToken& token = stream.Peek();
+        if (token.type == TOKEN_EOF)
+            return -1;
         if (token.type == TOKEN_RBRACE) {
             stream.Next();
             return 0;
         }
-        if (!IsCountryTagToken(token))
-            return -2;
-        const int countryId = TagToCountryId(token.text);
-        if (countryId == 0) {
-            stream.ReportError("Illegal Tag");
-            return -2;
-        }
+        const bool comma = token.type == TOKEN_COMMA;
+        const int countryId = IsCountryTagToken(token) ? TagToCountryId(token.text) : 0;
         stream.Next();
-        members.Add(countryId);
-        if (stream.Peek().type == TOKEN_COMMA)
-            stream.Next();
+        if (comma)
+            continue;
+        if (countryId != 0) {
+            members.Add(countryId);
+            continue;
+        }
+        stream.ReportError("Illegal Tag");
+        if (stream.Current().type == TOKEN_LBRACE && SkipBlock(stream) == -1)
+            return -1;
     }
 }
 

@@ -29,9 +29,9 @@ public:
     void Init(const CDate& scenarioStart);
 
     // The block after "= {": 0 at the closing brace, -1 at the end of the
-    // file. A refused field is reported and reading goes on; a member list
-    // keeps the members read before an unknown tag. An alliance without an
-    // identifier takes a new one at the closing brace.
+    // file. A refused field is reported and reading goes on; so does a
+    // member list after an item that is no known tag. An alliance without
+    // an identifier takes a new one at the closing brace.
     int Read(CTokenStream& stream) override;
     // id, type (war for any type but marriage, vassalization and military
     // alliance), name (when it has one), startdate, expirydate, participant.

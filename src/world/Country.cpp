@@ -24,6 +24,7 @@
 #include "world/TradingPost.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 CCountry::CCountry(int countryId)
 {
@@ -103,6 +104,21 @@ float* AgentField(CCountry& c, int key, const char*& negativeMessage)
     case KW_missionaries: negativeMessage = "Can't have negative missionaries"; return &c.missionaries;
     default: return nullptr;
     }
+}
+
+// Makes the shares add up to 1: naval first, then the others in the order
+// given, each limited to what is left; the treasury takes the remainder.
+void NormalizeShares(float& naval, std::initializer_list<float*> others, float& treasury)
+{
+    if (naval > 1.0f)
+        naval = 1.0f;
+    float left = 1.0f - naval;
+    for (float* share : others) {
+        if (left < *share)
+            *share = std::clamp(left, 0.0f, 1.0f);
+        left -= *share;
+    }
+    treasury = std::clamp(left, 0.0f, 1.0f);
 }
 
 float* ShareField(CCountry& c, int key)
@@ -489,12 +505,14 @@ CListValue* CCountry::ToTree() const
     addFloat(KW_manpower, manpower);
     addFloat(KW_landmaintenance, landMaintenance);
     addFloat(KW_navalmaintenance, navalMaintenance);
-    addFloat(KW_navalpercentage, navalPercentage);
-    addFloat(KW_landpercentage, landPercentage);
-    addFloat(KW_tepercentage, tePercentage);
-    addFloat(KW_pepercentage, pePercentage);
-    addFloat(KW_stabilitypercentage, stabilityPercentage);
-    addFloat(KW_treasurypercentage, treasuryPercentage);
+    // Shares written as they were held would read back to another remainder.
+    const CBudgetShares budget = SavedBudget();
+    addFloat(KW_navalpercentage, budget.naval);
+    addFloat(KW_landpercentage, budget.land);
+    addFloat(KW_tepercentage, budget.te);
+    addFloat(KW_pepercentage, budget.pe);
+    addFloat(KW_stabilitypercentage, budget.stability);
+    addFloat(KW_treasurypercentage, budget.treasury);
     add(KW_religion, religion.ToTree());
     if (monarch)
         add(monarch->IsHistorical() ? KW_historicalmonarch : KW_monarch, monarch->ToTree());
@@ -563,15 +581,17 @@ void CCountry::ChooseCapital()
 
 void CCountry::NormalizeBudget()
 {
-    if (navalPercentage > 1.0f)
-        navalPercentage = 1.0f;
-    float left = 1.0f - navalPercentage;
-    for (float* share : {&landPercentage, &stabilityPercentage, &tePercentage, &pePercentage}) {
-        if (left < *share)
-            *share = std::clamp(left, 0.0f, 1.0f);
-        left -= *share;
-    }
-    treasuryPercentage = std::clamp(left, 0.0f, 1.0f);
+    NormalizeShares(navalPercentage, {&landPercentage, &stabilityPercentage, &tePercentage, &pePercentage},
+                    treasuryPercentage);
+}
+
+CCountry::CBudgetShares CCountry::SavedBudget() const
+{
+    const auto readBack = [](float share) { return std::clamp(Fixed3ReadBack(share), 0.0f, 1.0f); };
+    CBudgetShares saved{readBack(navalPercentage), readBack(landPercentage), readBack(tePercentage),
+                        readBack(pePercentage),    readBack(stabilityPercentage), 0.0f};
+    NormalizeShares(saved.naval, {&saved.land, &saved.stability, &saved.te, &saved.pe}, saved.treasury);
+    return saved;
 }
 
 void CCountry::AddMissionaries(float amount)

@@ -70,6 +70,13 @@ public:
     // stability, trade efficiency and production efficiency in this order,
     // each limited to what is left; the treasury takes the remainder.
     void NormalizeBudget();
+    // The budget shares as saving writes them: each as the next opening will
+    // read it (three decimals, held to 0..1), then normalised as reading
+    // does, so that the saved shares read back to themselves.
+    struct CBudgetShares {
+        float naval, land, te, pe, stability, treasury;
+    };
+    CBudgetShares SavedBudget() const;
 
     // Agents: the amount is added, then the number held to 0..6.
     void AddMissionaries(float amount);

@@ -95,8 +95,8 @@ void CRelation::SetValue(float x)
 
 bool CRelation::IsWorthSaving() const
 {
-    return refuseTrade || !casusBelli.IsEmpty() || value != 0.0f || trade || access || warned.year > 0 ||
-           guaranteed.year > 0;
+    return refuseTrade || !casusBelli.IsEmpty() || Fixed3ReadBack(value) != 0.0f || trade || access ||
+           warned.year > 0 || guaranteed.year > 0;
 }
 
 void CRelation::Forget()

@@ -33,8 +33,10 @@ public:
     // Stores x limited to -200..200.
     void SetValue(float x);
 
-    // Whether the record holds anything the user set: a value, a flag, a
-    // date or a casus belli.
+    // Whether the record holds anything the user set: a value that saving
+    // does not write as 0.000, a flag, a date or a casus belli. A value too
+    // small to show in three decimals would read back as none, and the next
+    // save would drop the record.
     bool IsWorthSaving() const;
 
     // Takes the read settings of another record (the casus belli are not

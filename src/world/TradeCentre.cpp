@@ -105,6 +105,23 @@ void CTradeCentre::RemoveMerchant(int countryId)
         merchants[countryId].reset();
 }
 
+bool CTradeCentre::HasMerchants() const
+{
+    for (const std::unique_ptr<CMerchant>& merchant : merchants) {
+        if (merchant)
+            return true;
+    }
+    return false;
+}
+
+void CTradeCentre::TakeMerchantsOf(CTradeCentre& other)
+{
+    for (std::unique_ptr<CMerchant>& merchant : other.merchants) {
+        if (merchant)
+            SetMerchant(std::move(merchant));
+    }
+}
+
 int CTradeCentre::MerchantTotal() const
 {
     long long total = 0; // levels read from a file may be far below 0

@@ -42,6 +42,10 @@ public:
     bool SetMerchant(std::unique_ptr<CMerchant> merchant);
     // Destroys the country's merchant, if any.
     void RemoveMerchant(int countryId);
+    bool HasMerchants() const;
+    // Moves every merchant of the other centre here; one of a country this
+    // centre already has replaces it, as a later merchant block does.
+    void TakeMerchantsOf(CTradeCentre& other);
     // The whole parts of the merchants' levels, added up.
     int MerchantTotal() const;
 

@@ -171,10 +171,10 @@ void CUnit::ReadMoveTime(CTokenStream& stream)
 {
     if (stream.Value().type != TOKEN_NUMBER)
         return;
+    moveTime = SaturatingAtoi(stream.Value().text);
     departureDate = ScenarioStartDate();
     // Held to the int range: the file's number may be anything.
-    const long long arrival =
-        static_cast<long long>(departureDate.DayNumber()) + SaturatingAtoi(stream.Value().text);
+    const long long arrival = static_cast<long long>(departureDate.DayNumber()) + *moveTime;
     arrivalDate.SetFromDayNumber(ClampToInt(arrival));
 }
 
@@ -183,7 +183,10 @@ CListValue* CUnit::ToTree() const
     auto* list = new CListValue;
     list->Add(MakePair(KW_id, new CIdentifierValue(identifier)));
     list->Add(MakePair(KW_name, new CStringValue(name)));
-    list->Add(MakePair(KW_location, new CIntValue(location)));
+    // A unit that stands nowhere (added for a country without a capital)
+    // leaves the field out: absent, it reads back as no province.
+    if (location != 0)
+        list->Add(MakePair(KW_location, new CIntValue(location)));
     list->Add(MakePair(KW_date, date.ToTree()));
     list->Add(MakePair(KW_development, new CBoolValue(inDevelopment)));
     list->Add(MakePair(KW_morale, new CFloatValue(morale)));
@@ -195,10 +198,8 @@ CListValue* CUnit::ToTree() const
             ids->Add(new CIntValue(id));
         list->Add(MakePair(KW_movement, ids));
         // A path the file gave without a travel time gets none.
-        if (!(arrivalDate == CDate{})) {
-            const int days = arrivalDate.DayNumber() - ScenarioStartDate().DayNumber();
-            list->Add(MakePair(KW_movetime, new CIntValue(days)));
-        }
+        if (moveTime.has_value())
+            list->Add(MakePair(KW_movetime, new CIntValue(*moveTime)));
     }
     if (retreat)
         list->Add(MakePair(KW_retreat, new CKeywordValue(KW_yes)));

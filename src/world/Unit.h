@@ -7,6 +7,8 @@
 #include "script/NamedObject.h"
 #include "world/Leader.h"
 
+#include <optional>
+
 class CArmy;
 class CCountry;
 class CFleet;
@@ -32,9 +34,10 @@ public:
     // from a block is no longer in development; one without an identifier
     // takes a new one.
     int Read(CTokenStream& stream) override;
-    // id, name, location, date, development, morale, the leaders (commander
-    // first), the movement path with its travel time, retreat (when set),
-    // then what the kind of unit adds.
+    // id, name, location (only while the unit stands in a province: the
+    // reader refuses 0), date, development, morale, the leaders (commander
+    // first), the movement path with its travel time as read, retreat (when
+    // set), then what the kind of unit adds.
     virtual CListValue* ToTree() const;
 
     virtual CArmy* AsArmy() { return nullptr; }
@@ -74,10 +77,14 @@ public:
     float morale = 0.0f;
     CDate date;
     // The travel in progress: the provinces to pass, the day it set out and
-    // the day it arrives.
+    // the day it arrives, both as the start date known at reading gave them.
     CObjectList<int> path;
     CDate departureDate;
     CDate arrivalDate;
+    // The travel time in days from the scenario start as the file gave it,
+    // saved as it is: the dates above depend on when the start date was
+    // read, and a calendar year cannot hold every number a file may give.
+    std::optional<int> moveTime;
     // Commander first.
     CObjectList<CLeader*> leaders;
     // Commands while no leader is attached; its abilities follow the

@@ -44,11 +44,11 @@ TEST_F(GameTest, TopLevelStatementsReachTheirObjects)
     OpenText("event = a\n"
              "event = \"b c\"\n"
              "history = { 3 , 5 }\n"
-             "country = 5\n" // no brace: passed over silently
+             "country = 5\n" // no brace: reported and passed over
              "country = { tag = ENG treasury = 12 }\n"
              "globaldata = { emperor = FRA }\n"
              "event = last\n");
-    EXPECT_TRUE(platform.Shown().empty());
+    EXPECT_EQ(ReportedErrors(platform), std::vector<std::string>{"ERROR : (No left curly) 'country = 5'"});
     EXPECT_EQ(Events(), (std::vector<std::string>{"a", "b c", "last"}));
     std::vector<CIdentifier> history;
     for (const CIdentifier& entry : GlobalData().eventStore->history)

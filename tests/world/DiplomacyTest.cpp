@@ -95,22 +95,40 @@ TEST_F(DiplomacyTest, AlliancesReadAndWriteBack)
     EXPECT_TRUE(platform.Texts().empty());
 }
 
-TEST_F(DiplomacyTest, AMemberListKeepsWhatWasReadBeforeAnUnknownTag)
+TEST_F(DiplomacyTest, AMemberListReportsWhatIsNoTagAndReadsOn)
 {
-    CAlliance alliance;
-    bool atEnd = false;
-    EXPECT_EQ(ReadScriptBlock(alliance, "alliance = { type = annexation participant = { SWE XYZ DAN } name = \"x\" }",
-                              &atEnd),
-              0);
-    EXPECT_TRUE(atEnd);
-    EXPECT_EQ(ReportedErrors(platform), (std::vector<std::string>{
-                                            "ERROR : (Illegal AllianceType) 'type = annexation'",
-                                            "ERROR : (Illegal Tag) 'participant = {'"}));
-    EXPECT_EQ(alliance.members.Count(), 1);
-    EXPECT_TRUE(alliance.members.Contains(Id("SWE")));
-    EXPECT_STREQ(alliance.name, "x");
-    EXPECT_FALSE(alliance.IsInForce());
-    EXPECT_FALSE(alliance.HasMember(Id("SWE")));
+    struct Case {
+        const char* members;
+        int refused;
+    };
+    const Case cases[] = {
+        {"SWE XYZ DAN", 1},
+        {"SWE 5 DAN", 1},
+        {"SWE, 5, yes, DAN", 2},
+        {"SWE { NOR = { 1 } } = DAN", 2},
+    };
+    for (const Case& c : cases) {
+        CRecordingPlatform recording;
+        CAlliance alliance;
+        bool atEnd = false;
+        EXPECT_EQ(ReadScriptBlock(alliance,
+                                  std::string("alliance = { type = annexation participant = { ") + c.members +
+                                      " } name = \"x\" }",
+                                  &atEnd),
+                  0);
+        EXPECT_TRUE(atEnd) << c.members;
+        std::vector<std::string> expected{"ERROR : (Illegal AllianceType) 'type = annexation'"};
+        expected.insert(expected.end(), c.refused, "ERROR : (Illegal Tag) 'participant = {'");
+        EXPECT_EQ(ReportedErrors(recording), expected) << c.members;
+        EXPECT_EQ(Written(alliance).substr(Written(alliance).find("participant")), "participant = { SWE DAN } }")
+            << c.members;
+        EXPECT_STREQ(alliance.name, "x");
+        EXPECT_TRUE(alliance.HasMember(Id("DAN")));
+    }
+    // The list ends with the file.
+    CAlliance cut;
+    EXPECT_EQ(ReadScriptBlock(cut, "alliance = { participant = { SWE 5"), -1);
+    EXPECT_TRUE(cut.members.Contains(Id("SWE")));
 }
 
 TEST_F(DiplomacyTest, WarScoresKeepLowBitsAndWriteOnlyTheSidesMembers)

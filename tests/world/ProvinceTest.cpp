@@ -160,7 +160,9 @@ TEST_F(ProvinceTest, BlockIdsAreCheckedBeforeUse)
          {"ERROR : (id HAS to be first in province) 'nationalism = {'"}},
         {"province = { } province = { id = 2 } event = x", -1, {}},
         {"province = { id 4 } province = { id = 5 income = 3 }", 5, {}}, // no "=": passed over
-        {"province = 12 income = 3", -1, {"ERROR : (Illegal top level object) 'income = 3'"}}, // no brace
+        {"province = 12 income = 3",
+         -1,
+         {"ERROR : (No left curly) 'province = 12'", "ERROR : (Illegal top level object) 'income = 3'"}},
     };
     for (const Case& c : cases) {
         ResetAllProvinces();

@@ -122,7 +122,8 @@ TEST_F(UnitTest, UnitsReadTheirFieldsAndWriteThemBack)
         const char* written;
     };
     const Case cases[] = {
-        // A block without identifier takes a generated one.
+        // A block without identifier takes a generated one. A unit that
+        // stands nowhere is written without location (0 would be refused).
         {false, "name = \"X\" infantry = 5000 location = 112",
          "{ id = { type = 4712 id = 1 } name = \"X\" location = 112 date = { year = 0 month = january day = 0 } "
          "development = no morale = 0.000 inf = 5000.000 cav = 0.000 art = 0.000 }"},
@@ -130,7 +131,7 @@ TEST_F(UnitTest, UnitsReadTheirFieldsAndWriteThemBack)
         {false,
          "inf = 1 cavalry = 2 art = 3 development = yes morale = 0.5 retreat = yes patrol = yes "
          "misspelt = { a = { b = c } } infantry = x",
-         "{ id = { type = 4712 id = 1 } name = \"\" location = 0 date = { year = 0 month = january day = 0 } "
+         "{ id = { type = 4712 id = 1 } name = \"\" date = { year = 0 month = january day = 0 } "
          "development = yes morale = 0.500 inf = 1.000 cav = 2.000 art = 3.000 }"},
         {true,
          "id = { type = 4712 id = 8 } warships = 4 galleys = 2.5 transports = 1 patrol = yes retreat = yes "
@@ -139,7 +140,7 @@ TEST_F(UnitTest, UnitsReadTheirFieldsAndWriteThemBack)
          "development = no morale = 0.000 warships = 4.000 galleys = 2.500 transports = 1.000 patrol = yes "
          "port = { year = 1500 month = january day = 0 } }"},
         {true, "patrol = no",
-         "{ id = { type = 4712 id = 1 } name = \"\" location = 0 date = { year = 0 month = january day = 0 } "
+         "{ id = { type = 4712 id = 1 } name = \"\" date = { year = 0 month = january day = 0 } "
          "development = no morale = 0.000 warships = 0.000 galleys = 0.000 transports = 0.000 patrol = no }"},
     };
     std::vector<CUnit*> read;
