@@ -16,10 +16,10 @@
 #include "platform/HeadlessPlatform.h"
 #include "shell/Startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
