@@ -1,5 +1,6 @@
 #include "script/KeptValue.h"
 
+#include "script/BlockReader.h"
 #include "script/ListValue.h"
 #include "script/PairValue.h"
 #include "script/TokenStream.h"
@@ -7,16 +8,20 @@
 
 namespace {
 
-int ReadItems(CTokenStream& stream, CListValue& list);
+// Blocks nested deeper than this are kept empty and passed over: the reader
+// recurses once per level, and a file must not be able to exhaust the stack.
+constexpr int kMostNesting = 32;
+
+int ReadItems(CTokenStream& stream, CListValue& list, int nesting);
 
 // The value a token begins: a block (read up to its closing brace) or the
 // token itself; null for any other token.
-CValue* ValueOf(CTokenStream& stream, const CToken& token, int& result)
+CValue* ValueOf(CTokenStream& stream, const CToken& token, int& result, int nesting = 0)
 {
     result = 0;
     if (token.type == TOKEN_LBRACE) {
         auto* block = new CListValue;
-        result = ReadItems(stream, *block);
+        result = nesting < kMostNesting ? ReadItems(stream, *block, nesting + 1) : SkipBlock(stream);
         return block;
     }
     return CTokenValue::Holds(token.type) ? new CTokenValue(token) : nullptr;
@@ -24,7 +29,7 @@ CValue* ValueOf(CTokenStream& stream, const CToken& token, int& result)
 
 // The items of a block whose opening brace was just taken, up to and
 // including its closing brace: 0 there, -1 at the end of the file.
-int ReadItems(CTokenStream& stream, CListValue& list)
+int ReadItems(CTokenStream& stream, CListValue& list, int nesting)
 {
     for (;;) {
         if (!stream.Next())
@@ -33,7 +38,7 @@ int ReadItems(CTokenStream& stream, CListValue& list)
         if (token.type == TOKEN_RBRACE)
             return 0;
         int result = 0;
-        CValue* item = ValueOf(stream, token, result);
+        CValue* item = ValueOf(stream, token, result, nesting);
         if (item == nullptr)
             continue; // a comma or a stray "="
         if (result == 0 && token.type != TOKEN_LBRACE && stream.Peek().type == TOKEN_EQUALS) {
@@ -48,7 +53,7 @@ int ReadItems(CTokenStream& stream, CListValue& list)
                 return 0;
             }
             // A comma or a stray "=" as the value leaves the key alone.
-            if (CValue* value = ValueOf(stream, valueToken, result); value != nullptr)
+            if (CValue* value = ValueOf(stream, valueToken, result, nesting); value != nullptr)
                 item = new CPairValue(static_cast<CTokenValue*>(item), value);
         }
         list.Add(item);

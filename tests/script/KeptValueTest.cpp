@@ -56,6 +56,23 @@ TEST(KeptValue, KeepsAnyValueAsTheFileWroteIt)
     }
 }
 
+// However deep a file nests its blocks, the value is read without the stack
+// growing with it: levels beyond the kept depth are passed over, and reading
+// goes on after the value.
+TEST(KeptValue, DeepNestingIsPassedOverBeyondALimit)
+{
+    const int depth = 100000;
+    CScriptText script("special = " + std::string(depth, '{') + "7" + std::string(depth, '}') + " next = 1");
+    script.ReadHead();
+    CKeptValue kept;
+    EXPECT_EQ(kept.Read(script.stream), 0);
+    const std::string printed = Printed(kept);
+    EXPECT_EQ(printed.find('7'), std::string::npos); // the innermost level is beyond the limit
+    EXPECT_GT(printed.size(), 32u * 2);
+    ASSERT_EQ(script.stream.ReadStatement(), 1);
+    EXPECT_STREQ(script.stream.Key().text, "next");
+}
+
 TEST(KeptValue, ALaterValueReplacesTheEarlierOne)
 {
     CScriptText script("special = { 1 } special = 2");
