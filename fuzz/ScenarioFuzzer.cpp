@@ -72,13 +72,24 @@ std::string OpenAndSave(CGame& game, const fs::path& name, const fs::path& saved
     return Contents(saved);
 }
 
+// A message without the statement it quotes: the saved file writes a value
+// in its own form ("-1" read, "-1.000" written), and the complaint is the same.
+std::string WithoutQuote(std::string message)
+{
+    const std::size_t first = message.find('\'');
+    const std::size_t last = message.rfind('\'');
+    if (first != std::string::npos && last > first)
+        message.erase(first, last - first + 1);
+    return message;
+}
+
 // What the boxes shown since the last call said, without the file and line
 // they name (the saved file has its own), and forgets them.
 std::vector<std::string> TakeMessages(CHeadlessPlatform& platform)
 {
     std::vector<std::string> messages;
     for (const CHeadlessPlatform::CShownBox& shown : platform.Shown())
-        messages.push_back(shown.box.message.empty() ? shown.box.text : shown.box.message);
+        messages.push_back(WithoutQuote(shown.box.message.empty() ? shown.box.text : shown.box.message));
     platform.ClearShown();
     std::sort(messages.begin(), messages.end());
     return messages;
