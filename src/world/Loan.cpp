@@ -38,6 +38,7 @@ int CLoan::ReadField(CTokenStream& stream)
             stream.ReportError("interest has to be a number \n");
         } else {
             interest = SaturatingAtoi(value.text);
+            interestGiven = true;
             if (interest < 1 || interest > 1000)
                 stream.ReportError("interest cant be below 1 or > 1000 \n");
         }
@@ -45,6 +46,7 @@ int CLoan::ReadField(CTokenStream& stream)
     case KW_amount:
         if (value.type == TOKEN_NUMBER) {
             amount = SaturatingAtoi(value.text);
+            amountGiven = true;
             if (amount < 1)
                 stream.ReportError("amount cant be below 1 $");
         }
@@ -74,8 +76,12 @@ CListValue* CLoan::ToTree() const
         list->Add(MakePair(KW_tag, new CKeywordValue(KW_bank)));
     else
         list->Add(MakePair(KW_tag, new CTagValue(lender.id)));
-    list->Add(MakePair(KW_interest, new CIntValue(interest)));
-    list->Add(MakePair(KW_amount, new CIntValue(amount)));
+    // A block without them reads back as it was; the 0 they hold then would
+    // be reported as out of range.
+    if (interestGiven)
+        list->Add(MakePair(KW_interest, new CIntValue(interest)));
+    if (amountGiven)
+        list->Add(MakePair(KW_amount, new CIntValue(amount)));
     list->Add(MakePair(KW_expirydate, expiryDate.ToTree()));
     return list;
 }

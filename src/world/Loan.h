@@ -23,7 +23,8 @@ public:
     // without a message; a loan without lender is reported at the closing
     // brace and kept.
     int Read(CTokenStream& stream) override;
-    // id, tag (bank, or the lender's tag), interest, amount, expirydate.
+    // id, tag (bank, or the lender's tag), interest and amount (each when
+    // the block gave it), expirydate.
     CListValue* ToTree() const;
 
     bool IsFromBank() const { return lender.id == kBankCountryId; }
@@ -33,6 +34,9 @@ public:
     CDate expiryDate;
     CIdentifier lender{kCountryIdentifierType, 0};
     CIdentifier borrower;
+    // Whether the block gave them: only then are they written.
+    bool interestGiven = false;
+    bool amountGiven = false;
 
 private:
     int ReadField(CTokenStream& stream);

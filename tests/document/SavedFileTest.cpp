@@ -89,6 +89,12 @@ TEST_F(SavedFileTest, ASavedFileReadsBackWithoutNewMessagesToTheSameBytes)
          {"ERROR : (Illegal Tag) 'participant = {'", "ERROR : (Illegal Tag) 'participant = {'",
           "ERROR : (Illegal Tag) 'participant = {'"},
          "participant = { SWE DAN NOR }"},
+        // A loan whose block gave no interest or amount writes none: the 0
+        // held for them would read back out of range.
+        {"country = { tag = SWE loan = { tag = bank expirydate = { year = 1500 } } }",
+         {},
+         "loan = { id = { type = 0 id = 0 } tag = bank expirydate = { year = 1500 ",
+         "amount"},
         {"country = 5\nprovince = 5\ncountry = { tag = SWE }",
          {"ERROR : (No left curly) 'country = 5'", "ERROR : (No left curly) 'province = 5'"},
          "tag = SWE"},

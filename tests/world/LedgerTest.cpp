@@ -124,8 +124,9 @@ TEST_F(LoanTest, LoansReadAndWriteBack)
          "expirydate = { year = 0 month = january day = 0 } }",
          {"ERROR : (interest cant be below 1 or > 1000 \n) 'interest = 1001'",
           "ERROR : (Must specify an owner of a loan \n) 'amount = 5'"}},
+        // No interest given: none is written (a 0 would read back out of range).
         {"tag = FRA expirydate = 1450 amount = 7",
-         "{ id = { type = 0 id = 0 } tag = FRA interest = 0 amount = 7 "
+         "{ id = { type = 0 id = 0 } tag = FRA amount = 7 "
          "expirydate = { year = 0 month = january day = 0 } }",
          {"ERROR : (No left curly) 'expirydate = 1450'"}},
         // An interest that is no number (12abc is a word) is reported as such
