@@ -227,6 +227,7 @@ TEST_F(OverviewPageTest, AHeldAmountReadsBackAsTheFieldShowedIt)
     const std::string shown = Overview().GetItemText(O::ID_GOLD);
     SaveToText("held.scn");
     OpenFile(dir.Path() + "/held.scn");
+    Choose(Id("FRA")); // England again is no new choice
     Choose(Id("ENG"));
     for (int id : {O::ID_GOLD, O::ID_INFLATION, O::ID_VICTORY_POINTS})
         EXPECT_EQ(Overview().GetItemText(id), shown) << id;
