@@ -141,6 +141,7 @@ void CGame::Load(CTokenStream& stream, const std::string& path, bool settle)
     global.header = std::make_unique<CScenarioHeader>();
 
     Parse(stream, path);
+    ClearTownNatives();
     if (settle) {
         MarkSelectableNationsMajor();
         CheckAfterLoad();

@@ -51,8 +51,6 @@ bool CheckProvince(CProvince& province)
                     province.controller->tagText);
         fine = false;
     }
-    if (province.city != nullptr && !province.city->IsVillage())
-        province.natives = province.defaultNatives = 0;
     return fine;
 }
 
@@ -74,6 +72,15 @@ bool CheckAfterLoad()
     if (!fine)
         CriticalError("Scenario files had errors");
     return fine;
+}
+
+void ClearTownNatives()
+{
+    for (int id = 0; id < kProvinceCount; ++id) {
+        CProvince& province = *GetProvince(id);
+        if (province.city != nullptr && !province.city->IsVillage())
+            province.natives = province.defaultNatives = 0;
+    }
 }
 
 bool CheckBeforeSave()

@@ -5,10 +5,15 @@
 // After a scenario has been read: every owned province needs a settlement
 // and a controller, every controlled one an owner, and every centre of trade
 // an owned province. Each finding goes to the diagnostic log; when there was
-// any, one box "Scenario files had errors" tells the user. Provinces with a
-// city larger than a village lose their natives. False when there was a
-// finding.
+// any, one box "Scenario files had errors" tells the user. False when there
+// was a finding.
 bool CheckAfterLoad();
+
+// A city larger than a village has no natives: every province holding one
+// gets natives 0, as stored and as its default, so that none is written.
+// Runs after every read, also when the editor reads back its own state
+// (undo, recovery), which must show what opening its file shows.
+void ClearTownNatives();
 
 // Before saving: the first thing a playable scenario lacks (a centre of
 // trade, a default country, a province for each country, a country at all)

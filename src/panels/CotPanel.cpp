@@ -124,6 +124,23 @@ int CCotPanel::RowCountry(int row) const
 
 void CCotPanel::Refresh(CDialog& dialog)
 {
+    ShowTradeCentre(dialog, FillLists(dialog), 0);
+}
+
+void CCotPanel::Reshow(CDialog& dialog)
+{
+    CTradeCentre* last = FillLists(dialog);
+    CTradeCentre* kept = shownLocation != 0 ? TradeCentres().SeatedAt(shownLocation) : nullptr;
+    if (kept == nullptr) {
+        ShowTradeCentre(dialog, last, 0);
+        return;
+    }
+    dialog.ComboSetSelection(ID_CENTRE, dialog.ComboFindData(ID_CENTRE, reinterpret_cast<std::intptr_t>(kept)));
+    ShowRows(dialog, kept, skip < MerchantCount(kept) ? skip : 0);
+}
+
+CTradeCentre* CCotPanel::FillLists(CDialog& dialog)
+{
     dialog.EnableItem(ID_NEXT, false);
     dialog.EnableItem(ID_PREV, false);
     FillProvinceCombo(dialog, ID_PROVINCE, false, 0, true);
@@ -141,11 +158,23 @@ void CCotPanel::Refresh(CDialog& dialog)
         dialog.ComboSetItemData(ID_CENTRE, lastIndex, reinterpret_cast<std::intptr_t>(last));
     }
     dialog.ComboSetSelection(ID_CENTRE, lastIndex);
-    ShowTradeCentre(dialog, last, 0);
+    return last;
 }
 
 void CCotPanel::ShowTradeCentre(CDialog& dialog, CTradeCentre* centre, int first)
 {
+    ShowRows(dialog, centre, first);
+    if (centre == nullptr)
+        return;
+    const CProvince* province = GetProvince(centre->location);
+    MapLink().CentreView(province->centre[0], province->centre[1]);
+    MapLink().SelectProvince(centre->location);
+    MapLink().MarkMapDirty();
+}
+
+void CCotPanel::ShowRows(CDialog& dialog, CTradeCentre* centre, int first)
+{
+    shownLocation = centre != nullptr ? centre->location : 0;
     skip = std::max(first, 0);
     int row = 0;
     int passed = 0;
@@ -161,13 +190,6 @@ void CCotPanel::ShowTradeCentre(CDialog& dialog, CTradeCentre* centre, int first
     for (; row < kRowCount; ++row)
         ClearRow(dialog, row);
     EnablePageButtons(dialog, centre);
-
-    if (centre == nullptr)
-        return;
-    const CProvince* province = GetProvince(centre->location);
-    MapLink().CentreView(province->centre[0], province->centre[1]);
-    MapLink().SelectProvince(centre->location);
-    MapLink().MarkMapDirty();
 }
 
 void CCotPanel::OnCommand(CDialog& dialog, int id, ControlNotification notification)

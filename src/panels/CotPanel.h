@@ -32,6 +32,14 @@ public:
     // city or trading post, the centres, the countries of the rows) and
     // shows the last centre of the list.
     void Refresh(CDialog& dialog);
+    // The same, but the centre shown before stays shown, on the same page
+    // of merchants and without moving the map, while the scenario still
+    // has a centre in its province (the tab shown again, an undo).
+    void Reshow(CDialog& dialog);
+    // The province of the centre shown, 0 for none; Remember sets the one
+    // that Reshow shows again.
+    int ShownCentre() const { return shownLocation; }
+    void Remember(int centreLocation) { shownLocation = centreLocation; }
     // Fills the rows with the centre's merchants, passing over the first
     // skip of them; a null centre leaves every row empty.
     void ShowTradeCentre(CDialog& dialog, CTradeCentre* centre, int skip);
@@ -43,6 +51,9 @@ public:
 
 private:
     CTradeCentre* SelectedCentre(const CDialog& dialog) const;
+    // Fills the lists and answers the last centre (chosen in its list).
+    CTradeCentre* FillLists(CDialog& dialog);
+    void ShowRows(CDialog& dialog, CTradeCentre* centre, int first);
     void AddCentre(CDialog& dialog);
     void DropCentre(CDialog& dialog);
     void TurnPage(CDialog& dialog, int direction);
@@ -54,4 +65,5 @@ private:
 
     int rowCountry[kRowCount] = {};
     int skip = 0;
+    int shownLocation = 0;
 };

@@ -163,7 +163,7 @@ void CCountryPanel::ShowSubPage(int page)
     current = page;
     // A page made before any scenario was open stays disabled like the rest.
     if (scenarioLoaded)
-        panel->EnableAllDescendants();
+        EnableControls();
     else
         pages[page]->ForEachDescendant([](CDialog& owner, CControl* control) {
             if (control != nullptr)
@@ -171,6 +171,38 @@ void CCountryPanel::ShowSubPage(int page)
         });
     if (selection.country != CPanelSelection::kNoCountry)
         RefreshSubPage(page);
+}
+
+void CCountryPanel::EnableControls()
+{
+    if (panel == nullptr)
+        return;
+    panel->EnableAllDescendants();
+    if (CDialog* page = SubPageDialog(PAGE_OVERVIEW))
+        overview.ShowRestrictions(*page, selection.country);
+}
+
+void CCountryPanel::KeepPlace(CPanelView& view) const
+{
+    if (const CDialog* units = SubPageDialog(PAGE_UNITS)) {
+        const auto& page = static_cast<const CUnitsPage&>(*handlers[PAGE_UNITS]);
+        view.army = page.ShownIdentifier(*units, false);
+        view.fleet = page.ShownIdentifier(*units, true);
+    }
+    if (const CDialog* relations = SubPageDialog(PAGE_RELATIONS))
+        view.relationsOther = CRelationsPage::OtherCountry(*relations);
+}
+
+void CCountryPanel::ShowPlace(const CPanelView& view)
+{
+    if (CDialog* units = SubPageDialog(PAGE_UNITS)) {
+        auto& page = static_cast<CUnitsPage&>(*handlers[PAGE_UNITS]);
+        page.ShowIdentified(*units, view.army);
+        page.ShowIdentified(*units, view.fleet);
+    }
+    if (CDialog* relations = SubPageDialog(PAGE_RELATIONS))
+        static_cast<CRelationsPage&>(*handlers[PAGE_RELATIONS]).ShowOther(*relations, selection.country,
+                                                                            view.relationsOther);
 }
 
 void CCountryPanel::RefreshSubPage(int page)
@@ -187,16 +219,25 @@ void CCountryPanel::ShowSelectedCountry()
 {
     if (panel == nullptr)
         return;
-    panel->ComboSetSelection(ID_SELECTOR, panel->ComboFindData(ID_SELECTOR, selection.country));
+    SelectInSelector(*panel, selection.country);
     MapLink().SetMapMode(selection.country, selection.countryMapMode);
     MapLink().MarkMapDirty();
     RefreshSubPage(current);
 }
 
+// By id: two countries may share a name, and the mark " *" moves an item
+// when a country is created.
 void CCountryPanel::ShowInSelector(int countryId)
 {
     if (panel != nullptr)
-        panel->ComboSelectString(ID_SELECTOR, CountryName(countryId));
+        SelectInSelector(*panel, countryId);
+}
+
+void CCountryPanel::SelectInSelector(CDialog& dialog, int countryId)
+{
+    const int index = countryId != CPanelSelection::kNoCountry ? dialog.ComboFindData(ID_SELECTOR, countryId)
+                                                                 : CDialog::kNoSelection;
+    dialog.ComboSetSelection(ID_SELECTOR, index);
 }
 
 void CCountryPanel::ChooseCountry(CDialog& dialog)
@@ -211,7 +252,7 @@ void CCountryPanel::ChooseCountry(CDialog& dialog)
         if (!AskToCreate(dialog, countryId))
             return;
         RefillCountryLists(dialog);
-        dialog.ComboSetSelection(ID_SELECTOR, index);
+        SelectInSelector(dialog, countryId);
     }
     selection.country = countryId;
     MapLink().SetMapMode(countryId, selection.countryMapMode);
@@ -230,10 +271,7 @@ bool CCountryPanel::AskToCreate(CDialog& dialog, int countryId)
     box.icon = BoxIcon::Question;
     if (Platform().MessageBox(box) == BoxAnswer::Yes && AddCountryToScenario(countryId) != nullptr)
         return true;
-    if (selection.country != CPanelSelection::kNoCountry)
-        dialog.ComboSelectString(ID_SELECTOR, CountryName(selection.country));
-    else
-        dialog.ComboSetSelection(ID_SELECTOR, CDialog::kNoSelection);
+    SelectInSelector(dialog, selection.country);
     return false;
 }
 
@@ -258,11 +296,12 @@ void CCountryPanel::RefillCountryLists(CDialog& dialog)
         overview.RefillCopyList(*pages[PAGE_OVERVIEW]);
 }
 
+// Drops the country the pages show, whatever item of the selector holds
+// the same name.
 void CCountryPanel::DropChosenCountry(CDialog& dialog)
 {
-    const int index = dialog.ComboGetSelection(ID_SELECTOR);
-    const int countryId = static_cast<int>(dialog.ComboGetItemData(ID_SELECTOR, index));
-    if (index < 0 || countryId == kRebels || !CountryExists(countryId))
+    const int countryId = selection.country;
+    if (countryId == kRebels || !CountryExists(countryId))
         return;
     const std::string question = std::string("Drop ") + CountryName(countryId) + " (" + CountryIdToTag(countryId) +
                                  ") from the scenario?\nIts provinces are left without owner, and its units, "
@@ -303,6 +342,10 @@ void CCountryPanel::OnMapRightClick(int provinceId, bool ctrl)
         return;
     }
     CDialog* page = SubPageDialog(PAGE_OVERVIEW);
-    if (ShowsOverview() && page != nullptr && ctrl)
+    if (!ShowsOverview() || page == nullptr)
+        return;
+    if (IsLand(provinceId))
+        overview.ShowSelectedProvince(*page); // the side panel made it the selected one
+    if (ctrl)
         overview.RemoveProvinceInMode(*page, provinceId);
 }

@@ -3,6 +3,7 @@
 #include "panels/CountrySubPage.h"
 #include "panels/OverviewPage.h"
 #include "panels/PanelSelection.h"
+#include "panels/PanelView.h"
 #include "platform/DialogTemplate.h"
 
 #include <memory>
@@ -57,6 +58,15 @@ public:
     void ShowSelectedCountry();
     COverviewPage& Overview() { return overview; }
 
+    // What the units and relations pages show (their army, fleet and other
+    // country) into the view, and the same shown again on pages made anew.
+    void KeepPlace(CPanelView& view) const;
+    void ShowPlace(const CPanelView& view);
+
+    // Enables every control of the panel and its pages except what the
+    // selected country may not use (the rebels' other modes).
+    void EnableControls();
+
 private:
     void ChooseCountry(CDialog& dialog);
     bool AskToCreate(CDialog& dialog, int countryId);
@@ -65,6 +75,7 @@ private:
     void ShowCapital(const CCountry& country);
     void RefreshSubPage(int page);
     void ShowInSelector(int countryId);
+    static void SelectInSelector(CDialog& dialog, int countryId);
 
     CPanelSelection& selection;
     const bool& scenarioLoaded;

@@ -216,9 +216,35 @@ void CDiplomacyPanel::Refresh(CDialog& dialog)
     EnableLists(dialog, kEndLists, !ShowsWars());
     EnableLists(dialog, kStartLists, ShowsWars() || treatyKind == KIND_VASSALIZATIONS);
 
+    // The treaty shown stays shown while it is listed.
+    const CIdentifiedObject* shown = ShowsWars() ? static_cast<const CIdentifiedObject*>(SelectedWar())
+                                                 : static_cast<const CIdentifiedObject*>(SelectedTreaty());
     FillTreatyList(dialog);
-    dialog.ComboSetSelection(ID_TREATY, 0);
-    ShowListed(dialog, 0);
+    ShowListedObject(dialog, shown);
+}
+
+void CDiplomacyPanel::ShowListedObject(CDialog& dialog, const CIdentifiedObject* object)
+{
+    const void* address = ShowsWars() ? static_cast<const void*>(dynamic_cast<const CWar*>(object))
+                                      : static_cast<const void*>(dynamic_cast<const CAlliance*>(object));
+    const int found =
+        address != nullptr ? dialog.ComboFindData(ID_TREATY, reinterpret_cast<std::intptr_t>(address)) : -1;
+    const int index = found >= 0 ? found : 0;
+    dialog.ComboSetSelection(ID_TREATY, index);
+    ShowListed(dialog, index);
+}
+
+CIdentifier CDiplomacyPanel::ShownIdentifier() const
+{
+    if (ShowsWars())
+        return SelectedWar() != nullptr ? SelectedWar()->identifier : CIdentifier();
+    return SelectedTreaty() != nullptr ? SelectedTreaty()->identifier : CIdentifier();
+}
+
+void CDiplomacyPanel::ShowIdentified(CDialog& dialog, const CIdentifier& identifier)
+{
+    if (!identifier.IsNull())
+        ShowListedObject(dialog, FindTracked(identifier));
 }
 
 void CDiplomacyPanel::FillTreatyList(CDialog& dialog) const
@@ -357,6 +383,7 @@ void CDiplomacyPanel::AddNew(CDialog& dialog)
         Diplomacy().AddAlliance(treaty.release());
     }
     Refresh(dialog);
+    ShowListedObject(dialog, nullptr); // the list starts again at its first item
 }
 
 void CDiplomacyPanel::RemoveSelected(CDialog& dialog)

@@ -2,9 +2,11 @@
 
 #include "platform/DialogHandler.h"
 #include "platform/DialogTemplate.h"
+#include "script/Identifier.h"
 
 class CAlliance;
 class CWar;
+class CIdentifiedObject;
 
 // The side-panel page on which the user lists, creates, removes and edits
 // the scenario's treaties of one kind at a time: wars, military alliances,
@@ -39,7 +41,8 @@ public:
     void OnCommand(CDialog& dialog, int controlId, ControlNotification notification) override;
 
     // Rebuilds the page for the kind shown (taken from the radio buttons the
-    // first time) and shows the first treaty of the list, by text.
+    // first time) and shows the treaty shown before while it is listed, else
+    // the first of the list, by text.
     void Refresh(CDialog& dialog);
     // Fill the side lists and dates from the treaty or war and make it the
     // selected one; null empties the sides and selects none.
@@ -53,12 +56,18 @@ public:
     // The treaty or war shown, when the scenario still holds it.
     CAlliance* SelectedTreaty() const;
     CWar* SelectedWar() const;
+    // The identifier of the treaty or war shown (null for none), and the
+    // same shown again on a page made anew, when it is listed.
+    CIdentifier ShownIdentifier() const;
+    void ShowIdentified(CDialog& dialog, const CIdentifier& identifier);
 
 private:
     bool ShowsWars() const { return treatyKind == KIND_WARS; }
     void ChooseKind(CDialog& dialog, int kind);
     void FillTreatyList(CDialog& dialog) const;
     void ShowListed(CDialog& dialog, int index);
+    // Selects and shows the object's item, or the first item when it is not listed.
+    void ShowListedObject(CDialog& dialog, const CIdentifiedObject* object);
     void AddNew(CDialog& dialog);
     void RemoveSelected(CDialog& dialog);
     void AddToFirstSide(CDialog& dialog);

@@ -59,6 +59,16 @@ const CNumberRow kNumberRows[] = {
     {1138, "Inflation (%):", "T_INFLATION", " (%):", O::ID_INFLATION},
 };
 
+// Gold, victory points and inflation are floats in the record and written
+// with their fraction: a whole number beyond what a float holds exactly would
+// be saved as another number and read back as a third.
+constexpr int kMaxWholeAmount = 9999999;
+
+float WholeAmount(int value)
+{
+    return static_cast<float>(std::clamp(value, -kMaxWholeAmount, kMaxWholeAmount));
+}
+
 float* AgentField(CCountry& country, int editId)
 {
     switch (editId) {
@@ -164,32 +174,52 @@ void COverviewPage::Refresh(CDialog& dialog, int countryId)
     CCountry* country = GetCountry(countryId);
     if (country == nullptr)
         return;
-    const bool rebels = countryId == kRebels;
-    for (int id : kControlsRebelsLack)
-        dialog.EnableItem(id, !rebels);
-    if (rebels) {
-        for (const CModeButton& button : kModeButtons)
-            dialog.CheckItem(button.id, button.mode == CPanelSelection::MODE_CONTROLLED);
+    if (countryId == kRebels)
         selection.countryMapMode = CPanelSelection::MODE_CONTROLLED;
-    }
+    ShowRestrictions(dialog, countryId);
+    ShowModeButtons(dialog);
     MapLink().SetMapMode(countryId, selection.countryMapMode);
     MapLink().MarkMapDirty();
-
-    dialog.SetItemInt(ID_BADBOY, country->badboy);
-    dialog.SetItemInt(ID_GOLD, SaturatingToInt(country->treasury));
-    dialog.SetItemInt(ID_VICTORY_POINTS, SaturatingToInt(country->startVp));
-    dialog.SetItemInt(ID_MERCHANTS, SaturatingToInt(country->merchants));
-    dialog.SetItemInt(ID_COLONISTS, SaturatingToInt(country->colonists));
-    dialog.SetItemInt(ID_DIPLOMATS, SaturatingToInt(country->diplomats));
-    dialog.SetItemInt(ID_MISSIONARIES, SaturatingToInt(country->missionaries));
-    dialog.SetItemInt(ID_INFLATION, SaturatingToInt(country->GetInflation()));
+    ShowNumbers(dialog, *country);
 
     // Choosing a country selects its capital province: show it, and whether
     // it is the capital, so the box acts on what it shows.
+    ShowSelectedProvince(dialog);
+}
+
+void COverviewPage::ShowSelectedProvince(CDialog& dialog)
+{
     if (const CProvince* province = GetProvince(selection.province)) {
         dialog.ComboSelectString(ID_PROVINCE, province->name);
         ShowCapitalMark(dialog, selection.province);
     }
+}
+
+void COverviewPage::ShowRestrictions(CDialog& dialog, int countryId)
+{
+    const bool rebels = countryId == kRebels;
+    for (int id : kControlsRebelsLack)
+        dialog.EnableItem(id, !rebels);
+}
+
+void COverviewPage::ShowModeButtons(CDialog& dialog)
+{
+    for (const CModeButton& button : kModeButtons)
+        dialog.CheckItem(button.id, button.mode == selection.countryMapMode);
+}
+
+// The stored values as they are: showing a country changes nothing (a
+// negative inflation read from a file is shown, not set to 0).
+void COverviewPage::ShowNumbers(CDialog& dialog, const CCountry& country)
+{
+    dialog.SetItemInt(ID_BADBOY, country.badboy);
+    dialog.SetItemInt(ID_GOLD, SaturatingToInt(country.treasury));
+    dialog.SetItemInt(ID_VICTORY_POINTS, SaturatingToInt(country.startVp));
+    dialog.SetItemInt(ID_MERCHANTS, SaturatingToInt(country.merchants));
+    dialog.SetItemInt(ID_COLONISTS, SaturatingToInt(country.colonists));
+    dialog.SetItemInt(ID_DIPLOMATS, SaturatingToInt(country.diplomats));
+    dialog.SetItemInt(ID_MISSIONARIES, SaturatingToInt(country.missionaries));
+    dialog.SetItemInt(ID_INFLATION, SaturatingToInt(country.inflation));
 }
 
 void COverviewPage::ShowCapitalMark(CDialog& dialog, int provinceId)
@@ -346,9 +376,23 @@ void COverviewPage::OnCommand(CDialog& dialog, int controlId, ControlNotificatio
             OnNumberEdit(dialog, controlId);
         return;
     }
+    // The mode is the page's own state: it holds with no country chosen, and
+    // the buttons always show it.
+    if (notification == ControlNotification::Clicked) {
+        for (const CModeButton& button : kModeButtons) {
+            if (controlId == button.id && dialog.IsItemChecked(button.id))
+                selection.countryMapMode = button.mode;
+        }
+        ShowModeButtons(dialog);
+    }
     CCountry* country = SelectedCountry();
-    if (country == nullptr)
+    if (country == nullptr) {
+        if (notification == ControlNotification::SelectionChange && controlId == ID_COPY_KNOWN)
+            dialog.ComboSetSelection(ID_COPY_KNOWN, CDialog::kNoSelection);
+        if (notification == ControlNotification::Clicked)
+            ShowMode();
         return;
+    }
     if (notification == ControlNotification::SelectionChange) {
         if (controlId == ID_COPY_KNOWN)
             CopyKnownProvinces(dialog, *country);
@@ -356,10 +400,6 @@ void COverviewPage::OnCommand(CDialog& dialog, int controlId, ControlNotificatio
     }
     if (notification != ControlNotification::Clicked)
         return;
-    for (const CModeButton& button : kModeButtons) {
-        if (controlId == button.id && dialog.IsItemChecked(button.id))
-            selection.countryMapMode = button.mode;
-    }
     if (controlId == ID_CAPITAL)
         OnCapitalBox(dialog, *country);
     ShowMode();
@@ -370,26 +410,19 @@ void COverviewPage::OnNumberEdit(CDialog& dialog, int controlId)
     CCountry* country = SelectedCountry();
     if (country == nullptr)
         return;
-    int value = SaturatingAtoi(dialog.GetItemText(controlId).c_str());
+    const int value = SaturatingAtoi(dialog.GetItemText(controlId).c_str());
     switch (controlId) {
-    case ID_BADBOY: {
-        const int stored = std::clamp(value, 0, kMaxBadboy);
-        if (stored != value)
-            dialog.SetItemInt(controlId, stored);
-        country->badboy = stored;
-        return;
+    case ID_BADBOY: country->badboy = std::clamp(value, 0, kMaxBadboy); break;
+    case ID_VICTORY_POINTS: country->startVp = WholeAmount(value); break;
+    case ID_GOLD: country->treasury = WholeAmount(value); break;
+    case ID_INFLATION: country->inflation = WholeAmount(value); break;
+    default:
+        if (float* field = AgentField(*country, controlId))
+            *field = static_cast<float>(std::clamp(value, 0, kMaxAgents));
+        break;
     }
-    case ID_VICTORY_POINTS: country->startVp = static_cast<float>(value); return;
-    case ID_GOLD: country->treasury = static_cast<float>(value); return;
-    case ID_INFLATION: country->inflation = static_cast<float>(value); return;
-    default: break;
-    }
-    if (float* field = AgentField(*country, controlId)) {
-        const int stored = std::clamp(value, 0, kMaxAgents);
-        if (stored != value)
-            dialog.SetItemInt(controlId, stored);
-        *field = static_cast<float>(stored);
-    }
+    // Limited once, here; the fields show what is stored.
+    ShowNumbers(dialog, *country);
 }
 
 // The box changes only a city in a province the country owns; any other

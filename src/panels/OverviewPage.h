@@ -43,6 +43,15 @@ public:
     void AddProvinceInMode(CDialog& dialog, int provinceId);
     void RemoveProvinceInMode(CDialog& dialog, int provinceId);
 
+    // Disables what the rebels may not use (they are edited in control mode
+    // only) and enables it for any other country; again after anything that
+    // enabled every control of the panel.
+    void ShowRestrictions(CDialog& dialog, int countryId);
+
+    // Shows the selected province in the province box, and whether it is
+    // the capital, so that the box acts on what the page shows.
+    void ShowSelectedProvince(CDialog& dialog);
+
     // The countries of the scenario to copy known provinces from, again
     // (after a country was created or dropped).
     void RefillCopyList(CDialog& dialog);
@@ -57,6 +66,8 @@ private:
     void TakeOwnership(CCountry& country, int provinceId);
     void ShowCapitalMark(CDialog& dialog, int provinceId);
     void ShowMode();
+    void ShowModeButtons(CDialog& dialog);
+    void ShowNumbers(CDialog& dialog, const CCountry& country);
 
     CPanelSelection& selection;
     std::function<void(int)> selectInSelector;

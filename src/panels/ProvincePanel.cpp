@@ -66,6 +66,13 @@ int LimitedValue(CDialog& dialog, int id, int limit)
     return value;
 }
 
+// A city larger than a village: a scenario read from a file holds no
+// natives beside one.
+bool HasTown(const CProvince& province)
+{
+    return province.city != nullptr && !province.city->IsVillage();
+}
+
 std::string Truncated(float value)
 {
     return std::to_string(SaturatingToInt(value));
@@ -233,6 +240,7 @@ void CProvincePanel::ShowProvince(CDialog& dialog, int provinceId)
     dialog.SetItemInt(ID_INCOME, province->income);
     dialog.SetItemInt(ID_NATIVES, SaturatingToInt(static_cast<double>(province->natives) * 100.0));
     dialog.SetItemInt(ID_NATIVE_AGGRESSION, province->tolerance);
+    dialog.EnableItem(ID_NATIVES, !HasTown(*province));
     dialog.SetItemText(ID_CITY_NAME, name);
     dialog.SetItemText(ID_POPULATION, population);
     dialog.SetItemText(ID_FORTRESS, fortress);
@@ -388,10 +396,14 @@ void CProvincePanel::OnEdit(CDialog& dialog, int id)
             city->manufactory = 0;
             city->construction = 0;
         }
+        if (wasVillage && !city->IsVillage())
+            province.natives = province.defaultNatives = 0; // as the file will read
         return;
     }
     case ID_NATIVES:
-        province.natives = SaturatingAtoi(dialog.GetItemText(ID_NATIVES).c_str()) / 100;
+        // Natives beside a town would not survive saving and opening.
+        if (!HasTown(province))
+            province.natives = SaturatingAtoi(dialog.GetItemText(ID_NATIVES).c_str()) / 100;
         return;
     case ID_NATIVE_AGGRESSION:
         province.tolerance = LimitedValue(dialog, ID_NATIVE_AGGRESSION, kMaxNativeAggression);

@@ -199,15 +199,23 @@ CCasusBelli* CRelationsPage::ChosenCasusBelli(const CDialog& dialog, CRelation& 
 
 void CRelationsPage::Refresh(CDialog& dialog, int countryId)
 {
+    ShowOther(dialog, countryId, OtherCountry(dialog));
+}
+
+int CRelationsPage::OtherCountry(const CDialog& dialog)
+{
+    const auto chosen = static_cast<int>(dialog.ComboSelectedData(ID_OTHER));
+    return chosen > 0 ? chosen : CPanelSelection::kNoCountry;
+}
+
+void CRelationsPage::ShowOther(CDialog& dialog, int countryId, int otherId)
+{
     if (countryId == CPanelSelection::kNoCountry || GetCountry(countryId) == nullptr)
         return;
-    // The other country stays chosen while its name is listed; with none
-    // chosen before, none is chosen now (an empty name would match the
-    // first country).
-    const std::string chosenName = dialog.GetItemText(ID_OTHER);
+    // By id: an empty or shared name would choose another country.
     FillCountryCombo(dialog, ID_OTHER, true, countryId, false);
-    if (!chosenName.empty())
-        dialog.ComboSelectString(ID_OTHER, chosenName);
+    dialog.ComboSetSelection(ID_OTHER, otherId != CPanelSelection::kNoCountry ? dialog.ComboFindData(ID_OTHER, otherId)
+                                                                               : CDialog::kNoSelection);
     if (const std::optional<CChosenPair> pair =
             PairOf(countryId, static_cast<int>(dialog.ComboSelectedData(ID_OTHER))))
         ShowRelation(dialog, *pair);

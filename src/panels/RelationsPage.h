@@ -40,7 +40,13 @@ public:
     // Refills the list of other countries for this country, keeps the other
     // country chosen when it is still listed, and shows the relation towards
     // it. Nothing for a country the scenario lacks.
+    // Shows the country's relation with the other country chosen before,
+    // while the country has a record and that one is listed.
     void Refresh(CDialog& dialog, int countryId) override;
+    // The other country chosen (0 for none), and the relation with one
+    // shown (on a page made anew).
+    static int OtherCountry(const CDialog& dialog);
+    void ShowOther(CDialog& dialog, int countryId, int otherId);
 
 private:
     // The two records an edit changes: the selected country's about the

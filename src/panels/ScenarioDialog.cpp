@@ -50,10 +50,11 @@ CDialogTemplate CScenarioDialog::Layout()
     layout.Add(ID_END_LABEL, ControlKind::Static, 8, 224, 90, 18, "End Year");
     layout.Add(ID_END_YEAR, ControlKind::ListCombo, 100, 220, 104, 22);
     layout.Add(ID_EMPEROR_LABEL, ControlKind::Static, 8, 252, 196, 18, "Holy Roman Emperor");
-    layout.Add(ID_EMPEROR, ControlKind::ListCombo, 8, 270, 196, 22);
+    // Country lists are in the order of their names, as everywhere else.
+    layout.Add(ID_EMPEROR, ControlKind::ListCombo, 8, 270, 196, 22, "", ComboOrder::Sorted);
     layout.Add(ID_COUNTRIES_GROUP, ControlKind::GroupBox, 212, 8, 200, 236, "Default Countries");
     for (int i = 0; i < kCountrySlots; ++i)
-        layout.Add(ID_FIRST_COUNTRY + i, ControlKind::ListCombo, 220, 28 + 26 * i, 184, 22);
+        layout.Add(ID_FIRST_COUNTRY + i, ControlKind::ListCombo, 220, 28 + 26 * i, 184, 22, "", ComboOrder::Sorted);
     layout.Add(ID_OK, ControlKind::PushButton, 236, 296, 80, 26, "OK");
     layout.Add(ID_CANCEL, ControlKind::PushButton, 324, 296, 80, 26, "Cancel");
     return layout;

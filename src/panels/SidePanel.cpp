@@ -94,7 +94,6 @@ void CSidePanel::ShowTab(int tab)
         return;
     if (CDialog* current = CurrentPage())
         current->Show(false);
-    const bool existed = pages[tab] != nullptr;
     CreatePage(tab);
     pages[tab]->Show(true);
     currentTab = tab;
@@ -108,10 +107,11 @@ void CSidePanel::ShowTab(int tab)
     if (scenarioLoaded) {
         EnablePanelControls();
         if (tab == TAB_TRADE)
-            cotPanel.Refresh(*pages[tab]);
+            cotPanel.Reshow(*pages[tab]);
         if (tab == TAB_DIPLOMACY)
             diplomacyPanel->Refresh(*pages[tab]);
-        if (tab == TAB_PROVINCES && existed && SelectedProvince() >= 0)
+        // A page shown for the first time shows the province chosen elsewhere too.
+        if (tab == TAB_PROVINCES && SelectedProvince() >= 0)
             provincePanel.ShowProvince(*pages[tab], SelectedProvince());
     }
 }
@@ -119,6 +119,7 @@ void CSidePanel::ShowTab(int tab)
 void CSidePanel::ResetPanels()
 {
     selection.Reset();
+    cotPanel.Remember(0);
     DestroyPages();
     window.SelectTab(TAB_DIPLOMACY);
     CreatePage(TAB_DIPLOMACY);
@@ -137,6 +138,10 @@ CPanelView CSidePanel::View() const
     view.selection = selection;
     view.countrySubPage = countryPanel ? countryPanel->CurrentSubPage() : CCountryPanel::PAGE_OVERVIEW;
     view.treatyKind = diplomacyPanel ? diplomacyPanel->TreatyKind() : CDiplomacyPanel::KIND_NONE;
+    view.treaty = diplomacyPanel ? diplomacyPanel->ShownIdentifier() : CIdentifier();
+    view.centre = cotPanel.ShownCentre();
+    if (countryPanel)
+        countryPanel->KeepPlace(view);
     return view;
 }
 
@@ -145,14 +150,18 @@ void CSidePanel::RestoreView(const CPanelView& view)
     selection.countryMapMode = view.selection.countryMapMode;
     selection.country = CountryExists(view.selection.country) ? view.selection.country : CPanelSelection::kNoCountry;
     provincePanel.Select(view.selection.province);
+    cotPanel.Remember(view.centre);
     window.SelectTab(view.tab);
     ShowTab(view.tab);
     if (currentTab == TAB_COUNTRIES && countryPanel) {
         countryPanel->ShowSubPage(view.countrySubPage);
         countryPanel->ShowSelectedCountry();
+        countryPanel->ShowPlace(view);
     }
-    if (view.treatyKind != CDiplomacyPanel::KIND_NONE && diplomacyPanel)
+    if (view.treatyKind != CDiplomacyPanel::KIND_NONE && diplomacyPanel) {
         diplomacyPanel->ShowKind(*pages[TAB_DIPLOMACY], view.treatyKind);
+        diplomacyPanel->ShowIdentified(*pages[TAB_DIPLOMACY], view.treaty);
+    }
     if (currentTab == TAB_PROVINCES && SelectedProvince() >= 0)
         provincePanel.ShowProvince(*pages[TAB_PROVINCES], SelectedProvince());
     if (SelectedProvince() >= 1)
@@ -161,7 +170,9 @@ void CSidePanel::RestoreView(const CPanelView& view)
 
 void CSidePanel::EnablePanelControls()
 {
-    if (CDialog* page = CurrentPage())
+    if (currentTab == TAB_COUNTRIES && countryPanel)
+        countryPanel->EnableControls();
+    else if (CDialog* page = CurrentPage())
         page->EnableAllDescendants();
 }
 

@@ -8,6 +8,7 @@
 #include "panels/PanelSelection.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
+#include "script/IdentifierRegistry.h"
 #include "world/Army.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
@@ -176,10 +177,12 @@ void CUnitsPage::FillUnitLists(CDialog& dialog, const CCountry& country)
     }
     for (bool fleets : {false, true}) {
         const CHalf& half = Half(fleets);
-        if (dialog.ComboSetSelection(half.listId, 0) == 0)
+        if (dialog.ComboSetSelection(half.listId, 0) == 0) {
             ShowUnit(dialog, half, reinterpret_cast<CUnit*>(dialog.ComboGetItemData(half.listId, 0)));
-        else
+        } else {
             dialog.SetItemText(half.listId, "");
+            ClearUnit(dialog, half); // no unit: no numbers of a gone one
+        }
     }
 }
 
@@ -205,6 +208,22 @@ CFleet* CUnitsPage::SelectedFleet(const CDialog& dialog) const
 {
     CUnit* unit = SelectedUnit(dialog, Half(true));
     return unit != nullptr ? unit->AsFleet() : nullptr;
+}
+
+CIdentifier CUnitsPage::ShownIdentifier(const CDialog& dialog, bool fleets) const
+{
+    const CUnit* unit = SelectedUnit(dialog, Half(fleets));
+    return unit != nullptr ? unit->identifier : CIdentifier();
+}
+
+void CUnitsPage::ShowIdentified(CDialog& dialog, const CIdentifier& identifier)
+{
+    if (identifier.IsNull())
+        return;
+    auto* unit = dynamic_cast<CUnit*>(FindTracked(identifier));
+    const CCountry* country = GetCountry(selection.country);
+    if (unit != nullptr && country != nullptr && country->units.Contains(unit))
+        ShowUnit(dialog, Half(unit->IsFleet()), unit);
 }
 
 void CUnitsPage::ShowArmy(CDialog& dialog, CArmy* army)
@@ -341,9 +360,12 @@ void CUnitsPage::DropUnit(CDialog& dialog, const CHalf& half)
 void CUnitsPage::PlaceUnit(CDialog& dialog, const CHalf& half, int provinceId)
 {
     CUnit* unit = SelectedUnit(dialog, half);
-    if (unit == nullptr || !unit->Owner()->MoveUnit(unit, provinceId))
+    if (unit == nullptr)
         return;
-    ShowUnitOnMap(*unit);
+    const bool moved = unit->Owner()->MoveUnit(unit, provinceId);
+    ShowUnit(dialog, half, unit); // the location stored, whether or not it changed
+    if (moved)
+        ShowUnitOnMap(*unit);
 }
 
 void CUnitsPage::ShowUnitOnMap(const CUnit& unit)

@@ -2,6 +2,7 @@
 
 #include "panels/CountrySubPage.h"
 #include "platform/DialogTemplate.h"
+#include "script/Identifier.h"
 
 class CArmy;
 class CCountry;
@@ -43,6 +44,10 @@ public:
     // The units the page has chosen; null when none (or when the chosen one
     // is no longer a unit of the selected country).
     CArmy* SelectedArmy(const CDialog& dialog) const;
+    // The identifier of the army or fleet shown (null for none), and a unit
+    // of the selected country shown by it (on a page made anew).
+    CIdentifier ShownIdentifier(const CDialog& dialog, bool fleets) const;
+    void ShowIdentified(CDialog& dialog, const CIdentifier& identifier);
     CFleet* SelectedFleet(const CDialog& dialog) const;
 
 private:

@@ -732,15 +732,7 @@ bool CCountry::HoldsUnit(const CUnit* unit) const
 
 bool CCountry::MoveUnit(CUnit* unit, int provinceId)
 {
-    if (!HoldsUnit(unit) || !unit->PlaceAt(provinceId))
-        return false;
-    if (CFleet* fleet = unit->AsFleet()) {
-        for (CArmy* army : fleet->carriedArmies)
-            army->PlaceAt(provinceId);
-    } else if (CArmy* army = unit->AsArmy()) {
-        army->LeaveCarrier();
-    }
-    return true;
+    return HoldsUnit(unit) && unit->PlaceAt(provinceId);
 }
 
 bool CCountry::RenameUnit(CUnit* unit, const char* newName)

@@ -181,9 +181,11 @@ public:
     CArmy* CreateArmy(int provinceId);
     CFleet* CreateFleet(int provinceId);
     // Moves or renames a unit of this country; false for any other unit and
-    // for a province id outside the map. A fleet takes the armies it carries
-    // along; a carried army moved on its own goes ashore. A quote in the new
-    // name becomes an apostrophe, since it would end the saved string early.
+    // for a province id outside the map. A move changes the unit's location
+    // and nothing else: a carried army stays aboard its fleet (and is saved
+    // inside it), and a fleet's armies keep their own locations. A quote in
+    // the new name becomes an apostrophe, since it would end the saved
+    // string early.
     bool MoveUnit(CUnit* unit, int provinceId);
     bool RenameUnit(CUnit* unit, const char* newName);
     // Destroys the unit of this country that the identifier names: a fleet's

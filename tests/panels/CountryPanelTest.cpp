@@ -2,6 +2,7 @@
 // switching the pages below the selector.
 #include "panels/CountryPanel.h"
 
+#include "data/TextDatabase.h"
 #include "document/GlobalData.h"
 #include "document/ScenarioHeader.h"
 #include "panels/OverviewPage.h"
@@ -80,6 +81,30 @@ TEST_F(CountryPanelTest, ACountryTheScenarioLacksIsCreatedOnlyWhenTheUserSaysYes
     EXPECT_EQ(map.centred, centred); // the view stays where it was
 }
 
+// The selector follows countries by id: two countries of one name, and the
+// mark " *" that moves a created country's item, neither show nor drop the
+// wrong one.
+TEST_F(CountryPanelTest, TheSelectorAndDropFollowTheCountryNotItsName)
+{
+    const int swe = Id("SWE");
+    TextDatabase().Add("ENG", "Albion");
+    TextDatabase().Add("SWE", "Albion");
+    Choose(Id("ENG"));
+    platform.QueueAnswer(BoxAnswer::Yes);
+    Choose(swe); // the lists are filled again: two "Albion *"
+    ASSERT_NE(GetCountry(swe), nullptr);
+    EXPECT_EQ(dialog->ComboSelectedData(C::ID_SELECTOR), swe);
+
+    LeftClick(kLondon, false); // England's province chooses England
+    EXPECT_EQ(selection.country, Id("ENG"));
+    EXPECT_EQ(dialog->ComboSelectedData(C::ID_SELECTOR), Id("ENG"));
+
+    Choose(swe);
+    dialog->UserClick(C::ID_DROP);
+    EXPECT_EQ(GetCountry(swe), nullptr);
+    EXPECT_NE(England(), nullptr);
+}
+
 TEST_F(CountryPanelTest, NoWithNothingChosenBeforeLeavesTheSelectorEmpty)
 {
     platform.QueueAnswer(BoxAnswer::No);
@@ -112,6 +137,24 @@ TEST_F(CountryPanelTest, DropTakesTheCountryOutAndForgetsTheSelection)
     Choose(339);
     dialog->UserClick(C::ID_DROP);
     EXPECT_NE(GetCountry(339), nullptr);
+}
+
+// The mode is the panel's: a button clicked before any country is chosen
+// sets it, and the map click after choosing one edits that list.
+TEST_F(CountryPanelTest, TheModeChosenWithNoCountryHolds)
+{
+    ASSERT_EQ(selection.country, 0);
+    Mode(O::ID_KNOWN);
+    EXPECT_EQ(selection.countryMapMode, CPanelSelection::MODE_KNOWN);
+    EXPECT_TRUE(Overview().IsItemChecked(O::ID_KNOWN));
+    EXPECT_FALSE(Overview().IsItemChecked(O::ID_OWNED));
+
+    Choose(Id("ENG"));
+    EXPECT_TRUE(Overview().IsItemChecked(O::ID_KNOWN));
+    EXPECT_EQ(map.lastMode, CPanelSelection::MODE_KNOWN);
+    LeftClick(kParis, true);
+    EXPECT_EQ(GetProvince(kParis)->owner, France()); // known, not taken
+    EXPECT_TRUE(England()->knownProvinces.Contains(kParis));
 }
 
 // Arrow keys through the selector pass countries the scenario lacks: only

@@ -204,6 +204,10 @@ TEST_F(OverviewPageTest, NumbersAreStoredWithinTheirLimits)
         {O::ID_GOLD, "1234", "1234", &CCountry::treasury, 1234.0f},
         {O::ID_VICTORY_POINTS, "55", "55", &CCountry::startVp, 55.0f},
         {O::ID_INFLATION, "12", "12", &CCountry::inflation, 12.0f},
+        // Beyond the whole numbers a float keeps exactly: held once, shown as stored.
+        {O::ID_GOLD, "99999999999", "9999999", &CCountry::treasury, 9999999.0f},
+        {O::ID_VICTORY_POINTS, "16777217", "9999999", &CCountry::startVp, 9999999.0f},
+        {O::ID_INFLATION, "99999999999", "9999999", &CCountry::inflation, 9999999.0f},
     };
     for (const auto& c : cases) {
         Overview().UserType(c.id, c.typed);
@@ -213,6 +217,44 @@ TEST_F(OverviewPageTest, NumbersAreStoredWithinTheirLimits)
     Overview().UserType(O::ID_BADBOY, "150");
     EXPECT_EQ(England()->badboy, 100);
     EXPECT_EQ(Overview().GetItemText(O::ID_BADBOY), "100");
+}
+
+// What the field shows after an edit is what saving and opening shows.
+TEST_F(OverviewPageTest, AHeldAmountReadsBackAsTheFieldShowedIt)
+{
+    for (int id : {O::ID_GOLD, O::ID_INFLATION, O::ID_VICTORY_POINTS})
+        Overview().UserType(id, "99999999999");
+    const std::string shown = Overview().GetItemText(O::ID_GOLD);
+    SaveToText("held.scn");
+    OpenFile(dir.Path() + "/held.scn");
+    Choose(Id("FRA")); // England again is no new choice
+    Choose(Id("ENG"));
+    for (int id : {O::ID_GOLD, O::ID_INFLATION, O::ID_VICTORY_POINTS})
+        EXPECT_EQ(Overview().GetItemText(id), shown) << id;
+}
+
+// Showing a country is no edit: a negative inflation read from a file is
+// shown and kept.
+TEST_F(OverviewPageTest, ShowingANegativeInflationKeepsIt)
+{
+    France()->inflation = -5.5f;
+    Choose(Id("FRA"));
+    EXPECT_EQ(France()->inflation, -5.5f);
+    EXPECT_EQ(Overview().GetItemText(O::ID_INFLATION), "-5");
+}
+
+// A right click selects a province, and the province box and the capital
+// box show it, so the capital box acts on what the page shows.
+TEST_F(OverviewPageTest, ARightClickShowsTheProvinceItSelects)
+{
+    RightClick(kParis, false);
+    EXPECT_EQ(Overview().GetItemText(O::ID_PROVINCE), GetProvince(kParis)->name);
+    EXPECT_TRUE(Overview().IsItemChecked(O::ID_CAPITAL)); // France's capital
+    RightClick(kFree, true);
+    EXPECT_EQ(Overview().GetItemText(O::ID_PROVINCE), GetProvince(kFree)->name);
+    EXPECT_FALSE(Overview().IsItemChecked(O::ID_CAPITAL));
+    RightClick(kSea, false); // water selects nothing
+    EXPECT_EQ(Overview().GetItemText(O::ID_PROVINCE), GetProvince(kFree)->name);
 }
 
 TEST_F(OverviewPageTest, CopyingKnownProvincesReplacesTheListInReverseOrder)

@@ -133,6 +133,62 @@ TEST_F(ProvincePanelTest, EditsAreStoredAtOnceWithTheirLimits)
     EXPECT_EQ(dialog->GetItemText(P::ID_NATIVES), "400");
 }
 
+// A scenario read from a file has no natives beside a town: the page takes
+// none there, and a village grown into a town loses them, so that what the
+// page shows is what opening the saved file shows.
+TEST_F(ProvincePanelTest, NativesAreKeptOnlyBesideAVillage)
+{
+    Province().natives = Province().defaultNatives = 9;
+    england->AddCity(kProvince); // a village
+    Show();
+    EXPECT_TRUE(dialog->IsItemEnabled(P::ID_NATIVES));
+    dialog->UserType(P::ID_NATIVES, "450");
+    EXPECT_EQ(Province().natives, 4);
+
+    dialog->UserType(P::ID_POPULATION, "800");
+    EXPECT_EQ(Province().natives, 0);
+    EXPECT_EQ(Province().defaultNatives, 0); // nothing to write
+    EXPECT_EQ(dialog->GetItemText(P::ID_NATIVES), "0");
+    EXPECT_FALSE(dialog->IsItemEnabled(P::ID_NATIVES));
+
+    // Enabled again by something that enables every control, the field
+    // still takes nothing beside the town.
+    dialog->EnableAllDescendants();
+    dialog->UserType(P::ID_NATIVES, "300");
+    EXPECT_EQ(Province().natives, 0);
+    EXPECT_EQ(dialog->GetItemText(P::ID_NATIVES), "0");
+
+    dialog->UserType(P::ID_POPULATION, "600"); // a village again: natives may come back
+    EXPECT_TRUE(dialog->IsItemEnabled(P::ID_NATIVES));
+    dialog->UserType(P::ID_NATIVES, "300");
+    EXPECT_EQ(Province().natives, 3);
+}
+
+// A value is held to its limit once, and the field shows what is stored.
+TEST_F(ProvincePanelTest, AHeldValueIsShownAsStored)
+{
+    england->AddCity(kProvince);
+    Show();
+    const struct {
+        int id;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {P::ID_POPULATION, "99999999999", "999999"},
+        {P::ID_POPULATION, "0", "1"},
+        {P::ID_FORTRESS, "99999999999", "6"},
+        {P::ID_NATIVE_AGGRESSION, "99999999999", "9"},
+        {P::ID_INCOME, "99999999999", "2147483647"},
+    };
+    for (const auto& c : cases) {
+        dialog->UserType(c.id, c.typed);
+        EXPECT_EQ(dialog->GetItemText(c.id), c.shown) << c.id << " " << c.typed;
+    }
+    EXPECT_EQ(Province().city->population, 1.0f);
+    EXPECT_EQ(Province().city->fortress.level, 6.0f);
+    EXPECT_EQ(Province().tolerance, 9);
+}
+
 TEST_F(ProvincePanelTest, AVillageLosesItsManufactory)
 {
     england->AddCity(kProvince);

@@ -3,6 +3,7 @@
 #include "panels/PropertiesDialog.h"
 
 #include "data/CountryTags.h"
+#include "data/TextDatabase.h"
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
 #include "document/ScenarioHeader.h"
@@ -10,6 +11,7 @@
 #include "platform/Dialog.h"
 #include "support/ScenarioFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -92,6 +94,30 @@ TEST_F(ScenarioDialogTest, PropertiesShowTheScenarioAndOkWritesItBack)
 
 // OK writes a date only for a year the user changed, and then as its first
 // (start) or last (end) day; a year chosen away and back is unchanged.
+// Every country list of the dialog is in the order of the names, the
+// emperor's as well.
+TEST_F(ScenarioDialogTest, CountryListsAreInTheOrderOfTheirNames)
+{
+    OpenText("country = { tag = SWE religion = { type = catholic } } country = { tag = DAN religion = { type = catholic } }\n"
+             "country = { tag = FRA religion = { type = catholic } } country = { tag = ENG religion = { type = catholic } }\n");
+    // The first country by id is named to come last.
+    const char* tags[] = {"SWE", "DAN", "FRA", "ENG"};
+    const char* first = *std::min_element(std::begin(tags), std::end(tags), [](const char* a, const char* b) {
+        return TagToCountryId(a) < TagToCountryId(b);
+    });
+    TextDatabase().Add(first, "Zembla");
+    CPropertiesDialog handler(true);
+    CDialog dialog(CPropertiesDialog::Layout(), &handler);
+    dialog.Initialise();
+    for (const int id : std::initializer_list<int>{D::ID_EMPEROR, D::ID_FIRST_COUNTRY, D::ID_FIRST_COUNTRY + 7}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < dialog.ComboCount(id); ++i)
+            names.push_back(dialog.ComboItemText(id, i));
+        EXPECT_EQ(names.size(), 4u) << id;
+        EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << id;
+    }
+}
+
 TEST_F(ScenarioDialogTest, OkSetsADateOnlyWhenItsYearWasChanged)
 {
     const struct {

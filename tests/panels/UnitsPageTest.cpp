@@ -126,6 +126,45 @@ TEST_F(UnitsPageTest, PlacesSizesAndMovesByMapClicks)
     EXPECT_EQ(fleet->Location(), kPost);
 }
 
+// A move changes the shown unit's location and nothing else, and the page
+// shows the location stored.
+TEST_F(UnitsPageTest, MovingAUnitChangesOnlyItsLocation)
+{
+    CArmy* army = Army();
+    CFleet* fleet = Fleet();
+    fleet->AddCarriedArmy(army);
+
+    Select(U::ID_ARMY_LOCATION, GetProvince(kFree)->name); // by the list
+    EXPECT_EQ(army->Location(), kFree);
+    EXPECT_EQ(army->carrier, fleet);
+    LeftClick(kFree2, false); // by the map
+    EXPECT_EQ(army->Location(), kFree2);
+    EXPECT_EQ(army->carrier, fleet);
+    EXPECT_EQ(Page().GetItemText(U::ID_ARMY_LOCATION), GetProvince(kFree2)->name);
+
+    RightClick(kPost, false); // the fleet goes alone
+    EXPECT_EQ(fleet->Location(), kPost);
+    EXPECT_EQ(army->Location(), kFree2);
+    EXPECT_EQ(Page().GetItemText(U::ID_FLEET_LOCATION), GetProvince(kPost)->name);
+    EXPECT_EQ(Page().GetItemText(U::ID_ARMY_LOCATION), GetProvince(kFree2)->name);
+    Select(U::ID_FLEET_LOCATION, GetProvince(kSea)->name);
+    EXPECT_EQ(fleet->Location(), kSea);
+    EXPECT_EQ(Page().GetItemText(U::ID_FLEET_LOCATION), GetProvince(kSea)->name);
+    EXPECT_TRUE(fleet->carriedArmies.Contains(army));
+}
+
+// With the last unit of a half dropped, that half shows no unit's numbers.
+TEST_F(UnitsPageTest, DroppingTheLastUnitClearsItsNumbers)
+{
+    Page().UserClick(U::ID_DROP_ARMY);
+    Page().UserClick(U::ID_DROP_FLEET);
+    ASSERT_TRUE(England()->units.IsEmpty());
+    for (int id : {U::ID_INFANTRY, U::ID_CAVALRY, U::ID_ARTILLERY, U::ID_WARSHIPS, U::ID_GALLEYS, U::ID_TRANSPORTS})
+        EXPECT_EQ(Page().GetItemText(id), "0") << id;
+    EXPECT_EQ(Page().ComboGetSelection(U::ID_ARMY_LOCATION), -1);
+    EXPECT_EQ(Page().ComboGetSelection(U::ID_FLEET_LOCATION), -1);
+}
+
 TEST_F(UnitsPageTest, DroppingAFleetTakesTheArmiesAboardAndNothingActsOnAGoneUnit)
 {
     Page().UserClick(U::ID_ADD_ARMY);

@@ -10,6 +10,7 @@
 #include "panels/DiplomacyPanel.h"
 #include "panels/OverviewPage.h"
 #include "panels/PolicyPage.h"
+#include "panels/RelationsPage.h"
 #include "panels/ProvincePanel.h"
 #include "panels/ScenarioDialog.h"
 #include "panels/UnitsPage.h"
@@ -323,6 +324,154 @@ TEST_F(EditorUndoTest, UndoKeepsWhatThePanelShows)
     EXPECT_FALSE(shown.IsItemChecked(CDiplomacyPanel::ID_WARS));
     EXPECT_EQ(static_cast<CDiplomacyPanel*>(shown.Handler())->TreatyKind(), CDiplomacyPanel::KIND_ALLIANCES);
     EXPECT_EQ(shown.ComboCount(CDiplomacyPanel::ID_TREATY), 0);
+}
+
+// A town's province holds no natives once its file is opened (the
+// database's are dropped); the editor's own state read back after Undo and
+// Redo shows the same, not the database's again.
+TEST_F(EditorUndoTest, UndoAndRedoShowTheNativesOpeningShows)
+{
+    rig.Open("country = { tag = ENG city = { name = \"Town\" location = 1 population = 5000 }\n"
+             "  ownedprovinces = { 1 } controlledprovinces = { 1 } }\n");
+    ASSERT_EQ(GetProvince(1)->natives, 0);
+    CDialog& page = rig.Tab(CSidePanel::TAB_PROVINCES);
+    rig.Click(MouseButton::Left, 1);
+    ASSERT_EQ(page.GetItemText(CProvincePanel::ID_NATIVES), "0");
+    page.UserType(CProvincePanel::ID_INCOME, "9");
+    const std::string edited = rig.Saved();
+
+    rig.Undo();
+    EXPECT_EQ(GetProvince(1)->natives, 0);
+    EXPECT_EQ(rig.shell.SidePanel().CurrentPage()->GetItemText(CProvincePanel::ID_NATIVES), "0");
+    rig.Redo();
+    EXPECT_EQ(GetProvince(1)->natives, 0);
+    EXPECT_EQ(rig.shell.SidePanel().CurrentPage()->GetItemText(CProvincePanel::ID_NATIVES), "0");
+    EXPECT_EQ(rig.Saved(), edited);
+}
+
+// Looking is never an edit: showing a country whose file gave it a negative
+// inflation shows it and makes no step.
+TEST_F(EditorUndoTest, ShowingACountryMakesNoStep)
+{
+    rig.Open("country = { tag = ENG inflation = -4.000 }\n");
+    rig.Country("ENG");
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_OVERVIEW).GetItemText(COverviewPage::ID_INFLATION), "-4");
+    EXPECT_EQ(rig.Steps(), 0);
+    EXPECT_EQ(GetCountry(TagToCountryId("ENG"))->inflation, -4.0f);
+}
+
+// The rebels are edited in control mode only, also after the tab was left
+// and shown again or another page was shown in between.
+TEST_F(EditorUndoTest, TheRebelsStayInControlModeAcrossTabsAndPages)
+{
+    rig.Open("country = { tag = ENG } country = { tag = REB }\n");
+    CDialog& panel = rig.Country("REB");
+    auto restricted = [&rig = rig] {
+        CDialog& overview = rig.SubPage(CCountryPanel::PAGE_OVERVIEW);
+        for (int id : {COverviewPage::ID_OWNED, COverviewPage::ID_KNOWN, COverviewPage::ID_NATIONAL,
+                       COverviewPage::ID_CAPITAL, COverviewPage::ID_COPY_KNOWN})
+            EXPECT_FALSE(overview.IsItemEnabled(id)) << id;
+        EXPECT_TRUE(overview.IsItemEnabled(COverviewPage::ID_CONTROLLED));
+        EXPECT_TRUE(overview.IsItemChecked(COverviewPage::ID_CONTROLLED));
+    };
+    restricted();
+    rig.Tab(CSidePanel::TAB_PROVINCES);
+    rig.Tab(CSidePanel::TAB_COUNTRIES);
+    restricted();
+    panel.UserClick(CCountryPanel::ID_UNITS);
+    panel.UserClick(CCountryPanel::ID_OVERVIEW);
+    restricted();
+    rig.Country("ENG");
+    EXPECT_TRUE(rig.SubPage(CCountryPanel::PAGE_OVERVIEW).IsItemEnabled(COverviewPage::ID_OWNED));
+}
+
+// After Undo, Redo or a change of tab each page shows the item the user
+// had chosen there (army, relation, centre, treaty), as stored, and the
+// map's view stays where it was.
+TEST_F(EditorUndoTest, UndoRedoAndTabsKeepTheItemsThePagesShow)
+{
+    rig.Open("header = { name = \"Place\" selectable = { ENG FRA } }\n"
+             "country = { tag = ENG city = { name = \"London\" location = 5 capital = yes }\n"
+             "  ownedprovinces = { 5 } controlledprovinces = { 5 } knownprovinces = { 5 7 }\n"
+             "  landunit = { name = \"Archers\" location = 5 infantry = 10 }\n"
+             "  landunit = { name = \"Guards\" location = 5 infantry = 1000 } }\n"
+             "country = { tag = FRA city = { name = \"Paris\" location = 7 } ownedprovinces = { 7 }\n"
+             "  controlledprovinces = { 7 } knownprovinces = { 5 7 } }\n"
+             "cot = { location = 5 } cot = { location = 7 }\n");
+    CSidePanel& side = rig.shell.SidePanel();
+    // An edit made away from the pages: a flag in the properties.
+    auto editElsewhere = [&rig = rig] {
+        rig.platform.QueueModalScript([](CDialog& dialog) {
+            dialog.UserClick(CScenarioDialog::ID_FIRST_FLAG + 1);
+            dialog.UserClick(CScenarioDialog::ID_OK);
+        });
+        rig.shell.Window().UserMenu(CEditorShell::CMD_PROPERTIES);
+    };
+
+    // The units page's army.
+    CDialog& panel = rig.Country("ENG");
+    panel.UserClick(CCountryPanel::ID_UNITS);
+    CDialog& units = rig.SubPage(CCountryPanel::PAGE_UNITS);
+    units.UserSelect(CUnitsPage::ID_ARMIES, units.ComboFindExact(CUnitsPage::ID_ARMIES, "Guards"));
+    units.UserType(CUnitsPage::ID_INFANTRY, "5");
+    rig.Undo();
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_UNITS).GetItemText(CUnitsPage::ID_ARMIES), "Guards");
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_UNITS).GetItemText(CUnitsPage::ID_INFANTRY), "1000");
+    rig.Redo();
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_UNITS).GetItemText(CUnitsPage::ID_ARMIES), "Guards");
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_UNITS).GetItemText(CUnitsPage::ID_INFANTRY), "5");
+    rig.Tab(CSidePanel::TAB_PROVINCES);
+    rig.Tab(CSidePanel::TAB_COUNTRIES);
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_UNITS).GetItemText(CUnitsPage::ID_ARMIES), "Guards");
+
+    // The relations page's other country.
+    side.CurrentPage()->UserClick(CCountryPanel::ID_RELATIONS);
+    CDialog& relations = rig.SubPage(CCountryPanel::PAGE_RELATIONS);
+    relations.UserSelect(CRelationsPage::ID_OTHER,
+                         relations.ComboFindData(CRelationsPage::ID_OTHER, TagToCountryId("FRA")));
+    editElsewhere();
+    rig.Undo();
+    EXPECT_EQ(rig.SubPage(CCountryPanel::PAGE_RELATIONS).ComboSelectedData(CRelationsPage::ID_OTHER),
+              TagToCountryId("FRA"));
+
+    // The centre of trade: shown again without moving the map.
+    CDialog& trade = rig.Tab(CSidePanel::TAB_TRADE);
+    trade.UserSelect(CCotPanel::ID_CENTRE, trade.ComboFindExact(CCotPanel::ID_CENTRE, GetProvince(5)->name));
+    editElsewhere();
+    rig.log.clear();
+    rig.Undo();
+    EXPECT_EQ(side.CurrentPage()->GetItemText(CCotPanel::ID_CENTRE), GetProvince(5)->name);
+    rig.Tab(CSidePanel::TAB_DIPLOMACY);
+    rig.Tab(CSidePanel::TAB_TRADE);
+    EXPECT_EQ(side.CurrentPage()->GetItemText(CCotPanel::ID_CENTRE), GetProvince(5)->name);
+    for (const std::string& entry : rig.log)
+        EXPECT_EQ(entry.rfind("centre", 0), std::string::npos) << entry;
+
+    // The treaty shown.
+    CDialog& diplomacy = rig.Tab(CSidePanel::TAB_DIPLOMACY);
+    diplomacy.UserClick(CDiplomacyPanel::ID_ALLIANCES);
+    diplomacy.UserClick(CDiplomacyPanel::ID_ADD_NEW);
+    diplomacy.UserClick(CDiplomacyPanel::ID_ADD_NEW);
+    ASSERT_EQ(diplomacy.ComboCount(CDiplomacyPanel::ID_TREATY), 2);
+    diplomacy.UserSelect(CDiplomacyPanel::ID_TREATY, 1);
+    const std::string chosen = diplomacy.GetItemText(CDiplomacyPanel::ID_TREATY);
+    editElsewhere();
+    rig.Undo();
+    EXPECT_EQ(side.CurrentPage()->GetItemText(CDiplomacyPanel::ID_TREATY), chosen);
+    rig.Tab(CSidePanel::TAB_TRADE);
+    rig.Tab(CSidePanel::TAB_DIPLOMACY);
+    EXPECT_EQ(side.CurrentPage()->GetItemText(CDiplomacyPanel::ID_TREATY), chosen);
+}
+
+// The provinces tab shows the province chosen elsewhere the first time it
+// is shown.
+TEST_F(EditorUndoTest, TheProvincesTabShowsTheSelectedProvinceAtOnce)
+{
+    rig.Open();
+    rig.Country("ENG"); // selects London, its capital
+    CDialog& page = rig.Tab(CSidePanel::TAB_PROVINCES);
+    EXPECT_EQ(page.GetItemText(CProvincePanel::ID_PROVINCE), GetProvince(5)->name);
+    EXPECT_EQ(page.GetItemText(CProvincePanel::ID_CITY_NAME), "London");
 }
 
 // Inputs that change nothing, and Save, make no step; Open and New empty

@@ -487,9 +487,10 @@ TEST_F(UnitTest, APageUnitNeverTakesAnIdentifierInUse)
     EXPECT_EQ(FindTracked(CIdentifier{type, 2}), first);
 }
 
-// The units page moves a fleet with the armies aboard; an army moved on
-// its own leaves its fleet.
-TEST_F(UnitTest, AFleetMovesWithItsArmiesAndAnArmyMovedAloneGoesAshore)
+// A move on the units page changes the moved unit's location only: an army
+// aboard stays aboard (and is written inside its fleet), and a fleet leaves
+// its armies' locations as they are.
+TEST_F(UnitTest, AMoveChangesOnlyTheMovedUnitsLocation)
 {
     CFleet* fleet = sweden->CreateFleet(900);
     CArmy* aboard = sweden->CreateArmy(900);
@@ -497,14 +498,14 @@ TEST_F(UnitTest, AFleetMovesWithItsArmiesAndAnArmyMovedAloneGoesAshore)
     fleet->AddCarriedArmy(aboard);
     fleet->AddCarriedArmy(other);
     ASSERT_TRUE(sweden->MoveUnit(fleet, 901));
-    EXPECT_EQ(aboard->Location(), 901);
-    EXPECT_EQ(other->Location(), 901);
-    ASSERT_TRUE(sweden->MoveUnit(other, 112));
-    EXPECT_EQ(other->carrier, nullptr);
-    EXPECT_FALSE(fleet->carriedArmies.Contains(other));
-    ASSERT_TRUE(sweden->MoveUnit(fleet, 900));
+    EXPECT_EQ(fleet->Location(), 901);
     EXPECT_EQ(aboard->Location(), 900);
+    EXPECT_EQ(other->Location(), 900);
+    ASSERT_TRUE(sweden->MoveUnit(other, 112));
     EXPECT_EQ(other->Location(), 112);
+    EXPECT_EQ(other->carrier, fleet);
+    EXPECT_TRUE(fleet->carriedArmies.Contains(other));
+    EXPECT_NE(Written(*fleet).find("location = 112"), std::string::npos); // still written inside the fleet
 }
 
 TEST_F(UnitTest, ThePageCreatesMovesAndRenamesUnits)
