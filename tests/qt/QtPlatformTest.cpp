@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -58,22 +59,31 @@ TEST(QtPlatformTest, TheFirstPageShowsInsideTheMainWindow)
     SetDataDirectory(".");
 }
 
+// Plays the user on the next modal window of the kind, once it is up.
+template <class Window>
+void WhenNextUp(std::function<void(Window*)> act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (window == nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(window);
+    });
+    timer->start(10);
+}
+
 // Answers the next file dialog, once it is up, by typing a name into it;
 // filters receives what it lists.
 void TypeIntoNextFileDialog(const QString& name, QStringList& filters)
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, name, &filters] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        timer->stop();
-        timer->deleteLater();
+    WhenNextUp<QFileDialog>([name, &filters](QFileDialog* dialog) {
         filters = dialog->nameFilters();
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
         static_cast<QDialog*>(dialog)->accept(); // presses Open or Save
     });
-    timer->start(10);
 }
 
 // The filter shows its pattern once; an existing name is opened as typed,
@@ -122,18 +132,11 @@ TEST(QtPlatformTest, AMissingNameToOpenIsRefusedInTheDialog)
     QStringList filters;
     QString refusal;
     TypeIntoNextFileDialog("fresh", filters);
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        timer->stop();
-        timer->deleteLater();
+    WhenNextUp<QMessageBox>([&](QMessageBox* box) {
         refusal = box->text();
         TypeIntoNextFileDialog("old", filters);
         box->accept();
     });
-    timer->start(10);
     CFileRequest request;
     request.pattern = "*.scn";
     request.filterName = "Scenario Files";
