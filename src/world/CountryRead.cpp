@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "data/CountryTags.h"
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/KeywordTable.h"
 #include "world/City.h"
 #include "world/HistoricalMonarch.h"
@@ -286,10 +287,6 @@ int CCountry::ReadMonarch(CTokenStream& stream)
 int CCountry::ReadDateArray(CTokenStream& stream, CDate* dates)
 {
     return ReadBlock(stream, [dates](CTokenStream& s) {
-        if (s.Value().type != TOKEN_LBRACE) {
-            s.ReportError("No Left curly");
-            return -2;
-        }
-        return dates[TagToCountryId(s.Key().text)].Read(s);
+        return ReadDateField(s, dates[TagToCountryId(s.Key().text)], "No Left curly");
     });
 }
