@@ -1,6 +1,7 @@
 #include "world/CasusBelli.h"
 
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/KeywordTable.h"
 #include "script/KeywordValue.h"
 #include "script/ListValue.h"
@@ -20,11 +21,7 @@ int CCasusBelli::Read(CTokenStream& stream)
                 s.ReportError("illegal argument");
             return 0;
         case KW_expirydate:
-            if (value.type != TOKEN_LBRACE) {
-                s.ReportError("no left curly");
-                return -2;
-            }
-            return expiryDate.Read(s);
+            return ReadDateField(s, expiryDate, "no left curly");
         default:
             return 0;
         }

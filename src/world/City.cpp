@@ -5,6 +5,7 @@
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/FloatValue.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
@@ -136,12 +137,7 @@ int CCity::ReadField(CTokenStream& stream)
         return 0;
     case KW_dateCompleted:
     case KW_date:
-        // A value that is no block is refused; the date stays as it was.
-        if (value.type != TOKEN_LBRACE) {
-            stream.ReportError("no left curly");
-            return -2;
-        }
-        return (key == KW_date ? date : dateCompleted).Read(stream);
+        return ReadDateField(stream, key == KW_date ? date : dateCompleted, "no left curly");
     case KW_manufactory:
     case KW_construction: {
         const int code = ManufactoryFromKeyword(value.type);

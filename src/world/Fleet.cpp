@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "script/BoolValue.h"
+#include "script/DateField.h"
 #include "script/FloatValue.h"
 #include "script/KeywordTable.h"
 #include "script/ListValue.h"
@@ -52,13 +53,9 @@ bool CFleet::ReadOwnField(CTokenStream& stream, int& result)
         }
         return true;
     case KW_port:
-        if (value.type != TOKEN_LBRACE) {
-            stream.ReportError("No left curly");
-            result = -2;
-        } else {
-            result = portDate.Read(stream);
+        result = ReadDateField(stream, portDate);
+        if (result != -2)
             portDateGiven = true;
-        }
         return true;
     case KW_patrol:
         if (value.type == KW_yes)

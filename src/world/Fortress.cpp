@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/FloatValue.h"
 #include "script/KeywordTable.h"
 #include "script/KeywordValue.h"
@@ -29,11 +30,7 @@ int CFortress::Read(CTokenStream& stream)
                 SetLevel(static_cast<float>(SaturatingAtoi(value.text)));
             return 0;
         case KW_date:
-            if (value.type != TOKEN_LBRACE) {
-                s.ReportError("No left curly");
-                return -2;
-            }
-            return date.Read(s);
+            return ReadDateField(s, date);
         case KW_increase:
             if (value.type == KW_yes)
                 increase = true;

@@ -1,6 +1,7 @@
 #include "world/HistoricalMonarch.h"
 
 #include "base/Numbers.h"
+#include "script/DateField.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
 #include "script/KeywordValue.h"
@@ -43,15 +44,9 @@ bool CHistoricalMonarch::ReadOwnField(CTokenStream& stream, int& result)
         }
         return true;
     case KW_dateCompleted:
-        // Read as a date only when a block follows; anything else would make
-        // the date reader take the monarch's own fields and closing brace.
-        if (value.type != TOKEN_LBRACE) {
-            stream.ReportError("No left curly");
-            result = -2;
-        } else {
-            result = completedDate.Read(stream);
+        result = ReadDateField(stream, completedDate);
+        if (result != -2)
             completedDateGiven = true;
-        }
         return true;
     case KW_dormant:
         if (value.type == KW_yes)

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/IdentifierValue.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
@@ -157,11 +158,7 @@ int CLeader::ReadAbility(CTokenStream& stream)
 
 int CLeader::ReadDate(CTokenStream& stream, const char* noBraceMessage)
 {
-    if (stream.Value().type != TOKEN_LBRACE) {
-        stream.ReportError(noBraceMessage);
-        return -2;
-    }
-    return (stream.Key().type == KW_startdate ? startDate : deathDate).Read(stream);
+    return ReadDateField(stream, stream.Key().type == KW_startdate ? startDate : deathDate, noBraceMessage);
 }
 
 void CLeader::ReadCategory(CTokenStream& stream, bool allowPrivateer)

@@ -4,6 +4,7 @@
 #include "data/CountryTags.h"
 #include "data/TagValue.h"
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/IdentifierValue.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
@@ -52,11 +53,7 @@ int CLoan::ReadField(CTokenStream& stream)
         }
         return 0;
     case KW_expirydate:
-        if (value.type != TOKEN_LBRACE) {
-            stream.ReportError("No left curly");
-            return -2;
-        }
-        return expiryDate.Read(stream);
+        return ReadDateField(stream, expiryDate);
     case KW_id:
         ReadIdentifierField(stream, *this);
         return 0;

@@ -5,6 +5,7 @@
 #include "data/TagValue.h"
 #include "script/BlockReader.h"
 #include "script/BoolValue.h"
+#include "script/DateField.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
 #include "script/ListValue.h"
@@ -28,11 +29,7 @@ int CMerchantExtra::ReadField(CTokenStream& stream)
             location = SaturatingAtoi(value.text);
         return 0;
     case KW_date:
-        if (value.type != TOKEN_LBRACE) {
-            stream.ReportError("No left curly");
-            return -2;
-        }
-        return date.Read(stream);
+        return ReadDateField(stream, date);
     case KW_success:
         success = value.type == KW_yes;
         return 0;

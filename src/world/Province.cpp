@@ -12,6 +12,7 @@
 #include "world/ProvinceTable.h"
 #include "world/TradingPost.h"
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
 #include "script/KeywordValue.h"
@@ -45,11 +46,7 @@ int Number(const CTokenStream& stream)
 // value, and the date is left as it was.
 int ReadDate(CTokenStream& stream, CDate& date)
 {
-    if (stream.Value().type != TOKEN_LBRACE) {
-        stream.ReportError("Illegal Argument");
-        return -2;
-    }
-    return date.Read(stream);
+    return ReadDateField(stream, date, "Illegal Argument");
 }
 
 CValue* Yes()

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "script/BlockReader.h"
+#include "script/DateField.h"
 #include "script/IntValue.h"
 #include "script/KeywordTable.h"
 #include "script/ListValue.h"
@@ -22,13 +23,12 @@ int CTechCategory::Read(CTokenStream& stream)
             if (value.type == TOKEN_NUMBER)
                 progress = SaturatingAtoi(value.text);
             return 0;
-        case KW_date:
-            if (value.type != TOKEN_LBRACE) {
-                s.ReportError("No Left curly");
-                return -2;
-            }
-            dateGiven = true;
-            return date.Read(s);
+        case KW_date: {
+            const int result = ReadDateField(s, date, "No Left curly");
+            if (result != -2)
+                dateGiven = true;
+            return result;
+        }
         default:
             s.ReportError("Technology : Unexpected field");
             return -2;

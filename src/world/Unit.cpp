@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "script/BlockReader.h"
 #include "script/BoolValue.h"
+#include "script/DateField.h"
 #include "script/FloatValue.h"
 #include "script/IdentifierRegistry.h"
 #include "script/IdentifierValue.h"
@@ -97,11 +98,7 @@ int CUnit::ReadField(CTokenStream& stream, int& readLocation)
         morale = SaturatingToFloat(LocaleFreeAtof(value.text));
         return 0;
     case KW_date:
-        if (value.type != TOKEN_LBRACE) {
-            stream.ReportError("No left curly");
-            return -2;
-        }
-        return date.Read(stream);
+        return ReadDateField(stream, date);
     case KW_development:
         if (value.type == KW_yes) {
             inDevelopment = true;
