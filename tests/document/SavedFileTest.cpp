@@ -117,8 +117,9 @@ TEST_F(SavedFileTest, ASavedFileReadsBackWithoutNewMessagesToTheSameBytes)
             c.edit();
         const std::string saved = SaveToText("saved.scn");
         EXPECT_NE(saved.find(c.kept), std::string::npos) << c.text << "\n" << saved;
-        if (c.dropped != nullptr)
+        if (c.dropped != nullptr) {
             EXPECT_EQ(saved.find(c.dropped), std::string::npos) << c.text << "\n" << saved;
+        }
 
         platform.ClearShown();
         OpenFile(dir.Path() + "/saved.scn");

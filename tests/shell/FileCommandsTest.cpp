@@ -363,8 +363,9 @@ TEST_F(FileCommandsTest, CommandsThatCannotActAreDisabledAndTheFileItemsHaveKeys
     for (const auto& item : items) {
         EXPECT_EQ(shell.Window().IsMenuItemEnabled(item.command), item.enabledWithout) << item.command;
         for (const CMenuItemTemplate& entry : file) {
-            if (entry.commandId == item.command && item.key != nullptr)
+            if (entry.commandId == item.command && item.key != nullptr) {
                 EXPECT_EQ(entry.shortcuts, std::vector<std::string>{item.key}) << item.command;
+            }
         }
     }
     shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
