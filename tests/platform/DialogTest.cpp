@@ -195,7 +195,7 @@ TEST_F(DialogTest, EditsAndListsActOncePerFinishedInput)
         int id;             // the control whose text is checked
         const char* text;   // what it shows at the end
     };
-    const auto browse = [](std::initializer_list<int> indexes) {
+    const auto browse = [](std::vector<int> indexes) {
         return [indexes](CDialog& d) {
             for (int index : indexes)
                 d.UserBrowse(kList, index);
