@@ -45,7 +45,10 @@ int CLoan::ReadField(CTokenStream& stream)
         }
         return 0;
     case KW_amount:
-        if (value.type == TOKEN_NUMBER) {
+        if (value.type != TOKEN_NUMBER) {
+            // Not kept, like an interest that is no number.
+            stream.ReportError("amount has to be a number \n");
+        } else {
             amount = SaturatingAtoi(value.text);
             amountGiven = true;
             if (amount < 1)

@@ -136,6 +136,11 @@ TEST_F(LoanTest, LoansReadAndWriteBack)
          "expirydate = { year = 0 month = january day = 0 } }",
          {"ERROR : (interest has to be a number \n) 'interest = abc'",
           "ERROR : (interest has to be a number \n) 'interest = 12abc'"}},
+        // So is an amount, which keeps the amount read before it.
+        {"tag = FRA interest = 7 amount = 9 amount = lots",
+         "{ id = { type = 0 id = 0 } tag = FRA interest = 7 amount = 9 "
+         "expirydate = { year = 0 month = january day = 0 } }",
+         {"ERROR : (amount has to be a number \n) 'amount = lots'"}},
     };
     for (const Case& c : cases) {
         CRecordingPlatform recording;
