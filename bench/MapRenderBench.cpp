@@ -59,9 +59,8 @@ struct CRenderWorld {
         CSyntheticWorld world;
         for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
             LightmapLevel level;
-            std::string error;
-            if (!world.BuildLevel(zoom, level, error)) {
-                std::fprintf(stderr, "the synthetic level %d cannot be built: %s\n", zoom, error.c_str());
+            if (CResult built = world.BuildLevel(zoom, level); !built) {
+                std::fprintf(stderr, "the synthetic level %d cannot be built: %s\n", zoom, built.Message().c_str());
                 std::exit(1);
             }
             MapTiles().SetLevel(zoom, std::move(level));

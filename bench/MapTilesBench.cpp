@@ -20,9 +20,8 @@ struct CInstalledWorld {
     {
         const auto start = std::chrono::steady_clock::now();
         LightmapLevel level;
-        std::string error;
-        if (!world.BuildLevel(0, level, error)) {
-            std::fprintf(stderr, "the synthetic level cannot be built: %s\n", error.c_str());
+        if (CResult built = world.BuildLevel(0, level); !built) {
+            std::fprintf(stderr, "the synthetic level cannot be built: %s\n", built.Message().c_str());
             std::exit(1);
         }
         dataSize = level.dataSize;

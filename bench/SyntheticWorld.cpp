@@ -68,7 +68,7 @@ void CSyntheticWorld::FillNeighbours(CMapProvinceTable& provinces) const
     }
 }
 
-bool CSyntheticWorld::BuildLevel(int zoom, LightmapLevel& level, std::string& error) const
+CResult CSyntheticWorld::BuildLevel(int zoom, LightmapLevel& level) const
 {
     CLightmapBuilder builder(zoom);
     const int width = WORLD_WIDTH >> zoom;
@@ -93,18 +93,17 @@ bool CSyntheticWorld::BuildLevel(int zoom, LightmapLevel& level, std::string& er
                         light[static_cast<std::size_t>(py * kTileSize + px)] = LightAt(x, y);
                 }
             }
-            if (!TileWithBorders(ids, light, neighbourNumber, content, error))
-                return false;
+            if (CResult tile = TileWithBorders(ids, light, neighbourNumber, content); !tile)
+                return tile;
             std::vector<std::uint8_t> record;
-            if (!EncodeTile(content, TreeSplit::WhereEntryChanges, record, error) ||
-                !builder.SetTile(column, row, record, error))
-                return false;
+            if (CResult encoded = EncodeTile(content, TreeSplit::WhereEntryChanges, record); !encoded)
+                return encoded;
+            if (CResult set = builder.SetTile(column, row, record); !set)
+                return set;
         }
     }
     std::vector<std::uint8_t> file;
-    if (!builder.Build(file, error))
-        return false;
-    const CResult parsed = ParseLightmapLevel(file, zoom, level);
-    error = parsed.Message();
-    return parsed.IsOk();
+    if (CResult built = builder.Build(file); !built)
+        return built;
+    return ParseLightmapLevel(file, zoom, level);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/LightmapLevel.h"
 #include "map/MapProvinceTable.h"
 
@@ -22,8 +23,9 @@ public:
     // Each province's neighbours: the up to eight grid cells around it.
     void FillNeighbours(CMapProvinceTable& provinces) const;
 
-    // Encodes every tile of a zoom level.
-    bool BuildLevel(int zoom, LightmapLevel& level, std::string& error) const;
+    // Encodes every tile of a zoom level. Fails when a tile cannot be
+    // encoded or the level does not read back.
+    CResult BuildLevel(int zoom, LightmapLevel& level) const;
 
     static constexpr int kColumns = 64;
     static constexpr int kRows = 25;

@@ -92,8 +92,7 @@ void RoundTrip(const std::uint8_t* data, std::size_t size)
     }
     const TreeSplit split = (flags & 1) != 0 ? TreeSplit::WhereAnythingChanges : TreeSplit::WhereEntryChanges;
     std::vector<std::uint8_t> record;
-    std::string error;
-    FUZZ_CHECK(EncodeTile(content, split, record, error));
+    FUZZ_CHECK(EncodeTile(content, split, record));
 
     DecodeRaw(record.data(), record.size());
     CMapTiles& tiles = Tiles();

@@ -31,8 +31,7 @@ Lists SmallLists()
 std::vector<std::uint8_t> Encode(const Lists& lists)
 {
     std::vector<std::uint8_t> file;
-    std::string error;
-    EXPECT_TRUE(EncodeAdjacency(lists, file, error)) << error;
+    EXPECT_TRUE(Succeeded(EncodeAdjacency(lists, file)));
     return file;
 }
 

@@ -125,8 +125,7 @@ TEST_F(ShadeGridTest, TheGridUsesEachTilesOwnRecord)
     std::vector<ShadeRecord> records(static_cast<std::size_t>(CShadeGrid::kCellCount));
     records[static_cast<std::size_t>(3 * CShadeGrid::kColumns + 4)] = ShadeRecord{{2, 3, 2, 2}, {0, 30, 0, 0}};
     std::vector<std::uint8_t> file;
-    std::string error;
-    ASSERT_TRUE(EncodeShadeRecords(records, file, error)) << error;
+    ASSERT_TRUE(Succeeded(EncodeShadeRecords(records, file)));
     ASSERT_TRUE(Succeeded(grid->LoadRecords(file)));
     EXPECT_EQ(grid->Record(3, 4), (ShadeRecord{{2, 3, 2, 2}, {0, 30, 0, 0}}));
 

@@ -27,38 +27,35 @@ CMapFixture::CMapFixture()
 std::vector<std::uint8_t> CMapFixture::LevelFile(int zoom) const
 {
     CLightmapBuilder builder(zoom);
-    std::string error;
     for (const auto& [key, record] : tiles) {
         const auto [z, column, row] = key;
         if (z == zoom) {
-            EXPECT_TRUE(builder.SetTile(column, row, record, error)) << error;
+            EXPECT_TRUE(Succeeded(builder.SetTile(column, row, record)));
         }
     }
     for (int row = 0; row < TileRows(zoom); ++row) {
         for (int column = 0; column < TileColumns(zoom); ++column) {
             if (tiles.count({zoom, column, row}) == 0) {
-                EXPECT_TRUE(builder.SetTile(column, row, defaultTile, error)) << error;
+                EXPECT_TRUE(Succeeded(builder.SetTile(column, row, defaultTile)));
             }
         }
     }
     std::vector<std::uint8_t> file;
-    EXPECT_TRUE(builder.Build(file, error)) << error;
+    EXPECT_TRUE(Succeeded(builder.Build(file)));
     return file;
 }
 
 std::vector<std::uint8_t> CMapFixture::AdjacencyFile() const
 {
     std::vector<std::uint8_t> file;
-    std::string error;
-    EXPECT_TRUE(EncodeAdjacency(neighbours, file, error)) << error;
+    EXPECT_TRUE(Succeeded(EncodeAdjacency(neighbours, file)));
     return file;
 }
 
 std::vector<std::uint8_t> CMapFixture::ShadeFile() const
 {
     std::vector<std::uint8_t> file;
-    std::string error;
-    EXPECT_TRUE(EncodeShadeRecords(shade, file, error)) << error;
+    EXPECT_TRUE(Succeeded(EncodeShadeRecords(shade, file)));
     return file;
 }
 
@@ -98,8 +95,7 @@ std::vector<std::uint8_t> OneProvinceTile(std::uint16_t id, std::uint8_t light)
 std::vector<std::uint8_t> EncodeOrFail(const TileContent& content, TreeSplit split)
 {
     std::vector<std::uint8_t> record;
-    std::string error;
-    EXPECT_TRUE(EncodeTile(content, split, record, error)) << error;
+    EXPECT_TRUE(Succeeded(EncodeTile(content, split, record)));
     return record;
 }
 
@@ -107,18 +103,17 @@ LightmapLevel MakeLevel(int zoom, const std::vector<std::uint8_t>& fill,
                         const std::map<std::pair<int, int>, std::vector<std::uint8_t>>& tiles)
 {
     CLightmapBuilder builder(zoom);
-    std::string error;
     for (int row = 0; row < TileRows(zoom); ++row) {
         for (int column = 0; column < TileColumns(zoom); ++column) {
             if (tiles.count({column, row}) == 0) {
-                EXPECT_TRUE(builder.SetTile(column, row, fill, error)) << error;
+                EXPECT_TRUE(Succeeded(builder.SetTile(column, row, fill)));
             }
         }
     }
     for (const auto& [where, record] : tiles)
-        EXPECT_TRUE(builder.SetTile(where.first, where.second, record, error)) << error;
+        EXPECT_TRUE(Succeeded(builder.SetTile(where.first, where.second, record)));
     std::vector<std::uint8_t> file;
-    EXPECT_TRUE(builder.Build(file, error)) << error;
+    EXPECT_TRUE(Succeeded(builder.Build(file)));
     LightmapLevel level;
     EXPECT_TRUE(Succeeded(ParseLightmapLevel(file, zoom, level)));
     return level;

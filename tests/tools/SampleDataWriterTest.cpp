@@ -408,8 +408,7 @@ TEST(SampleDataWriter, WritesASelfConsistentDirectoryTheSameOnEveryRun)
     fs::path path = fs::temp_directory_path() / ("sample-data-test-" + std::to_string(getpid()));
     fs::remove_all(path);
     CSampleDataWriter generated(nullptr);
-    std::string error;
-    ASSERT_TRUE(generated.Write(path.string(), error)) << error;
+    ASSERT_TRUE(Succeeded(generated.Write(path.string())));
     directory = &path;
     writer = &generated;
     {

@@ -6,6 +6,7 @@
 #include "map/Quadtree.h"
 #include "mapencoder/LightmapBuilder.h"
 #include "support/MapFixture.h"
+#include "support/ResultAssertions.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -205,9 +206,9 @@ TEST(TileEncoderTest, RefusesContentItCannotStore)
     cases[4].content.light[5] = 64;
     for (const Case& c : cases) {
         std::vector<std::uint8_t> record = {1};
-        std::string error;
-        EXPECT_FALSE(EncodeTile(c.content, TreeSplit::WhereEntryChanges, record, error)) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        const CResult encoded = EncodeTile(c.content, TreeSplit::WhereEntryChanges, record);
+        EXPECT_FALSE(encoded.IsOk()) << c.what;
+        EXPECT_FALSE(encoded.Message().empty()) << c.what;
         EXPECT_TRUE(record.empty()) << c.what;
     }
 }
@@ -229,8 +230,7 @@ TEST(TileEncoderTest, TileFromProvincesListsIdsInOrderOfFirstAppearance)
     ids[700] = 1615;
     light[3] = 40;
     TileContent content;
-    std::string error;
-    ASSERT_TRUE(TileFromProvinces(ids, light, content, error)) << error;
+    ASSERT_TRUE(Succeeded(TileFromProvinces(ids, light, content)));
     EXPECT_EQ(content.entries, (std::vector<std::uint16_t>{12, 30, 1615}));
     EXPECT_EQ(content.index[0], 0);
     EXPECT_EQ(content.index[1], 1);
@@ -239,11 +239,12 @@ TEST(TileEncoderTest, TileFromProvincesListsIdsInOrderOfFirstAppearance)
     EXPECT_EQ(content.light[3], 40);
 
     ids[9] = 1616;
-    EXPECT_FALSE(TileFromProvinces(ids, light, content, error));
+    EXPECT_FALSE(TileFromProvinces(ids, light, content).IsOk());
     for (int i = 0; i < kTilePixels; ++i)
         ids[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(1 + i % 257);
-    EXPECT_FALSE(TileFromProvinces(ids, light, content, error));
-    EXPECT_NE(error.find("256"), std::string::npos) << error;
+    const CResult tooMany = TileFromProvinces(ids, light, content);
+    EXPECT_FALSE(tooMany.IsOk());
+    EXPECT_NE(tooMany.Message().find("256"), std::string::npos) << tooMany.Message();
 }
 
 // Province 5 west of x = 10 and 7 east of it above y = 20, 9 below; across
@@ -272,8 +273,7 @@ TEST(TileWithBordersTest, PutsDerivedEntriesOnTheWestAndNorthSideOfEachBoundary)
     std::array<std::uint8_t, kTilePixels> light{};
     light[9] = 33;
     TileContent content;
-    std::string error;
-    ASSERT_TRUE(TileWithBorders(ThreeProvincesAndAnEasternOne(), light, neighbourNumber, content, error)) << error;
+    ASSERT_TRUE(Succeeded(TileWithBorders(ThreeProvincesAndAnEasternOne(), light, neighbourNumber, content)));
 
     // Derived entries follow the plain ids in the order their pixels appear.
     const std::uint16_t west57 = DerivedEntry(0, kSameAsBase, 2);
@@ -300,18 +300,17 @@ TEST(TileWithBordersTest, PutsDerivedEntriesOnTheWestAndNorthSideOfEachBoundary)
         ASSERT_EQ(content.index[static_cast<std::size_t>(i)], 2) << i;
 
     std::vector<std::uint8_t> record;
-    EXPECT_TRUE(EncodeTile(content, TreeSplit::WhereEntryChanges, record, error)) << error;
+    EXPECT_TRUE(Succeeded(EncodeTile(content, TreeSplit::WhereEntryChanges, record)));
 }
 
 TEST(TileWithBordersTest, KeepsThePlainEntryWhereNoDerivedEntryCanStand)
 {
     std::array<std::uint8_t, kTilePixels> light{};
     TileContent content;
-    std::string error;
     {
         SCOPED_TRACE("not neighbours");
         const NeighbourNumber none = [](std::uint32_t, std::uint32_t) { return -1; };
-        ASSERT_TRUE(TileWithBorders(ThreeProvincesAndAnEasternOne(), light, none, content, error)) << error;
+        ASSERT_TRUE(Succeeded(TileWithBorders(ThreeProvincesAndAnEasternOne(), light, none, content)));
         EXPECT_EQ(content.entries, (std::vector<std::uint16_t>{5, 7, 9}));
     }
     {
@@ -323,7 +322,7 @@ TEST(TileWithBordersTest, KeepsThePlainEntryWhereNoDerivedEntryCanStand)
             ids[static_cast<std::size_t>((i / kTileSize) * kBorderedSide + i % kTileSize)] =
                 static_cast<std::uint32_t>(1 + i);
         const NeighbourNumber first = [](std::uint32_t, std::uint32_t) { return 0; };
-        ASSERT_TRUE(TileWithBorders(ids, light, first, content, error)) << error;
+        ASSERT_TRUE(Succeeded(TileWithBorders(ids, light, first, content)));
         EXPECT_EQ(content.entries.size(), 65u + 60u);
         EXPECT_EQ(content.entries[content.index[kTileSize + 27]], DerivedEntry(59, kSameAsBase, 0));
         for (int i = kTileSize + 28; i < 2 * kTileSize; ++i)
@@ -338,7 +337,7 @@ TEST(TileWithBordersTest, KeepsThePlainEntryWhereNoDerivedEntryCanStand)
         for (std::uint32_t& id : ids)
             id = 1 + random() % 60;
         const NeighbourNumber byId = [](std::uint32_t, std::uint32_t other) { return static_cast<int>(other % 16); };
-        ASSERT_TRUE(TileWithBorders(ids, light, byId, content, error)) << error;
+        ASSERT_TRUE(Succeeded(TileWithBorders(ids, light, byId, content)));
         ASSERT_EQ(content.entries.size(), 256u);
         for (int y = 0; y < kTileSize; ++y) {
             for (int x = 0; x < kTileSize; ++x) {
@@ -357,7 +356,7 @@ TEST(TileWithBordersTest, KeepsThePlainEntryWhereNoDerivedEntryCanStand)
         ids.fill(3);
         ids[40] = 1616;
         const NeighbourNumber first = [](std::uint32_t, std::uint32_t) { return 0; };
-        EXPECT_FALSE(TileWithBorders(ids, light, first, content, error));
+        EXPECT_FALSE(TileWithBorders(ids, light, first, content).IsOk());
     }
 }
 
@@ -366,20 +365,20 @@ TEST(LightmapBuilderTest, SharesIdenticalRecordsAndNeedsEveryTile)
     CLightmapBuilder builder(2);
     const std::vector<std::uint8_t> a = OneProvinceTile(1);
     const std::vector<std::uint8_t> b = OneProvinceTile(2);
-    std::string error;
     for (int row = 0; row < TileRows(2); ++row) {
         for (int column = 0; column < TileColumns(2); ++column) {
             if (row == 56 && column == 147)
                 continue;
-            ASSERT_TRUE(builder.SetTile(column, row, (row + column) % 2 ? a : b, error)) << error;
+            ASSERT_TRUE(Succeeded(builder.SetTile(column, row, (row + column) % 2 ? a : b)));
         }
     }
     std::vector<std::uint8_t> file;
-    EXPECT_FALSE(builder.Build(file, error));
-    EXPECT_NE(error.find("8435"), std::string::npos) << error;
+    const CResult incomplete = builder.Build(file);
+    EXPECT_FALSE(incomplete.IsOk());
+    EXPECT_NE(incomplete.Message().find("8435"), std::string::npos) << incomplete.Message();
 
-    ASSERT_TRUE(builder.SetTile(147, 56, a, error)) << error;
-    ASSERT_TRUE(builder.Build(file, error)) << error;
+    ASSERT_TRUE(Succeeded(builder.SetTile(147, 56, a)));
+    ASSERT_TRUE(Succeeded(builder.Build(file)));
     EXPECT_EQ(builder.DistinctRecords(), 2u);
     EXPECT_EQ(builder.DataSize(), a.size() + b.size());
     EXPECT_EQ(file.size(), static_cast<std::size_t>(TileCount(2)) * 3 + 4 + a.size() + b.size());
@@ -387,25 +386,25 @@ TEST(LightmapBuilderTest, SharesIdenticalRecordsAndNeedsEveryTile)
     EXPECT_EQ(file[0], 0);
     EXPECT_EQ(file[3], b.size());
 
-    EXPECT_FALSE(builder.SetTile(148, 0, a, error));
-    EXPECT_FALSE(builder.SetTile(0, 57, a, error));
-    EXPECT_FALSE(builder.SetTile(0, 0, {}, error));
+    EXPECT_FALSE(builder.SetTile(148, 0, a).IsOk());
+    EXPECT_FALSE(builder.SetTile(0, 57, a).IsOk());
+    EXPECT_FALSE(builder.SetTile(0, 0, {}).IsOk());
 }
 
 TEST(LightmapBuilderTest, RefusesARecordThatWouldStartBeyond24BitOffsets)
 {
     CLightmapBuilder builder(0);
-    std::string error;
     std::vector<std::uint8_t> record(1 << 20);
     for (int i = 0; i < 16; ++i) {
         record[0] = static_cast<std::uint8_t>(i);
-        ASSERT_TRUE(builder.SetTile(i, 0, record, error)) << error;
+        ASSERT_TRUE(Succeeded(builder.SetTile(i, 0, record)));
     }
     // Data now fills 16 MiB: a repeated record still fits, a new one does not.
-    EXPECT_TRUE(builder.SetTile(20, 0, record, error)) << error;
+    EXPECT_TRUE(Succeeded(builder.SetTile(20, 0, record)));
     record[0] = 99;
-    EXPECT_FALSE(builder.SetTile(21, 0, record, error));
-    EXPECT_NE(error.find("24-bit"), std::string::npos) << error;
+    const CResult beyond = builder.SetTile(21, 0, record);
+    EXPECT_FALSE(beyond.IsOk());
+    EXPECT_NE(beyond.Message().find("24-bit"), std::string::npos) << beyond.Message();
 }
 
 } // namespace

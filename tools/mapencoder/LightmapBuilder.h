@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -16,10 +18,10 @@ public:
     // Gives tile (column, row) of the level its record. Fails when the tile
     // lies outside the level, the record is empty, or a new record would
     // start beyond 24-bit offsets.
-    bool SetTile(int column, int row, const std::vector<std::uint8_t>& record, std::string& error);
+    CResult SetTile(int column, int row, const std::vector<std::uint8_t>& record);
 
     // The file's bytes. Fails when a tile has no record.
-    bool Build(std::vector<std::uint8_t>& file, std::string& error) const;
+    CResult Build(std::vector<std::uint8_t>& file) const;
 
     int Zoom() const { return zoom; }
     std::size_t DataSize() const { return data.size(); }

@@ -15,17 +15,14 @@ std::vector<std::uint8_t> EncodeBoundingBoxes(const std::array<BoundingBox, kMap
     return file;
 }
 
-bool EncodeAdjacency(const std::vector<std::vector<NeighbourEntry>>& lists, std::vector<std::uint8_t>& file,
-                     std::string& error)
+CResult EncodeAdjacency(const std::vector<std::vector<NeighbourEntry>>& lists, std::vector<std::uint8_t>& file)
 {
     file.clear();
     if (lists.size() > static_cast<std::size_t>(kMapProvinceCount)) {
-        error = "neighbour lists for " + std::to_string(lists.size()) + " provinces; ids end at 1614";
-        return false;
+        return CResult::Failure("neighbour lists for " + std::to_string(lists.size()) + " provinces; ids end at 1614");
     }
     if (!lists.empty() && !lists[0].empty()) {
-        error = "province 0 cannot have neighbours";
-        return false;
+        return CResult::Failure("province 0 cannot have neighbours");
     }
     std::uint32_t count = 0;
     AppendLe32(file, 0);
@@ -41,7 +38,7 @@ bool EncodeAdjacency(const std::vector<std::vector<NeighbourEntry>>& lists, std:
             AppendLe32(file, entry.extra);
         }
     }
-    return true;
+    return CResult::Ok();
 }
 
 std::vector<std::uint8_t> EncodeIdGrid(const IdGrid& grid)
@@ -53,19 +50,18 @@ std::vector<std::uint8_t> EncodeIdGrid(const IdGrid& grid)
     return file;
 }
 
-bool EncodeShadeRecords(std::span<const ShadeRecord> records, std::vector<std::uint8_t>& file, std::string& error)
+CResult EncodeShadeRecords(std::span<const ShadeRecord> records, std::vector<std::uint8_t>& file)
 {
     file.clear();
     const std::size_t expected = static_cast<std::size_t>(TileCount(0));
     if (records.size() != expected) {
-        error = std::to_string(records.size()) + " shade records; the world has " + std::to_string(expected) +
-                " tiles";
-        return false;
+        return CResult::Failure(std::to_string(records.size()) + " shade records; the world has " +
+                                std::to_string(expected) + " tiles");
     }
     file.reserve(records.size() * kShadeRecordBytes);
     for (const ShadeRecord& record : records) {
         file.insert(file.end(), record.k, record.k + 4);
         file.insert(file.end(), record.d, record.d + 4);
     }
-    return true;
+    return CResult::Ok();
 }

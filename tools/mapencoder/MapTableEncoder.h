@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/BoundingBox.h"
 #include "map/MapGeometry.h"
 #include "map/NeighbourEntry.h"
@@ -17,9 +18,9 @@
 std::vector<std::uint8_t> EncodeBoundingBoxes(const std::array<BoundingBox, kMapProvinceCount>& boxes);
 
 // map\adjacent.tbl from the neighbour lists of provinces 0..1614 (missing
-// lists at the end are empty). Province 0 can have no neighbours.
-bool EncodeAdjacency(const std::vector<std::vector<NeighbourEntry>>& lists, std::vector<std::uint8_t>& file,
-                     std::string& error);
+// lists at the end are empty). Fails when there are lists beyond id 1614 or
+// province 0 has neighbours.
+CResult EncodeAdjacency(const std::vector<std::vector<NeighbourEntry>>& lists, std::vector<std::uint8_t>& file);
 
 // map\idgrid.tbl: 40 blocks of 256 province ids, entry k of block b at
 // b * 256 + k.
@@ -27,4 +28,5 @@ using IdGrid = std::array<std::uint32_t, static_cast<std::size_t>(kBlockCount) *
 std::vector<std::uint8_t> EncodeIdGrid(const IdGrid& grid);
 
 // map\incgrid.tbl: one record per zoom-0 tile, row-major (592 per row).
-bool EncodeShadeRecords(std::span<const ShadeRecord> records, std::vector<std::uint8_t>& file, std::string& error);
+// Fails when the count is not the world's tile count.
+CResult EncodeShadeRecords(std::span<const ShadeRecord> records, std::vector<std::uint8_t>& file);

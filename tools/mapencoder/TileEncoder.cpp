@@ -140,29 +140,25 @@ std::uint16_t DerivedEntry(int base, int neighbour, int borderNeighbour)
     return static_cast<std::uint16_t>(((base + 4) << 9) | ((neighbour & 15) << 5) | ((borderNeighbour & 15) << 1));
 }
 
-bool EncodeTile(const TileContent& content, TreeSplit split, std::vector<std::uint8_t>& record, std::string& error)
+CResult EncodeTile(const TileContent& content, TreeSplit split, std::vector<std::uint8_t>& record)
 {
     record.clear();
     const std::size_t n = content.entries.size();
     if (n == 0 || n > kMaxEntries) {
-        error = "a tile needs 1 to 256 list entries, not " + std::to_string(n);
-        return false;
+        return CResult::Failure("a tile needs 1 to 256 list entries, not " + std::to_string(n));
     }
     for (const std::uint16_t entry : content.entries) {
         if (entry >= kLastEntryBit) {
-            error = "list entry " + std::to_string(entry) + " does not fit in 15 bits";
-            return false;
+            return CResult::Failure("list entry " + std::to_string(entry) + " does not fit in 15 bits");
         }
     }
     for (int i = 0; i < kTilePixels; ++i) {
         if (content.index[i] >= n) {
-            error = "pixel " + std::to_string(i) + " names entry " + std::to_string(content.index[i]) + " of " +
-                    std::to_string(n);
-            return false;
+            return CResult::Failure("pixel " + std::to_string(i) + " names entry " +
+                                    std::to_string(content.index[i]) + " of " + std::to_string(n));
         }
         if (content.light[i] > kMaxLight) {
-            error = "pixel " + std::to_string(i) + " has light " + std::to_string(content.light[i]);
-            return false;
+            return CResult::Failure("pixel " + std::to_string(i) + " has light " + std::to_string(content.light[i]));
         }
     }
 
@@ -172,24 +168,22 @@ bool EncodeTile(const TileContent& content, TreeSplit split, std::vector<std::ui
     tree.Encode(0, 0, kTileDepth);
     PackSymbols(tree.symbols, SymbolWidth(n), record);
     PackLights(tree.lights, record);
-    return true;
+    return CResult::Ok();
 }
 
-bool TileFromProvinces(std::span<const std::uint32_t, kTilePixels> provinces,
-                       std::span<const std::uint8_t, kTilePixels> light, TileContent& content, std::string& error)
+CResult TileFromProvinces(std::span<const std::uint32_t, kTilePixels> provinces,
+                          std::span<const std::uint8_t, kTilePixels> light, TileContent& content)
 {
     content.entries.clear();
     for (int i = 0; i < kTilePixels; ++i) {
         const std::uint32_t id = provinces[static_cast<std::size_t>(i)];
         if (id > kBorderProvince) {
-            error = "province " + std::to_string(id) + " cannot stand in a tile's list";
-            return false;
+            return CResult::Failure("province " + std::to_string(id) + " cannot stand in a tile's list");
         }
         auto found = std::find(content.entries.begin(), content.entries.end(), id);
         if (found == content.entries.end()) {
             if (content.entries.size() == kMaxEntries) {
-                error = "a tile holds more than 256 provinces";
-                return false;
+                return CResult::Failure("a tile holds more than 256 provinces");
             }
             content.entries.push_back(static_cast<std::uint16_t>(id));
             found = content.entries.end() - 1;
@@ -197,11 +191,11 @@ bool TileFromProvinces(std::span<const std::uint32_t, kTilePixels> provinces,
         content.index[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(found - content.entries.begin());
         content.light[static_cast<std::size_t>(i)] = light[static_cast<std::size_t>(i)];
     }
-    return true;
+    return CResult::Ok();
 }
 
-bool TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTilePixels> light,
-                     const NeighbourNumber& neighbourNumber, TileContent& content, std::string& error)
+CResult TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTilePixels> light,
+                        const NeighbourNumber& neighbourNumber, TileContent& content)
 {
     constexpr int kMaxDerivedBase = 59; // the base index has six bits, less the four plain-id codes
     auto at = [&ids](int x, int y) { return ids[static_cast<std::size_t>(y * kBorderedSide + x)]; };
@@ -210,8 +204,8 @@ bool TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTile
         for (int x = 0; x < kTileSize; ++x)
             plain[static_cast<std::size_t>(y * kTileSize + x)] = at(x, y);
     }
-    if (!TileFromProvinces(plain, light, content, error))
-        return false;
+    if (CResult plainTile = TileFromProvinces(plain, light, content); !plainTile)
+        return plainTile;
     const auto plainEnd = static_cast<std::ptrdiff_t>(content.entries.size());
     for (int y = 0; y < kTileSize; ++y) {
         for (int x = 0; x < kTileSize; ++x) {
@@ -235,5 +229,5 @@ bool TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTile
             }
         }
     }
-    return true;
+    return CResult::Ok();
 }

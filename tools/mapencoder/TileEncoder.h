@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/MapGeometry.h"
 
 #include <array>
@@ -34,11 +35,10 @@ enum class TreeSplit {
     WhereAnythingChanges,
 };
 
-// Encodes a tile record. Fails, saying why, when the content cannot be
-// stored: no entries or more than 256, an entry above 15 bits, a pixel index
-// beyond the list, or a light above 63.
-bool EncodeTile(const TileContent& content, TreeSplit split, std::vector<std::uint8_t>& record,
-                std::string& error);
+// Encodes a tile record. Fails when the content cannot be stored: no
+// entries or more than 256, an entry above 15 bits, a pixel index beyond the
+// list, or a light above 63.
+CResult EncodeTile(const TileContent& content, TreeSplit split, std::vector<std::uint8_t>& record);
 
 // The entry that names another list entry as its base: `base` is that
 // entry's list index (0..59, below the derived entry's own index); the entry
@@ -51,8 +51,8 @@ std::uint16_t DerivedEntry(int base, int neighbour, int borderNeighbour);
 
 // A tile content from per-pixel province ids: the list holds the distinct
 // ids in order of first appearance. Fails when there are more than 256.
-bool TileFromProvinces(std::span<const std::uint32_t, kTilePixels> provinces,
-                       std::span<const std::uint8_t, kTilePixels> light, TileContent& content, std::string& error);
+CResult TileFromProvinces(std::span<const std::uint32_t, kTilePixels> provinces,
+                          std::span<const std::uint8_t, kTilePixels> light, TileContent& content);
 
 // A tile's province ids with one more column (east) and row (south), rows
 // top to bottom, so that the tile's last column and row see across its edge.
@@ -69,5 +69,5 @@ using NeighbourNumber = std::function<int(std::uint32_t id, std::uint32_t other)
 // side only. A pixel keeps its plain entry where no derived entry can stand:
 // a base beyond list index 59, or a list already at 256 entries. Fails when
 // an id is above 1615 or there are more than 256 plain ids.
-bool TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTilePixels> light,
-                     const NeighbourNumber& neighbourNumber, TileContent& content, std::string& error);
+CResult TileWithBorders(const BorderedIds& ids, std::span<const std::uint8_t, kTilePixels> light,
+                        const NeighbourNumber& neighbourNumber, TileContent& content);

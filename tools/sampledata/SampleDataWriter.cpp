@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -255,7 +256,7 @@ void CSampleDataWriter::Stage(const char* what)
     }
 }
 
-bool CSampleDataWriter::Save(const std::string& name, const std::string& bytes, std::string& error)
+CResult CSampleDataWriter::Save(const std::string& name, const std::string& bytes)
 {
     const fs::path path = fs::path(root) / name;
     std::error_code ignored;
@@ -264,49 +265,55 @@ bool CSampleDataWriter::Save(const std::string& name, const std::string& bytes, 
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        error = "cannot write " + path.string();
-        return false;
+        return CResult::Failure("cannot write " + path.string());
     }
-    return true;
+    return CResult::Ok();
 }
 
-bool CSampleDataWriter::Save(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error)
+CResult CSampleDataWriter::Save(const std::string& name, const std::vector<std::uint8_t>& bytes)
 {
-    return Save(name, std::string(bytes.begin(), bytes.end()), error);
+    return Save(name, std::string(bytes.begin(), bytes.end()));
 }
 
-bool CSampleDataWriter::Write(const std::string& directory, std::string& error)
+CResult CSampleDataWriter::Write(const std::string& directory)
 {
     root = directory;
     Stage("building the world");
     world = CSampleWorld();
-    if (!world.Build(error))
-        return false;
+    if (CResult built = world.Build(); !built)
+        return built;
     Stage("writing text tables and databases");
-    if (!Save("config/text.csv", TextTable(), error) || !Save("config/editor.csv", EditorTable(), error) ||
-        !Save("db/province.csv", ProvinceTable(), error) || !Save("db/country.csv", CountryTable(), error) ||
-        !Save("db/religion.csv", ReligionTable(), error) ||
-        !Save("db/tax_stab.csv", std::string("Tax;Stability;\r\n0;0;\r\n"), error) ||
-        !Save("map/terrain types.csv", TerrainTable(), error) ||
-        !Save("map/colorscales.csv", ColourScales(), error))
-        return false;
-    if (!WriteMapTables(error))
-        return false;
+    const std::pair<const char*, std::string> tables[] = {
+        {"config/text.csv", TextTable()},
+        {"config/editor.csv", EditorTable()},
+        {"db/province.csv", ProvinceTable()},
+        {"db/country.csv", CountryTable()},
+        {"db/religion.csv", ReligionTable()},
+        {"db/tax_stab.csv", "Tax;Stability;\r\n0;0;\r\n"},
+        {"map/terrain types.csv", TerrainTable()},
+        {"map/colorscales.csv", ColourScales()},
+    };
+    for (const auto& [name, bytes] : tables) {
+        if (CResult saved = Save(name, bytes); !saved)
+            return saved;
+    }
+    if (CResult mapTables = WriteMapTables(); !mapTables)
+        return mapTables;
     Stage("writing pictures and palettes");
-    if (!WritePictures(error))
-        return false;
-    return WriteScenarios(error);
+    if (CResult pictures = WritePictures(); !pictures)
+        return pictures;
+    return WriteScenarios();
 }
 
 // The scenarios are built in the editor's own records from the tables just
 // written, and saved with its own writer.
-bool CSampleDataWriter::WriteScenarios(std::string& error)
+CResult CSampleDataWriter::WriteScenarios()
 {
     Stage("writing the scenario template and the full sample scenario");
     const std::string previous = DataDirectory();
     SetDataDirectory(root);
     LoadStartupData();
-    const bool written = CSampleScenario(world).Write(root, error);
+    CResult written = CSampleScenario(world).Write(root);
     ReleaseStartupData();
     SetDataDirectory(previous);
     return written;
@@ -472,7 +479,7 @@ std::string CSampleDataWriter::ColourScales()
     return out;
 }
 
-bool CSampleDataWriter::WriteMapTables(std::string& error)
+CResult CSampleDataWriter::WriteMapTables()
 {
     Stage("writing bounding boxes, neighbours and the id grid");
     std::array<BoundingBox, kMapProvinceCount> boxes{};
@@ -482,9 +489,12 @@ bool CSampleDataWriter::WriteMapTables(std::string& error)
         lists[static_cast<std::size_t>(id)] = world.Get(id).neighbours;
     }
     std::vector<std::uint8_t> adjacency;
-    if (!Save("map/boundbox.tbl", EncodeBoundingBoxes(boxes), error) ||
-        !EncodeAdjacency(lists, adjacency, error) || !Save("map/adjacent.tbl", adjacency, error))
-        return false;
+    if (CResult saved = Save("map/boundbox.tbl", EncodeBoundingBoxes(boxes)); !saved)
+        return saved;
+    if (CResult encoded = EncodeAdjacency(lists, adjacency); !encoded)
+        return encoded;
+    if (CResult saved = Save("map/adjacent.tbl", adjacency); !saved)
+        return saved;
 
     // The id grid: every province with a pixel in the block, by id.
     std::vector<std::set<std::uint32_t>> inBlock(kBlockCount);
@@ -498,8 +508,7 @@ bool CSampleDataWriter::WriteMapTables(std::string& error)
     std::vector<std::vector<int>> localIndex(kBlockCount, std::vector<int>(kMapProvinceCount, -1));
     for (int b = 0; b < kBlockCount; ++b) {
         if (inBlock[static_cast<std::size_t>(b)].size() > kIdsPerBlock - 1) {
-            error = "block " + std::to_string(b) + " holds more than 255 provinces";
-            return false;
+            return CResult::Failure("block " + std::to_string(b) + " holds more than 255 provinces");
         }
         int k = 1;
         for (const std::uint32_t id : inBlock[static_cast<std::size_t>(b)]) {
@@ -507,8 +516,8 @@ bool CSampleDataWriter::WriteMapTables(std::string& error)
             localIndex[static_cast<std::size_t>(b)][id] = k++;
         }
     }
-    if (!Save("map/idgrid.tbl", EncodeIdGrid(*grid), error))
-        return false;
+    if (CResult saved = Save("map/idgrid.tbl", EncodeIdGrid(*grid)); !saved)
+        return saved;
 
     // Shade records: the tile's main province and the three nearest others
     // of its block, looked for within 128 pixels of the tile's centre.
@@ -557,16 +566,18 @@ bool CSampleDataWriter::WriteMapTables(std::string& error)
         }
     }
     std::vector<std::uint8_t> shade;
-    if (!EncodeShadeRecords(records, shade, error) || !Save("map/incgrid.tbl", shade, error))
-        return false;
+    if (CResult encoded = EncodeShadeRecords(records, shade); !encoded)
+        return encoded;
+    if (CResult saved = Save("map/incgrid.tbl", shade); !saved)
+        return saved;
     for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
-        if (!WriteLevel(zoom, error))
-            return false;
+        if (CResult level = WriteLevel(zoom); !level)
+            return level;
     }
-    return true;
+    return CResult::Ok();
 }
 
-bool CSampleDataWriter::WriteLevel(int zoom, std::string& error)
+CResult CSampleDataWriter::WriteLevel(int zoom)
 {
     const std::string stage = "writing tile level " + std::to_string(zoom + 1);
     Stage(stage.c_str());
@@ -597,27 +608,30 @@ bool CSampleDataWriter::WriteLevel(int zoom, std::string& error)
                         light[static_cast<std::size_t>(py * kTileSize + px)] = world.LightAt(x, y, zoom);
                 }
             }
-            if (!TileWithBorders(ids, light, neighbourNumber, content, error))
-                return false;
-            if (!EncodeTile(content, TreeSplit::WhereEntryChanges, record, error) ||
-                !builder.SetTile(column, row, record, error))
-                return false;
+            if (CResult tile = TileWithBorders(ids, light, neighbourNumber, content); !tile)
+                return tile;
+            if (CResult encoded = EncodeTile(content, TreeSplit::WhereEntryChanges, record); !encoded)
+                return encoded;
+            if (CResult set = builder.SetTile(column, row, record); !set)
+                return set;
         }
     }
     std::vector<std::uint8_t> file;
-    return builder.Build(file, error) && Save("map/lightmap" + std::to_string(zoom + 1) + ".tbl", file, error);
+    if (CResult built = builder.Build(file); !built)
+        return built;
+    return Save("map/lightmap" + std::to_string(zoom + 1) + ".tbl", file);
 }
 
-bool CSampleDataWriter::WritePictures(std::string& error)
+CResult CSampleDataWriter::WritePictures()
 {
     const std::vector<std::uint8_t> palette = MakePalette();
-    if (!Save("gfx/palette/palette.act", palette, error))
-        return false;
+    if (CResult saved = Save("gfx/palette/palette.act", palette); !saved)
+        return saved;
     std::vector<std::uint8_t> swatch(64);
     for (std::size_t i = 0; i < swatch.size(); ++i)
         swatch[i] = static_cast<std::uint8_t>(i * 4);
-    if (!Save("gfx/palette/landscape_palette.bmp", EightBitBmp(8, 8, swatch, palette), error))
-        return false;
+    if (CResult saved = Save("gfx/palette/landscape_palette.bmp", EightBitBmp(8, 8, swatch, palette)); !saved)
+        return saved;
     // A title picture: bands of the blue ramp with a green strip.
     const int width = 256;
     const int height = 128;
@@ -627,19 +641,21 @@ bool CSampleDataWriter::WritePictures(std::string& error)
             title[static_cast<std::size_t>(y * width + x)] =
                 static_cast<std::uint8_t>(y > 80 && y < 100 ? 2 + x / 4 : 194 + y / 3);
     }
-    if (!Save("gfx/dummy.bmp", EightBitBmp(width, height, title, palette), error) ||
-        !Save("gfx/infantry.bmp", EightBitBmp(16, 16, Shape(16, 66, 2), palette), error) ||
-        !Save("gfx/boat.bmp", EightBitBmp(16, 16, Shape(16, 130, 1), palette), error))
-        return false;
+    if (CResult saved = Save("gfx/dummy.bmp", EightBitBmp(width, height, title, palette)); !saved)
+        return saved;
+    if (CResult saved = Save("gfx/infantry.bmp", EightBitBmp(16, 16, Shape(16, 66, 2), palette)); !saved)
+        return saved;
+    if (CResult saved = Save("gfx/boat.bmp", EightBitBmp(16, 16, Shape(16, 130, 1), palette)); !saved)
+        return saved;
     static const char* const terrains[6] = {"Plains", "Forest", "Mountain", "Desert", "Marsh", "Sea"};
     static const int ramps[6] = {2, 2, 130, 66, 2, 194};
     static const int kinds[6] = {2, 1, 0, 0, 1, 2};
     for (int t = 0; t < 6; ++t) {
         for (int n = 1; n <= 2; ++n) {
             const std::string name = std::string("gfx/map/landscape/") + terrains[t] + std::to_string(n) + ".bmp";
-            if (!Save(name, EightBitBmp(16, 16, Shape(16, ramps[t], kinds[t] + n - 1), palette), error))
-                return false;
+            if (CResult saved = Save(name, EightBitBmp(16, 16, Shape(16, ramps[t], kinds[t] + n - 1), palette)); !saved)
+                return saved;
         }
     }
-    return true;
+    return CResult::Ok();
 }

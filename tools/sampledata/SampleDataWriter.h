@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "sampledata/SampleWorld.h"
 
 #include <cstdio>
@@ -15,8 +16,8 @@ public:
     explicit CSampleDataWriter(std::FILE* progressStream) : progress(progressStream) {}
 
     // Builds the world and writes every file under directory (created when
-    // missing). False with a reason on the first failure.
-    bool Write(const std::string& directory, std::string& error);
+    // missing). Fails with the reason of the first failure.
+    CResult Write(const std::string& directory);
 
     const CSampleWorld& World() const { return world; }
 
@@ -27,8 +28,8 @@ public:
 
 private:
     void Stage(const char* what);
-    bool Save(const std::string& name, const std::string& bytes, std::string& error);
-    bool Save(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error);
+    CResult Save(const std::string& name, const std::string& bytes);
+    CResult Save(const std::string& name, const std::vector<std::uint8_t>& bytes);
 
     std::string TextTable() const;
     std::string EditorTable() const;
@@ -37,10 +38,10 @@ private:
     static std::string ReligionTable();
     static std::string TerrainTable();
     static std::string ColourScales();
-    bool WriteMapTables(std::string& error);
-    bool WriteLevel(int zoom, std::string& error);
-    bool WritePictures(std::string& error);
-    bool WriteScenarios(std::string& error);
+    CResult WriteMapTables();
+    CResult WriteLevel(int zoom);
+    CResult WritePictures();
+    CResult WriteScenarios();
 
     std::FILE* progress;
     std::string root;

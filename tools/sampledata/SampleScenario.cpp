@@ -157,12 +157,14 @@ std::vector<int> CSampleScenario::NeighbourRealms(std::size_t realm) const
     return std::vector<int>(found.begin(), found.end());
 }
 
-bool CSampleScenario::Write(const std::string& root, std::string& error)
+CResult CSampleScenario::Write(const std::string& root)
 {
-    return Save(root, kTemplateName, false, error) && Save(root, kFullName, true, error);
+    if (CResult saved = Save(root, kTemplateName, false); !saved)
+        return saved;
+    return Save(root, kFullName, true);
 }
 
-bool CSampleScenario::Save(const std::string& root, const char* name, bool full, std::string& error)
+CResult CSampleScenario::Save(const std::string& root, const char* name, bool full)
 {
     CGame game;
     // A file that does not exist reads as an empty scenario: the state is
@@ -175,10 +177,9 @@ bool CSampleScenario::Save(const std::string& root, const char* name, bool full,
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::string path = file.string();
     if (!game.Save(path)) {
-        error = "cannot write " + path;
-        return false;
+        return CResult::Failure("cannot write " + path);
     }
-    return true;
+    return CResult::Ok();
 }
 
 void CSampleScenario::Build(bool full)

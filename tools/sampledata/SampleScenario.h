@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "sampledata/SampleWorld.h"
 
 #include <string>
@@ -22,8 +23,8 @@ public:
     explicit CSampleScenario(const CSampleWorld& world);
 
     // Writes both scenarios under root, the data directory, whose tables
-    // must already be written. False with a reason on failure.
-    bool Write(const std::string& root, std::string& error);
+    // must already be written. Fails when a file cannot be written.
+    CResult Write(const std::string& root);
 
     // A country of a scenario: its id and its provinces (the capital first).
     struct Realm {
@@ -37,7 +38,7 @@ public:
 private:
     void PlanRealms();
     std::vector<int> NeighbourRealms(std::size_t realm) const;
-    bool Save(const std::string& root, const char* name, bool full, std::string& error);
+    CResult Save(const std::string& root, const char* name, bool full);
     void Build(bool full);
     void BuildHeader(const std::vector<std::size_t>& chosen, bool full);
     void BuildCountry(const Realm& realm, bool full);

@@ -163,21 +163,22 @@ const std::array<std::array<int, 2>, 9>& CSampleWorld::StraitPairs()
     return pairs;
 }
 
-bool CSampleWorld::Build(std::string& error)
+CResult CSampleWorld::Build()
 {
     if (!PlaceSeeds()) {
-        error = "seed placement failed";
-        return false;
+        return CResult::Failure("seed placement failed");
     }
     FillCells();
-    if (!Classify(error) || !AssignIds(error))
-        return false;
+    if (CResult classified = Classify(); !classified)
+        return classified;
+    if (CResult assigned = AssignIds(); !assigned)
+        return assigned;
     MeasureProvinces();
     BuildRelief();
-    if (!FindNeighbours(error))
-        return false;
+    if (CResult found = FindNeighbours(); !found)
+        return found;
     FillAttributes();
-    return true;
+    return CResult::Ok();
 }
 
 bool CSampleWorld::PlaceSeeds()
@@ -244,7 +245,7 @@ void CSampleWorld::FillCells()
     }
 }
 
-bool CSampleWorld::Classify(std::string& error)
+CResult CSampleWorld::Classify()
 {
     const std::size_t count = seeds.size();
     seedNeighbours.assign(count, {});
@@ -305,13 +306,12 @@ bool CSampleWorld::Classify(std::string& error)
         }
     }
     if (lakes == 0) {
-        error = "no place for a lake";
-        return false;
+        return CResult::Failure("no place for a lake");
     }
-    return true;
+    return CResult::Ok();
 }
 
-bool CSampleWorld::AssignIds(std::string& error)
+CResult CSampleWorld::AssignIds()
 {
     const std::size_t count = seeds.size();
     auto isLand = [&](int s) { return seedTerrain[static_cast<std::size_t>(s)] <= 4; };
@@ -391,8 +391,7 @@ bool CSampleWorld::AssignIds(std::string& error)
         ++nextPair;
     }
     if (!placedTriple || nextPair != std::size(pairIds)) {
-        error = "not enough coast for the straits";
-        return false;
+        return CResult::Failure("not enough coast for the straits");
     }
     // Province 1 (selected at start) and the default capital: land near the
     // start view.
@@ -421,7 +420,7 @@ bool CSampleWorld::AssignIds(std::string& error)
         province.terrain = seedTerrain[s];
         province.centre = Point{seeds[s].x * kCell + kCell / 2, seeds[s].y * kCell + kCell / 2};
     }
-    return true;
+    return CResult::Ok();
 }
 
 void CSampleWorld::MeasureProvinces()
@@ -446,7 +445,7 @@ void CSampleWorld::MeasureProvinces()
     }
 }
 
-bool CSampleWorld::FindNeighbours(std::string& error)
+CResult CSampleWorld::FindNeighbours()
 {
     for (std::size_t s = 0; s < seeds.size(); ++s) {
         Province& province = provinces[static_cast<std::size_t>(idOfSeed[s])];
@@ -465,18 +464,17 @@ bool CSampleWorld::FindNeighbours(std::string& error)
     for (const auto& [a, b] : StraitPairs()) {
         for (const NeighbourEntry& entry : provinces[static_cast<std::size_t>(a)].neighbours) {
             if (entry.neighbour == static_cast<std::uint32_t>(b)) {
-                error = "strait provinces " + std::to_string(a) + " and " + std::to_string(b) + " touch";
-                return false;
+                return CResult::Failure("strait provinces " + std::to_string(a) + " and " + std::to_string(b) +
+                                        " touch");
             }
         }
     }
     for (int id = 1; id <= kLastMapProvince; ++id) {
         if (FinalNeighbours(id).size() > kMaxNeighbours) {
-            error = "province " + std::to_string(id) + " has more than 15 neighbours";
-            return false;
+            return CResult::Failure("province " + std::to_string(id) + " has more than 15 neighbours");
         }
     }
-    return true;
+    return CResult::Ok();
 }
 
 std::vector<std::uint32_t> CSampleWorld::FinalNeighbours(int id) const

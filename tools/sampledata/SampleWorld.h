@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "map/BoundingBox.h"
 #include "map/MapGeometry.h"
 #include "map/NeighbourEntry.h"
@@ -53,9 +54,9 @@ public:
         std::vector<NeighbourEntry> neighbours;
     };
 
-    // Builds the world; false with a reason when a rule of the map tables
-    // could not be met (too many neighbours, no place for a strait...).
-    bool Build(std::string& error);
+    // Builds the world. Fails when a rule of the map tables could not be met
+    // (too many neighbours, no place for a strait...).
+    CResult Build();
 
     // The province of zoom-0 world pixel (x, y); x and y in range.
     std::uint32_t ProvinceAt(int x, int y) const
@@ -79,13 +80,13 @@ public:
 private:
     bool PlaceSeeds();
     void FillCells();
-    bool Classify(std::string& error);
-    bool AssignIds(std::string& error);
+    CResult Classify();
+    CResult AssignIds();
     void MeasureProvinces();
     void BuildRelief();
     static void BlurCells(std::vector<float>& values, int radius);
     bool IsWaterCell(std::size_t cell) const;
-    bool FindNeighbours(std::string& error);
+    CResult FindNeighbours();
     void FillAttributes();
     bool InsideProvince(Point p, int id) const;
 

@@ -12,9 +12,8 @@ int RunMakeSampleDataCommand(CCommandContext& context)
     if (context.args.size() != 1 || context.args[0].empty() || context.args[0][0] == '-')
         return UsageError(context.err, command, "give exactly one output directory");
     CSampleDataWriter writer(context.err);
-    std::string error;
-    if (!writer.Write(context.args[0], error)) {
-        std::fprintf(context.err, "make-sample-data: %s\n", error.c_str());
+    if (CResult written = writer.Write(context.args[0]); !written) {
+        std::fprintf(context.err, "make-sample-data: %s\n", written.Message().c_str());
         return kExitFailure;
     }
     return kExitOk;
