@@ -30,6 +30,7 @@ public:
     void MenuChanged() override {}
     void MenuItemChanged(int) override {}
     void FocusMap() override {}
+    void StatusChanged() override {}
     void FrameChanged(const CFrame& frame) override
     {
         width = frame.width;

@@ -1,5 +1,22 @@
 #include "platform/MainWindow.h"
 
+#include <algorithm>
+
+namespace {
+
+CMenuItemTemplate* FindIn(std::vector<CMenuItemTemplate>& items, int commandId)
+{
+    for (CMenuItemTemplate& item : items) {
+        if (item.commandId == commandId)
+            return &item;
+        if (CMenuItemTemplate* inner = FindIn(item.submenu, commandId))
+            return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 CMainWindow::CMainWindow(IMainWindowHandler* windowHandler, std::vector<CMenuPopupTemplate> menuLayout)
     : handler(windowHandler), menu(std::move(menuLayout))
 {
@@ -42,12 +59,8 @@ void CMainWindow::SetPopupText(int position, const std::string& text)
 
 void CMainWindow::SetMenuItemText(int commandId, const std::string& text)
 {
-    for (CMenuPopupTemplate& popup : menu) {
-        for (CMenuItemTemplate& item : popup.items) {
-            if (item.commandId == commandId)
-                item.text = text;
-        }
-    }
+    if (CMenuItemTemplate* item = FindMenuItem(commandId))
+        item->text = text;
     if (view != nullptr)
         view->MenuChanged();
 }
@@ -55,12 +68,21 @@ void CMainWindow::SetMenuItemText(int commandId, const std::string& text)
 CMenuItemTemplate* CMainWindow::FindMenuItem(int commandId)
 {
     for (CMenuPopupTemplate& popup : menu) {
-        for (CMenuItemTemplate& item : popup.items) {
-            if (item.commandId == commandId)
-                return &item;
-        }
+        if (CMenuItemTemplate* item = FindIn(popup.items, commandId))
+            return item;
     }
     return nullptr;
+}
+
+const CMenuItemTemplate* CMainWindow::MenuItem(int commandId) const
+{
+    return const_cast<CMainWindow*>(this)->FindMenuItem(commandId);
+}
+
+void CMainWindow::MenuItemChangedNotice(int commandId)
+{
+    if (view != nullptr)
+        view->MenuItemChanged(commandId);
 }
 
 void CMainWindow::EnableMenuItem(int commandId, bool enable)
@@ -69,14 +91,47 @@ void CMainWindow::EnableMenuItem(int commandId, bool enable)
     if (item == nullptr || item->enabled == enable)
         return;
     item->enabled = enable;
-    if (view != nullptr)
-        view->MenuItemChanged(commandId);
+    MenuItemChangedNotice(commandId);
 }
 
 bool CMainWindow::IsMenuItemEnabled(int commandId) const
 {
-    const CMenuItemTemplate* item = const_cast<CMainWindow*>(this)->FindMenuItem(commandId);
+    const CMenuItemTemplate* item = MenuItem(commandId);
     return item != nullptr && item->enabled;
+}
+
+void CMainWindow::CheckMenuItem(int commandId, bool check)
+{
+    CMenuItemTemplate* item = FindMenuItem(commandId);
+    if (item == nullptr || !item->checkable || item->checked == check)
+        return;
+    item->checked = check;
+    MenuItemChangedNotice(commandId);
+}
+
+bool CMainWindow::IsMenuItemChecked(int commandId) const
+{
+    const CMenuItemTemplate* item = MenuItem(commandId);
+    return item != nullptr && item->checked;
+}
+
+void CMainWindow::SetSubmenu(int commandId, std::vector<CMenuItemTemplate> items)
+{
+    CMenuItemTemplate* item = FindMenuItem(commandId);
+    if (item == nullptr)
+        return;
+    item->submenu = std::move(items);
+    if (view != nullptr)
+        view->MenuChanged();
+}
+
+void CMainWindow::SetStatusText(const std::string& text)
+{
+    if (text == statusText)
+        return;
+    statusText = text;
+    if (view != nullptr)
+        view->StatusChanged();
 }
 
 void CMainWindow::Present(const CFrame& frame)
@@ -111,6 +166,47 @@ void CMainWindow::UserMouseDown(MouseButton button, int x, int y, bool ctrl)
         return;
     if (handler != nullptr)
         handler->OnMouseDown(button, x, y, ctrl);
+}
+
+void CMainWindow::SetZoomText(const std::string& text)
+{
+    if (text == zoomText)
+        return;
+    zoomText = text;
+    if (view != nullptr)
+        view->StatusChanged();
+}
+
+void CMainWindow::UserResizeMap(int width, int height)
+{
+    mapWidth = std::max(1, width);
+    mapHeight = std::max(1, height);
+    if (handler != nullptr)
+        handler->OnMapResize(mapWidth, mapHeight);
+}
+
+void CMainWindow::UserHoverMap(int x, int y)
+{
+    if (handler != nullptr && x >= 0 && y >= 0 && x < mapWidth && y < mapHeight)
+        handler->OnMapHover(x, y);
+}
+
+void CMainWindow::UserLeaveMap()
+{
+    if (handler != nullptr)
+        handler->OnMapHover(-1, -1);
+}
+
+void CMainWindow::UserWheel(const CWheelInput& wheel)
+{
+    if (handler != nullptr)
+        handler->OnMapWheel(wheel);
+}
+
+void CMainWindow::UserDragMap(int dx, int dy)
+{
+    if (handler != nullptr && (dx != 0 || dy != 0))
+        handler->OnMapDrag(dx, dy);
 }
 
 void CMainWindow::UserSelectTab(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/MessageBox.h"
+#include "platform/Settings.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,9 @@ public:
     // The event loop, one pass at a time: Sleep, then PumpEvents, which
     // dispatches whatever is waiting and answers false once a quit was
     // posted (the loop then ends with QuitCode).
+    // What is kept between runs; the base keeps it in memory only.
+    virtual CSettings& Settings() { return memorySettings; }
+
     virtual void Sleep(int milliseconds);
     virtual bool PumpEvents();
     void PostQuit(int code)
@@ -63,6 +67,7 @@ public:
     int QuitCode() const { return quitCode; }
 
 private:
+    CSettings memorySettings;
     bool quitPosted = false;
     int quitCode = 0;
 };

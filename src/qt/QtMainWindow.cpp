@@ -1,5 +1,6 @@
 #include "qt/QtMainWindow.h"
 
+#include "platform/Settings.h"
 #include "qt/QtText.h"
 
 #include <QApplication>
@@ -12,8 +13,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cstring>
 
@@ -24,26 +31,11 @@ constexpr int kTabRowHeight = 21;
 constexpr int kTabBarHeight = 2 * kTabRowHeight + 2;
 // Room a tab button keeps around its text.
 constexpr int kTabTextMargin = 8;
-constexpr int kSmallestTabFontPixels = 8;
-
-// The largest size of the default font, down to 8 pixels, at which every
-// text fits the width.
-QFont FontFittingTexts(const QStringList& texts, int width)
-{
-    QFont font = QApplication::font();
-    int pixels = QFontInfo(font).pixelSize();
-    for (; pixels > kSmallestTabFontPixels; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const QString& text : texts)
-            fits = fits && metrics.horizontalAdvance(text) <= width;
-        if (fits)
-            break;
-    }
-    font.setPixelSize(pixels);
-    return font;
-}
+// Of a remembered place at least this much must lie on a screen.
+constexpr int kVisibleWidth = 120;
+constexpr int kVisibleHeight = 40;
+// At the first start the window takes this share of the screen.
+constexpr double kFirstStartShare = 0.85;
 
 // A menu text with its Alt key: the text's own "&" if it has one, else
 // before its first letter that no earlier entry of the same menu took.
@@ -99,7 +91,8 @@ QList<QKeySequence> KeysOf(const std::vector<std::string>& shortcuts)
 
 } // namespace
 
-CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
+CQtMainWindow::CQtMainWindow(CMainWindow& windowModel, CSettings* windowSettings)
+    : model(windowModel), settings(windowSettings)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -107,11 +100,19 @@ CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
     menuBar = new QMenuBar(this);
     layout->setMenuBar(menuBar);
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(CMainWindow::kPanelWidth + CMainWindow::kMapWidth, CMainWindow::kMapHeight);
-    layout->addWidget(client);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    layout->addLayout(body, 1);
 
-    tabStrip = new QWidget(client);
+    // The panel keeps its width and the pages their laid-out height; the
+    // map takes every other pixel.
+    auto* panel = new QWidget(this);
+    panel->setFixedWidth(CMainWindow::kPanelWidth);
+    panel->setMinimumHeight(CMainWindow::kMapHeight);
+    body->addWidget(panel);
+
+    tabStrip = new QWidget(panel);
     tabStrip->setGeometry(0, 0, CMainWindow::kPanelWidth, kTabBarHeight);
     tabGroup = new QButtonGroup(tabStrip);
     tabGroup->setExclusive(true);
@@ -120,11 +121,29 @@ CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
             model.UserSelectTab(index);
     });
 
-    panelHost = new QWidget(client);
+    panelHost = new QWidget(panel);
     panelHost->setGeometry(0, kTabBarHeight, CMainWindow::kPanelWidth, CMainWindow::kMapHeight - kTabBarHeight);
 
-    map = new CQtMapWidget(model, client);
-    map->setGeometry(CMainWindow::kPanelWidth, 0, CMainWindow::kMapWidth, CMainWindow::kMapHeight);
+    map = new CQtMapWidget(model, this);
+    map->setMinimumSize(CMainWindow::kMapWidth, CMainWindow::kMapHeight);
+    map->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    body->addWidget(map, 1);
+
+    statusBar = new QStatusBar(this);
+    provinceLabel = new QLabel(statusBar);
+    provinceLabel->setTextFormat(Qt::PlainText);
+    // A long name must not make the window wider.
+    provinceLabel->setMinimumWidth(1);
+    provinceLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    zoomLabel = new QLabel(statusBar);
+    zoomLabel->setTextFormat(Qt::PlainText);
+    statusBar->addWidget(provinceLabel, 1);
+    statusBar->addPermanentWidget(zoomLabel);
+    layout->addWidget(statusBar);
+
+    // Escape leaves a field for the map, as a click on it would.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { model.FocusMap(); });
 
     // The application is active while any of its windows is: the editor's own
     // dialogs and boxes keep the map presenting.
@@ -135,7 +154,15 @@ CQtMainWindow::CQtMainWindow(CMainWindow& windowModel) : model(windowModel)
     TitleChanged();
     TabsChanged();
     MenuChanged();
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StatusChanged();
+    resize(minimumSizeHint());
+}
+
+CQtMainWindow::~CQtMainWindow()
+{
+    RememberPlace();
+    if (model.View() == this)
+        model.SetView(nullptr);
 }
 
 void CQtMainWindow::TitleChanged()
@@ -161,17 +188,43 @@ void CQtMainWindow::TabsChanged()
         tabGroup->addButton(button, index);
         tabButtons.push_back(button);
     }
-    QStringList texts;
-    for (std::size_t i = 0; i < model.Tabs().size(); ++i)
-        texts << FromSingleByte(model.Tabs()[i]).trimmed();
-    const QFont font = FontFittingTexts(texts, columnWidth - kTabTextMargin);
     for (std::size_t i = 0; i < model.Tabs().size(); ++i) {
-        tabButtons[i]->setFont(font);
-        tabButtons[i]->setText(texts[static_cast<int>(i)]);
+        // The font stays the application's; a text too long for its button
+        // is cut, and shown whole as the button's tip.
+        const QString text = FromSingleByte(model.Tabs()[i]).trimmed();
+        const QFontMetrics metrics(tabButtons[i]->font());
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, columnWidth - kTabTextMargin);
+        tabButtons[i]->setText(shown);
+        tabButtons[i]->setToolTip(shown == text ? QString() : text);
     }
     const QSignalBlocker blocker(tabGroup);
     if (model.CurrentTab() >= 0 && model.CurrentTab() < TabCount())
         tabButtons[static_cast<std::size_t>(model.CurrentTab())]->setChecked(true);
+}
+
+void CQtMainWindow::AddMenuItems(QMenu* menu, const std::vector<CMenuItemTemplate>& items)
+{
+    QString itemKeys;
+    for (const CMenuItemTemplate& item : items) {
+        const QString text = WithAccelerator(FromSingleByte(item.text), itemKeys);
+        QAction* action = nullptr;
+        if (!item.submenu.empty()) {
+            QMenu* submenu = menu->addMenu(text);
+            AddMenuItems(submenu, item.submenu);
+            action = submenu->menuAction();
+        } else {
+            action = menu->addAction(text);
+            // The keys work wherever the window has the keyboard, the map included.
+            action->setShortcuts(KeysOf(item.shortcuts));
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setCheckable(item.checkable);
+            action->setChecked(item.checked);
+            const int command = item.commandId;
+            connect(action, &QAction::triggered, this, [this, command] { model.UserMenu(command); });
+        }
+        action->setEnabled(item.enabled);
+        menuActions[item.commandId] = action;
+    }
 }
 
 void CQtMainWindow::MenuChanged()
@@ -179,27 +232,24 @@ void CQtMainWindow::MenuChanged()
     menuBar->clear();
     menuActions.clear();
     QString popupKeys;
-    for (const CMenuPopupTemplate& popup : model.Menu()) {
-        QMenu* menu = menuBar->addMenu(WithAccelerator(FromSingleByte(popup.text), popupKeys));
-        QString itemKeys;
-        for (const CMenuItemTemplate& item : popup.items) {
-            QAction* action = menu->addAction(WithAccelerator(FromSingleByte(item.text), itemKeys));
-            // The keys work wherever the window has the keyboard, the map included.
-            action->setShortcuts(KeysOf(item.shortcuts));
-            action->setShortcutContext(Qt::WindowShortcut);
-            action->setEnabled(item.enabled);
-            const int command = item.commandId;
-            connect(action, &QAction::triggered, this, [this, command] { model.UserMenu(command); });
-            menuActions[command] = action;
-        }
-    }
+    for (const CMenuPopupTemplate& popup : model.Menu())
+        AddMenuItems(menuBar->addMenu(WithAccelerator(FromSingleByte(popup.text), popupKeys)), popup.items);
+}
+
+QAction* CQtMainWindow::MenuAction(int commandId) const
+{
+    const auto found = menuActions.find(commandId);
+    return found != menuActions.end() ? found->second : nullptr;
 }
 
 void CQtMainWindow::MenuItemChanged(int commandId)
 {
-    const auto found = menuActions.find(commandId);
-    if (found != menuActions.end())
-        found->second->setEnabled(model.IsMenuItemEnabled(commandId));
+    QAction* action = MenuAction(commandId);
+    if (action == nullptr)
+        return;
+    action->setEnabled(model.IsMenuItemEnabled(commandId));
+    if (action->isCheckable())
+        action->setChecked(model.IsMenuItemChecked(commandId));
 }
 
 void CQtMainWindow::FrameChanged(const CFrame& frame)
@@ -210,6 +260,69 @@ void CQtMainWindow::FrameChanged(const CFrame& frame)
 void CQtMainWindow::FocusMap()
 {
     map->setFocus();
+}
+
+void CQtMainWindow::StatusChanged()
+{
+    provinceLabel->setText(FromSingleByte(model.StatusText()));
+    zoomLabel->setText(FromSingleByte(model.ZoomText()));
+}
+
+void CQtMainWindow::ShowAtRememberedPlace()
+{
+    const QRect available = QGuiApplication::primaryScreen() != nullptr
+                                ? QGuiApplication::primaryScreen()->availableGeometry()
+                                : QRect(0, 0, 1920, 1080);
+    QRect place;
+    bool maximised = false;
+    if (settings != nullptr) {
+        bool valid = true;
+        int values[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            values[i] = QString::fromStdString(settings->Text(kPlaceKeys[i])).toInt(&ok);
+            valid = valid && ok;
+        }
+        if (valid)
+            place = QRect(values[0], values[1], values[2], values[3]);
+        maximised = settings->Text(kMaximisedKey) == "1";
+    }
+    const auto onSomeScreen = [](const QRect& rect) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QRect seen = rect.intersected(screen->availableGeometry());
+            if (seen.width() >= kVisibleWidth && seen.height() >= kVisibleHeight)
+                return true;
+        }
+        return false;
+    };
+    if (place.isValid()) {
+        resize(place.size().expandedTo(minimumSizeHint()));
+        if (onSomeScreen(QRect(place.topLeft(), QSize(place.width(), kVisibleHeight))))
+            move(place.topLeft());
+        else
+            move(available.center() - rect().center());
+    } else {
+        const QSize first(static_cast<int>(available.width() * kFirstStartShare),
+                          static_cast<int>(available.height() * kFirstStartShare));
+        resize(first.expandedTo(minimumSizeHint()));
+        move(available.center() - rect().center());
+    }
+    if (maximised)
+        showMaximized();
+    else
+        show();
+}
+
+void CQtMainWindow::RememberPlace() const
+{
+    if (settings == nullptr)
+        return;
+    // A maximised window keeps the place it goes back to.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    const int values[4] = {normal.x(), normal.y(), normal.width(), normal.height()};
+    for (int i = 0; i < 4; ++i)
+        settings->SetText(kPlaceKeys[i], std::to_string(values[i]));
+    settings->SetText(kMaximisedKey, isMaximized() ? "1" : "0");
 }
 
 void CQtMainWindow::closeEvent(QCloseEvent* event)
@@ -223,6 +336,8 @@ CQtMapWidget::CQtMapWidget(CMainWindow& windowModel, QWidget* parent) : QWidget(
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The status bar follows the cursor without a button held.
+    setMouseTracking(true);
 }
 
 void CQtMapWidget::ShowFrame(const CFrame& frame)
@@ -252,10 +367,12 @@ void CQtMapWidget::ShowFrame(const CFrame& frame)
 void CQtMapWidget::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    if (picture.isNull())
-        painter.fillRect(rect(), Qt::black);
-    else
+    if (!picture.isNull())
         painter.drawImage(0, 0, picture);
+    // Until the next frame follows a new size, the rest stays dark.
+    const QRegion rest = QRegion(rect()) - QRegion(picture.rect());
+    for (const QRect& part : rest)
+        painter.fillRect(part, Qt::black);
 }
 
 Key CQtMapWidget::KeyOf(int qtKey, bool keypad)
@@ -284,6 +401,9 @@ Key CQtMapWidget::KeyOf(int qtKey, bool keypad)
     case Qt::Key_End: return Key::End;
     case Qt::Key_Down: return Key::Down;
     case Qt::Key_PageDown: return Key::PageDown;
+    // Keyboards without a keypad zoom with the main keys.
+    case Qt::Key_Plus: case Qt::Key_Equal: return Key::KeypadPlus;
+    case Qt::Key_Minus: return Key::KeypadMinus;
     default: return Key::Other;
     }
 }
@@ -304,10 +424,61 @@ void CQtMapWidget::keyReleaseEvent(QKeyEvent* event)
 
 void CQtMapWidget::mousePressEvent(QMouseEvent* event)
 {
-    const MouseButton button = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton) {
+        dragging = true;
+        dragFrom = point;
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
-    const QPoint point = event->position().toPoint();
+    const MouseButton button = event->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
     model.UserMouseDown(button, point.x() + CMainWindow::kPanelWidth, point.y(),
                         event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void CQtMapWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (dragging) {
+        const QPoint moved = point - dragFrom;
+        dragFrom = point;
+        model.UserDragMap(moved.x(), moved.y());
+    }
+    model.UserHoverMap(point.x(), point.y());
+}
+
+void CQtMapWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && dragging) {
+        dragging = false;
+        unsetCursor();
+    }
+}
+
+void CQtMapWidget::wheelEvent(QWheelEvent* event)
+{
+    CWheelInput wheel;
+    const QPoint point = event->position().toPoint();
+    wheel.x = point.x();
+    wheel.y = point.y();
+    wheel.angleX = event->angleDelta().x();
+    wheel.angleY = event->angleDelta().y();
+    wheel.pixelX = event->pixelDelta().x();
+    wheel.pixelY = event->pixelDelta().y();
+    wheel.ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    wheel.shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    model.UserWheel(wheel);
+    event->accept();
+}
+
+void CQtMapWidget::leaveEvent(QEvent* /*event*/)
+{
+    model.UserLeaveMap();
+}
+
+void CQtMapWidget::resizeEvent(QResizeEvent* /*event*/)
+{
+    model.UserResizeMap(width(), height());
 }

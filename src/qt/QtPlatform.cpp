@@ -177,7 +177,7 @@ int CQtPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* h
 
 void CQtPlatform::CreateMainWindow(CMainWindow& window)
 {
-    auto view = std::make_unique<CQtMainWindow>(window);
+    auto view = std::make_unique<CQtMainWindow>(window, &settings);
     panelHost = view->PanelHost();
     mainWindow = view.get();
     mainWindowView = std::move(view);
@@ -187,8 +187,9 @@ void CQtPlatform::ShowMainWindow(CMainWindow& window)
 {
     if (!mainWindowView)
         CreateMainWindow(window);
-    mainWindowView->show();
-    static_cast<CQtMainWindow*>(mainWindowView.get())->FocusMap();
+    auto* view = static_cast<CQtMainWindow*>(mainWindowView.get());
+    view->ShowAtRememberedPlace();
+    view->FocusMap();
 }
 
 void CQtPlatform::Sleep(int milliseconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "qt/QtSettings.h"
 
 #include <QWidget>
 #include <memory>
@@ -19,6 +20,8 @@ public:
     void ShowMainWindow(CMainWindow& window) override;
     void Sleep(int milliseconds) override;
     bool PumpEvents() override;
+    // The user's settings in the configuration folder.
+    CSettings& Settings() override { return settings; }
 
     // Where pages without a parent dialog go (the side panel), and the window
     // that owns boxes and modal dialogs.
@@ -29,6 +32,7 @@ public:
     static constexpr int kSubPageTop = 0;
 
 private:
+    CQtSettings settings;
     std::unique_ptr<QWidget> mainWindowView;
     QWidget* panelHost = nullptr;
     QWidget* mainWindow = nullptr;

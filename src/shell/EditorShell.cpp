@@ -21,6 +21,8 @@
 #include "world/ProvinceTable.h"
 #include "map/MapPass.h"
 #include "shell/EditorMap.h"
+#include "shell/InterfaceSize.h"
+#include "shell/MapStatusText.h"
 #include "shell/Startup.h"
 #include "shell/WindowPresentTarget.h"
 
@@ -85,6 +87,23 @@ std::string LocalTime(std::filesystem::file_time_type time)
     return text;
 }
 
+std::vector<CMenuItemTemplate> InterfaceSizeItems()
+{
+    std::vector<CMenuItemTemplate> items;
+    for (int i = 0; i < kInterfaceSizeCount; ++i)
+        items.push_back({CEditorShell::CMD_INTERFACE_SIZE_FIRST + i, kInterfaceSizes[i].label, {}, true, true});
+    return items;
+}
+
+// A recent file as its menu entry: its number (the entry's key) and name,
+// with its folder after it.
+std::string RecentEntryText(std::size_t index, const std::string& path)
+{
+    const std::filesystem::path file(path);
+    return "&" + std::to_string(index + 1) + " " + file.filename().string() + "   (" +
+           file.parent_path().string() + ")";
+}
+
 } // namespace
 
 std::vector<CMenuPopupTemplate> CEditorShell::MenuLayout()
@@ -95,12 +114,17 @@ std::vector<CMenuPopupTemplate> CEditorShell::MenuLayout()
         {"T_FILE",
          {{CMD_NEW, "New", {"Ctrl+N"}},
           {CMD_OPEN, "Open", {"Ctrl+O"}},
+          {CMD_RECENT, "Recent", {}, true, false, false, {{CMD_RECENT_EMPTY, "No recent scenarios", {}, false}}},
           {CMD_SAVE, "Save", {"Ctrl+S"}, false},
           {CMD_SAVE_AS, "Save As", {"Ctrl+Shift+S"}, false},
           {CMD_PROPERTIES, "Properties", {}, false},
           {CMD_EXIT, "Exit", {"Ctrl+Q"}}}},
         {"Edit",
          {{CMD_UNDO, "Undo", {"Ctrl+Z"}, false}, {CMD_REDO, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}, false}}},
+        {"View",
+         {{CMD_ZOOM_IN, "Zoom In", {"Ctrl++", "Ctrl+="}},
+          {CMD_ZOOM_OUT, "Zoom Out", {"Ctrl+-"}},
+          {CMD_INTERFACE_SIZE, "Interface Size", {}, true, false, false, InterfaceSizeItems()}}},
         {"T_HELP", {{CMD_ABOUT, "About..."}}},
     };
 }
@@ -125,16 +149,19 @@ bool CEditorShell::Start(const std::function<std::unique_ptr<IEditorMap>()>& cre
     LoadStartupData();
     SetMapLink(this);
     SetCommandObserver(this);
+    recentFiles = std::make_unique<CRecentFiles>(Platform().Settings());
 
     productTitle = ProductTitle();
     window.SetTitle(productTitle);
     Platform().CreateMainWindow(window);
     OnCreate(window);
     TranslateMenu();
+    ShowRecentFiles();
+    ShowInterfaceSize();
 
     presentTarget = std::make_unique<CWindowPresentTarget>(window);
     display = std::make_unique<CDisplay>(presentTarget.get());
-    if (!CDisplay::SetDisplayMode(CMainWindow::kMapWidth, CMainWindow::kMapHeight, 16, true)) {
+    if (!CDisplay::SetDisplayMode(window.MapWidth(), window.MapHeight(), 16, true)) {
         CMessageBox box;
         box.text = EditorText("T_DIRECT_DRAW_FAILURE");
         box.caption = EditorText("T_CRITICAL_ERROR");
@@ -150,6 +177,8 @@ bool CEditorShell::Start(const std::function<std::unique_ptr<IEditorMap>()>& cre
         return false;
     }
     map = std::move(editorMap);
+    // The view may have been given its size before the map was there.
+    map->ResizeView(window.MapWidth(), window.MapHeight());
     Platform().ShowMainWindow(window);
     window.FocusMap();
     return true;
@@ -181,8 +210,12 @@ bool CEditorShell::RunPass()
             map->DrawUnitIcons(country);
     }
     CDisplay::Present();
-    if (map && (scrollX != 0 || scrollY != 0))
-        map->ScrollView(scrollX, scrollY);
+    if (map && (scrollX != 0 || scrollY != 0)) {
+        for (int steps = scrollPace.Due(CKeyScrollPace::Clock::now()); steps > 0; --steps)
+            map->ScrollView(scrollX, scrollY);
+    }
+    // The map may have moved under a cursor that stood still.
+    ShowStatus();
     return goOn;
 }
 
@@ -201,7 +234,7 @@ void CEditorShell::OnCreate(CMainWindow& /*window*/)
 void CEditorShell::TranslateMenu()
 {
     window.SetPopupText(0, EditorText("T_FILE"));
-    window.SetPopupText(2, EditorText("T_HELP"));
+    window.SetPopupText(3, EditorText("T_HELP"));
     const struct {
         int command;
         const char* key;
@@ -221,6 +254,8 @@ void CEditorShell::OnKeyDown(Key key)
     }
     for (const CScrollKey& scroll : kScrollKeys) {
         if (key == scroll.key || key == scroll.keypad) {
+            if (scrollX == 0 && scrollY == 0)
+                scrollPace.Start(CKeyScrollPace::Clock::now());
             if (scroll.dx != 2)
                 scrollX = scroll.dx;
             if (scroll.dy != 2)
@@ -260,6 +295,109 @@ void CEditorShell::OnMouseDown(MouseButton button, int x, int y, bool ctrl)
     RecordEdit(0);
 }
 
+void CEditorShell::OnMapResize(int width, int height)
+{
+    if (map)
+        map->ResizeView(width, height);
+}
+
+void CEditorShell::OnMapHover(int x, int y)
+{
+    hoverX = x;
+    hoverY = y;
+    ShowStatus();
+}
+
+void CEditorShell::OnMapWheel(const CWheelInput& input)
+{
+    if (!map)
+        return;
+    const CMapWheelAction action = wheel.Take(input);
+    if (action.zoomSteps != 0)
+        map->ZoomAt(input.x, input.y, action.zoomSteps);
+    if (action.panX != 0 || action.panY != 0)
+        map->PanView(action.panX, action.panY);
+    ShowStatus();
+}
+
+void CEditorShell::OnMapDrag(int dx, int dy)
+{
+    // The world follows the hand: the view moves the other way.
+    if (map)
+        map->PanView(-dx, -dy);
+}
+
+void CEditorShell::ShowStatus()
+{
+    if (!map)
+        return;
+    const bool overMap = hoverX >= 0 && hoverY >= 0;
+    window.SetStatusText(overMap ? ProvinceStatusText(map->ProvinceAtScreen(hoverX, hoverY)) : std::string());
+    window.SetZoomText(ZoomStatusText(map->ZoomLevel()));
+}
+
+std::vector<std::string> CEditorShell::RecentFiles() const
+{
+    return recentFiles ? recentFiles->Files() : std::vector<std::string>{};
+}
+
+void CEditorShell::ShowRecentFiles()
+{
+    std::vector<CMenuItemTemplate> items;
+    const std::vector<std::string> files = RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        items.push_back({CMD_RECENT_FIRST + static_cast<int>(i), RecentEntryText(i, files[i])});
+    if (items.empty())
+        items.push_back({CMD_RECENT_EMPTY, "No recent scenarios", {}, false});
+    window.SetSubmenu(CMD_RECENT, std::move(items));
+}
+
+void CEditorShell::ShowInterfaceSize()
+{
+    const int chosen = ChosenInterfaceSize(Platform().Settings());
+    for (int i = 0; i < kInterfaceSizeCount; ++i)
+        window.CheckMenuItem(CMD_INTERFACE_SIZE_FIRST + i, i == chosen);
+}
+
+void CEditorShell::ChooseInterfaceSizeFromMenu(int index)
+{
+    const int before = ChosenInterfaceSize(Platform().Settings());
+    ChooseInterfaceSize(Platform().Settings(), index);
+    ShowInterfaceSize();
+    if (index != before)
+        InformationBox(std::string("The interface size ") + kInterfaceSizes[index].label +
+                       " takes effect when the editor is started next.");
+}
+
+void CEditorShell::RememberFile(const std::string& path)
+{
+    if (!recentFiles || path.empty() || path == CGame::kTemplateName)
+        return;
+    recentFiles->Add(CGame::ResolveScenarioPath(path));
+    ShowRecentFiles();
+}
+
+void CEditorShell::OpenRecent(std::size_t index)
+{
+    const std::vector<std::string> files = RecentFiles();
+    if (index >= files.size() || !MayLeaveDocument(Leaving::Open))
+        return;
+    const std::string path = files[index];
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        CMessageBox box;
+        box.caption = "Open Recent";
+        box.text = path + "\nThis scenario file is no longer there. It is taken off the Recent list.";
+        box.buttons = BoxButtons::Ok;
+        box.icon = BoxIcon::Warning;
+        Platform().MessageBox(box);
+        recentFiles->Remove(path);
+        ShowRecentFiles();
+        return;
+    }
+    OpenAndOffer(path, false);
+}
+
 void CEditorShell::OnTabChange(int index)
 {
     sidePanel.CommitPendingInput();
@@ -291,6 +429,7 @@ bool CEditorShell::OpenAndOffer(const std::string& path, bool flushEdits)
 {
     if (!OpenDocument(path, flushEdits))
         return false;
+    RememberFile(path);
     if (const CRecoveryFolder* folder = recovery.Folder())
         OfferRecovery(folder->NewerThanScenario(CRecoveryFolder::ScenarioKey(game.FileName())));
     return true;
@@ -401,6 +540,7 @@ bool CEditorShell::SaveScenario(bool askName)
     }
     history.MarkSaved();
     recovery.Remove();
+    RememberFile(path);
     ShowDocumentState();
     return true;
 }
@@ -501,9 +641,18 @@ void CEditorShell::RunMenuCommand(int commandId)
         if (MayLeaveDocument(Leaving::Close))
             Platform().ExitProcess(0);
         return;
-    default:
+    case CMD_ZOOM_IN:
+    case CMD_ZOOM_OUT:
+        if (map)
+            commandId == CMD_ZOOM_IN ? map->ZoomIn() : map->ZoomOut();
         return;
+    default:
+        break;
     }
+    if (commandId >= CMD_RECENT_FIRST && commandId < CMD_RECENT_FIRST + static_cast<int>(CRecentFiles::kCapacity))
+        OpenRecent(static_cast<std::size_t>(commandId - CMD_RECENT_FIRST));
+    else if (commandId >= CMD_INTERFACE_SIZE_FIRST && commandId < CMD_INTERFACE_SIZE_FIRST + kInterfaceSizeCount)
+        ChooseInterfaceSizeFromMenu(commandId - CMD_INTERFACE_SIZE_FIRST);
 }
 
 void CEditorShell::OnActivate(bool active)

@@ -8,6 +8,9 @@
 #include "platform/MainWindow.h"
 #include "platform/Platform.h"
 #include "shell/EditorMap.h"
+#include "shell/KeyScrollPace.h"
+#include "shell/MapWheel.h"
+#include "shell/RecentFiles.h"
 #include "shell/RecoveryKeeper.h"
 
 #include <chrono>
@@ -33,6 +36,12 @@ public:
     enum : int {
         CMD_SAVE_AS = 40004, CMD_PROPERTIES = 40006, CMD_ABOUT = 40008, CMD_NEW = 40012,
         CMD_OPEN = 40019, CMD_SAVE = 40021, CMD_EXIT = 40022, CMD_UNDO = 40030, CMD_REDO = 40031,
+        // File > Recent: the submenu, its entries (newest first) and the
+        // disabled line shown while it is empty.
+        CMD_RECENT = 40040, CMD_RECENT_FIRST = 40041, CMD_RECENT_EMPTY = 40049,
+        CMD_ZOOM_IN = 40050, CMD_ZOOM_OUT = 40051,
+        // View > Interface Size and its choices, in the order of kInterfaceSizes.
+        CMD_INTERFACE_SIZE = 40060, CMD_INTERFACE_SIZE_FIRST = 40061,
     };
 
     CEditorShell();
@@ -85,6 +94,10 @@ public:
     void OnKeyDown(Key key) override;
     void OnKeyUp(Key key) override;
     void OnMouseDown(MouseButton button, int x, int y, bool ctrl) override;
+    void OnMapResize(int width, int height) override;
+    void OnMapHover(int x, int y) override;
+    void OnMapWheel(const CWheelInput& wheel) override;
+    void OnMapDrag(int dx, int dy) override;
     void OnTabChange(int index) override;
     void OnMenuCommand(int commandId) override;
     void OnActivate(bool active) override;
@@ -109,6 +122,8 @@ public:
     bool ScenarioLoaded() const { return sidePanel.ScenarioLoaded(); }
 
     static std::vector<CMenuPopupTemplate> MenuLayout();
+    // The scenarios of File > Recent, newest first (none before Start).
+    std::vector<std::string> RecentFiles() const;
     // "<T_TARNOWYN> 2 - <T_SCENARIO_EDITOR> <version>": the title's last part.
     static std::string ProductTitle();
     // What the title shows of an untitled scenario.
@@ -116,6 +131,15 @@ public:
 
 private:
     void TranslateMenu();
+    // File > Recent from the list, and the check mark of the interface size.
+    void ShowRecentFiles();
+    void ShowInterfaceSize();
+    void OpenRecent(std::size_t index);
+    void ChooseInterfaceSizeFromMenu(int index);
+    // A scenario file was opened or saved under this name.
+    void RememberFile(const std::string& path);
+    // The status bar: the province under the cursor and the zoom.
+    void ShowStatus();
     void RunMenuCommand(int commandId);
     // File > Save (askName false: the scenario's own file, asking only when
     // it is untitled) and Save As. Answers whether the scenario was saved.
@@ -164,6 +188,12 @@ private:
     std::unique_ptr<CDisplay> display;
     int scrollX = 0;
     int scrollY = 0;
+    CKeyScrollPace scrollPace;
+    CMapWheel wheel;
+    // The map pixel under the cursor; -1 while it is off the map.
+    int hoverX = -1;
+    int hoverY = -1;
+    std::unique_ptr<CRecentFiles> recentFiles;
     CUndoHistory history;
     CRecoveryKeeper recovery;
     std::string productTitle;

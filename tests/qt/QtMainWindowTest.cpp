@@ -22,6 +22,7 @@ protected:
         for (const char* tab : {"Alliances", "Centres of Trade", "Countries", "Provinces"})
             model.InsertTab(tab);
         view.show();
+        handler.log.clear(); // the map's first size
     }
 
     CRecordingWindowHandler handler;
@@ -37,11 +38,15 @@ TEST_F(QtMainWindowTest, KeysOnTheMapBecomeTheEditorsKeys)
     QTest::keyRelease(map, Qt::Key_Up);
     QTest::keyPress(map, Qt::Key_9, Qt::KeypadModifier);
     QTest::keyPress(map, Qt::Key_Plus, Qt::KeypadModifier);
-    QTest::keyPress(map, Qt::Key_Plus); // not the keypad's
+    // Keyboards without a keypad zoom with the main keys.
+    QTest::keyPress(map, Qt::Key_Equal);
+    QTest::keyPress(map, Qt::Key_Minus);
+    QTest::keyPress(map, Qt::Key_A);
     const auto key = [](Key k) { return std::to_string(static_cast<int>(k)); };
     EXPECT_EQ(handler.log, (std::vector<std::string>{"down " + key(Key::Left), "down " + key(Key::Up),
                                                      "up " + key(Key::Up), "down " + key(Key::Keypad9),
-                                                     "down " + key(Key::KeypadPlus), "down " + key(Key::Other)}));
+                                                     "down " + key(Key::KeypadPlus), "down " + key(Key::KeypadPlus),
+                                                     "down " + key(Key::KeypadMinus), "down " + key(Key::Other)}));
 }
 
 TEST_F(QtMainWindowTest, MapClicksArriveInWindowCoordinates)

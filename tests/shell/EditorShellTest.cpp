@@ -47,7 +47,7 @@ TEST_F(EditorShellTest, StartsWithTheTabsMenuAndDisabledPages)
     ASSERT_EQ(shell.Window().Tabs().size(), 4u);
     EXPECT_EQ(shell.Window().Tabs()[3], "Provinces");
     EXPECT_EQ(shell.Window().CurrentTab(), 0);
-    ASSERT_EQ(shell.Window().Menu().size(), 3u);
+    ASSERT_EQ(shell.Window().Menu().size(), 4u);
     EXPECT_EQ(shell.Window().Menu()[1].text, "Edit");
     EXPECT_EQ(shell.Window().Menu()[0].items[1].commandId, CEditorShell::CMD_OPEN);
 

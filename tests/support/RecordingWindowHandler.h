@@ -16,6 +16,18 @@ public:
         log.push_back(std::string(button == MouseButton::Left ? "left " : "right ") + std::to_string(x) + "," +
                       std::to_string(y) + (ctrl ? " ctrl" : ""));
     }
+    void OnMapResize(int width, int height) override
+    {
+        log.push_back("resize " + std::to_string(width) + "," + std::to_string(height));
+    }
+    void OnMapHover(int x, int y) override { log.push_back("hover " + std::to_string(x) + "," + std::to_string(y)); }
+    void OnMapWheel(const CWheelInput& wheel) override
+    {
+        log.push_back("wheel " + std::to_string(wheel.x) + "," + std::to_string(wheel.y) + " " +
+                      std::to_string(wheel.angleX) + "," + std::to_string(wheel.angleY) +
+                      (wheel.ctrl ? " ctrl" : "") + (wheel.shift ? " shift" : ""));
+    }
+    void OnMapDrag(int dx, int dy) override { log.push_back("drag " + std::to_string(dx) + "," + std::to_string(dy)); }
     void OnTabChange(int index) override { log.push_back("tab " + std::to_string(index)); }
     void OnMenuCommand(int id) override { log.push_back("menu " + std::to_string(id)); }
     void OnActivate(bool active) override { log.push_back(active ? "active" : "inactive"); }
