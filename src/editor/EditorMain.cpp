@@ -3,8 +3,11 @@
 #include "document/RecoveryFolder.h"
 #include "editor/EditorCommandLine.h"
 #include "qt/QtPlatform.h"
+#include "qt/QtSettings.h"
 #include "shell/EditorMapFactory.h"
+#include "shell/DataDirectoryChoice.h"
 #include "shell/EditorShell.h"
+#include "shell/InterfaceSize.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -94,6 +97,15 @@ const char* FirstSet(const std::string& fromCommandLine, const char* variable)
     return fromCommandLine.empty() ? std::getenv(variable) : fromCommandLine.c_str();
 }
 
+// The interface size chosen in the View menu becomes the window system's
+// scale factor, unless the user's environment already names one.
+void ApplyInterfaceSize(const CSettings& settings)
+{
+    const char* factor = kInterfaceSizes[ChosenInterfaceSize(settings)].factor;
+    if (*factor != '\0' && std::getenv("QT_SCALE_FACTOR") == nullptr)
+        setenv("QT_SCALE_FACTOR", factor, 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,8 +137,13 @@ int main(int argc, char** argv)
 
     if (line.trace)
         SetDebugTraceStream(stderr);
-    if (!line.dataDirectory.empty())
-        SetDataDirectory(line.dataDirectory);
+    // Read before the window system starts: the interface size is its scale
+    // factor.
+    {
+        const CQtSettings settings;
+        SetDataDirectory(ChooseDataDirectory(line.dataDirectory, settings));
+        ApplyInterfaceSize(settings);
+    }
 
     CWindowSystemOpening opening(DisplayFailedLine(platform, display, waylandDisplay), line.trace);
     QApplication application(argc, argv);
@@ -137,6 +154,7 @@ int main(int argc, char** argv)
     CEditorShell shell;
     if (!shell.Start(CreateEditorMap))
         return 0;
+    RememberDataDirectory(qtPlatform.Settings(), DataDirectory());
     shell.EnableRecovery(CRecoveryFolder::DefaultPath());
     shell.OpenAtStart(line.scenario);
     return shell.Run();

@@ -177,29 +177,51 @@ int CQtMainWindow::CurrentTabButton() const
 
 void CQtMainWindow::TabsChanged()
 {
-    const int columnWidth = CMainWindow::kPanelWidth / 2;
     while (tabButtons.size() < model.Tabs().size()) {
-        const int index = static_cast<int>(tabButtons.size());
         auto* button = new QToolButton(tabStrip);
         button->setCheckable(true);
         button->setAutoRaise(false);
-        button->setGeometry((index % 2) * columnWidth, (index / 2) * kTabRowHeight, columnWidth, kTabRowHeight);
         button->show();
-        tabGroup->addButton(button, index);
+        tabGroup->addButton(button, static_cast<int>(tabButtons.size()));
         tabButtons.push_back(button);
     }
-    for (std::size_t i = 0; i < model.Tabs().size(); ++i) {
-        // The font stays the application's; a text too long for its button
-        // is cut, and shown whole as the button's tip.
-        const QString text = FromSingleByte(model.Tabs()[i]).trimmed();
-        const QFontMetrics metrics(tabButtons[i]->font());
-        const QString shown = metrics.elidedText(text, Qt::ElideRight, columnWidth - kTabTextMargin);
-        tabButtons[i]->setText(shown);
-        tabButtons[i]->setToolTip(shown == text ? QString() : text);
-    }
+    for (std::size_t first = 0; first < tabButtons.size(); first += 2)
+        LayOutTabRow(first);
     const QSignalBlocker blocker(tabGroup);
     if (model.CurrentTab() >= 0 && model.CurrentTab() < TabCount())
         tabButtons[static_cast<std::size_t>(model.CurrentTab())]->setChecked(true);
+}
+
+// Two tabs share a row in the application's font: each gets the width its
+// text needs and half of what is left, so "Centres of Trade" beside a short
+// name shows whole; a text still too long is cut and shown whole as the
+// button's tip.
+void CQtMainWindow::LayOutTabRow(std::size_t first)
+{
+    const std::size_t count = std::min<std::size_t>(2, tabButtons.size() - first);
+    QString texts[2];
+    int needs[2] = {0, 0};
+    int needed = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        texts[i] = FromSingleByte(model.Tabs()[first + i]).trimmed();
+        needs[i] = QFontMetrics(tabButtons[first + i]->font()).horizontalAdvance(texts[i]) + kTabTextMargin;
+        needed += needs[i];
+    }
+    const int spare = CMainWindow::kPanelWidth - needed;
+    int left = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const int width = last ? CMainWindow::kPanelWidth - left
+                         : spare >= 0 ? needs[i] + spare / static_cast<int>(count)
+                                      : CMainWindow::kPanelWidth / static_cast<int>(count);
+        QToolButton* button = tabButtons[first + i];
+        button->setGeometry(left, static_cast<int>(first / 2) * kTabRowHeight, width, kTabRowHeight);
+        const QString shown =
+            QFontMetrics(button->font()).elidedText(texts[i], Qt::ElideRight, width - kTabTextMargin);
+        button->setText(shown);
+        button->setToolTip(shown == texts[i] ? QString() : texts[i]);
+        left += width;
+    }
 }
 
 void CQtMainWindow::AddMenuItems(QMenu* menu, const std::vector<CMenuItemTemplate>& items)

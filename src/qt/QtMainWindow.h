@@ -62,6 +62,7 @@ protected:
 
 private:
     void AddMenuItems(QMenu* menu, const std::vector<CMenuItemTemplate>& items);
+    void LayOutTabRow(std::size_t first);
 
     CMainWindow& model;
     CSettings* settings;

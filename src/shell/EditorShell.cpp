@@ -638,8 +638,10 @@ void CEditorShell::RunMenuCommand(int commandId)
         return;
     }
     case CMD_EXIT:
+        // The loop ends as after the close button, so the window keeps its
+        // place and the settings are written.
         if (MayLeaveDocument(Leaving::Close))
-            Platform().ExitProcess(0);
+            Platform().PostQuit(0);
         return;
     case CMD_ZOOM_IN:
     case CMD_ZOOM_OUT:

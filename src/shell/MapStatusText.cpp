@@ -33,7 +33,7 @@ std::string ProvinceStatusText(int provinceId)
     const CProvince* province = GetProvince(provinceId);
     if (province == nullptr || province->terrain >= kFirstWaterTerrain)
         return {};
-    return std::to_string(provinceId) + " " + province->name + kSeparator + "Owner: " +
+    return std::string(province->name) + " (" + std::to_string(provinceId) + ")" + kSeparator + "Owner: " +
            CountryText(province->owner) + kSeparator + "Controller: " + CountryText(province->controller) +
            kSeparator + "Terrain: " + TerrainName(province->terrain) + kSeparator +
            "Centre of trade: " + CentreText(province->centreOfTrade);

@@ -90,13 +90,11 @@ TEST(EditorEndToEnd, NewPickEditSaveAndReopenOnTheSampleData)
         EXPECT_TRUE(GlobalFlags()->IsSet(6));
         EXPECT_TRUE(platform.Shown().empty());
 
-        // Exit ends at once with 0 and asks nothing: any box would end with 3.
-        EXPECT_EXIT(
-            {
-                platform.SetFallbackAnswer(BoxAnswer::Abort);
-                shell.Window().UserMenu(CEditorShell::CMD_EXIT);
-            },
-            testing::ExitedWithCode(0), "");
+        // Exit ends the loop with 0 and asks nothing.
+        shell.Window().UserMenu(CEditorShell::CMD_EXIT);
+        EXPECT_FALSE(shell.RunPass());
+        EXPECT_EQ(Platform().QuitCode(), 0);
+        EXPECT_TRUE(platform.Shown().empty());
     }
     ReleaseMap();
     CMapView::Reset();

@@ -531,26 +531,32 @@ TEST_F(EditorUndoTest, LeavingWithUnsavedEditsAsksToSaveDiscardOrCancel)
     EXPECT_EQ(rig.platform.Shown()[0].box.DefaultAnswer(), BoxAnswer::Save);
     rig.platform.QueueAnswer(BoxAnswer::Cancel);
     rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
+    EXPECT_TRUE(rig.shell.RunPass());
+}
 
-    // Save writes the scenario's own file, asking no name, and leaves.
-    const std::string saved = rig.shell.Game().FileName();
-    EXPECT_EXIT(
-        {
-            rig.platform.QueueAnswer(BoxAnswer::Save);
-            rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_NE(ReadWholeFile(saved).find("badboy = 12"), std::string::npos);
-    EXPECT_EXIT(
-        {
-            rig.platform.QueueAnswer(BoxAnswer::Discard);
-            rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
-        },
-        testing::ExitedWithCode(0), "");
-
-    rig.platform.QueueAnswer(BoxAnswer::Discard);
-    rig.shell.Window().UserClose();
-    EXPECT_FALSE(rig.shell.RunPass());
+// Save writes the scenario's own file, asking no name, and leaves; Discard
+// leaves the file as it was. Exit and the close button end the loop alike.
+TEST(EditorLeaving, SaveOrDiscardLeavesWithTheFileAsAnswered)
+{
+    for (const bool byMenu : {true, false}) {
+        for (const BoxAnswer answer : {BoxAnswer::Save, BoxAnswer::Discard}) {
+            CEditorRig rig;
+            ASSERT_TRUE(rig.started);
+            rig.Open();
+            rig.Country("ENG");
+            rig.SubPage(CCountryPanel::PAGE_OVERVIEW).UserType(COverviewPage::ID_BADBOY, "12");
+            const std::string file = rig.shell.Game().FileName();
+            rig.platform.QueueAnswer(answer);
+            if (byMenu)
+                rig.shell.Window().UserMenu(CEditorShell::CMD_EXIT);
+            else
+                rig.shell.Window().UserClose();
+            EXPECT_FALSE(rig.shell.RunPass());
+            EXPECT_EQ(ReadWholeFile(file).find("badboy = 12") != std::string::npos, answer == BoxAnswer::Save);
+            ASSERT_FALSE(rig.platform.Shown().empty());
+            EXPECT_EQ(rig.platform.Shown()[0].box.buttons, BoxButtons::SaveDiscardCancel);
+        }
+    }
 }
 
 // The recovery file follows the unsaved edits: written from the loop once
