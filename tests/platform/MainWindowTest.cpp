@@ -68,3 +68,54 @@ TEST(MainWindow, DisabledMenuItemsIgnoreTheUser)
 }
 
 } // namespace
+
+namespace {
+
+// The map-local input reaches the handler in map pixels; a hover outside the
+// map's size is no hover, and a drag that moved nothing is none.
+TEST(MainWindow, MapInputArrivesInMapPixels)
+{
+    CRecordingWindowHandler handler;
+    CMainWindow window(&handler, Menu());
+    window.UserResizeMap(0, -5);
+    EXPECT_EQ(window.MapWidth(), 1);
+    window.UserResizeMap(1000, 700);
+    EXPECT_EQ(window.MapHeight(), 700);
+    window.UserHoverMap(999, 699);
+    window.UserHoverMap(1000, 5);
+    window.UserLeaveMap();
+    window.UserDragMap(0, 0);
+    window.UserDragMap(-4, 9);
+    CWheelInput wheel;
+    wheel.x = 10;
+    wheel.y = 20;
+    wheel.angleY = -120;
+    wheel.ctrl = true;
+    window.UserWheel(wheel);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"resize 1,1", "resize 1000,700", "hover 999,699", "hover -1,-1",
+                                                     "drag -4,9", "wheel 10,20 0,-120 ctrl"}));
+}
+
+// Submenus hold items found by command like any other; check marks belong to
+// checkable items only.
+TEST(MainWindow, SubmenusAndCheckMarks)
+{
+    CRecordingWindowHandler handler;
+    CMainWindow window(&handler, {{"View", {{1, "Size", {}, true, false, false, {{2, "100%", {}, true, true}}},
+                                            {3, "Zoom In"}}}});
+    window.CheckMenuItem(2, true);
+    window.CheckMenuItem(3, true);
+    EXPECT_TRUE(window.IsMenuItemChecked(2));
+    EXPECT_FALSE(window.IsMenuItemChecked(3));
+    window.SetSubmenu(1, {{4, "150%", {}, false, true}});
+    EXPECT_EQ(window.MenuItem(2), nullptr);
+    window.UserMenu(4); // disabled
+    window.UserMenu(3);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"menu 3"}));
+    window.SetStatusText("Orost (1)");
+    window.SetZoomText("Zoom 1:2");
+    EXPECT_EQ(window.StatusText(), "Orost (1)");
+    EXPECT_EQ(window.ZoomText(), "Zoom 1:2");
+}
+
+} // namespace

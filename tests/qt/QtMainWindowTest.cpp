@@ -1,8 +1,17 @@
 #include "qt/QtMainWindow.h"
 
+#include "qt/QtSettings.h"
+
 #include "support/RecordingWindowHandler.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +179,131 @@ TEST(QtMainWindowMenu, MenusAndItemsGetAltKeys)
     }
     EXPECT_EQ(popups, (QStringList{"&File", "&Help"}));
     EXPECT_EQ(items, (QStringList{"&Save", "S&ave As", "E&xit", "...", "&About..."}));
+}
+
+} // namespace
+
+namespace {
+
+// The map takes whatever the window gives beyond the panel, down to its
+// least size, and tells the model; the panel keeps its width.
+TEST_F(QtMainWindowTest, TheMapFillsTheResizedWindow)
+{
+    view.resize(1500, 950);
+    QCoreApplication::processEvents();
+    CQtMapWidget* map = view.MapWidget();
+    EXPECT_EQ(map->width(), 1500 - CMainWindow::kPanelWidth);
+    EXPECT_GT(map->height(), 850);
+    EXPECT_EQ(model.MapWidth(), map->width());
+    EXPECT_EQ(model.MapHeight(), map->height());
+    const std::string told = "resize " + std::to_string(map->width()) + "," + std::to_string(map->height());
+    EXPECT_NE(std::find(handler.log.begin(), handler.log.end(), told), handler.log.end());
+    EXPECT_EQ(view.PanelHost()->width(), CMainWindow::kPanelWidth);
+    view.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_GE(map->width(), CMainWindow::kMapWidth);
+    EXPECT_GE(map->height(), CMainWindow::kMapHeight);
+}
+
+// The wheel, a middle-button drag and the cursor's place reach the model in
+// map pixels; the status bar shows what the model says.
+TEST_F(QtMainWindowTest, WheelDragAndHoverReachTheModel)
+{
+    CQtMapWidget* map = view.MapWidget();
+    QWheelEvent wheel(QPointF(30, 40), map->mapToGlobal(QPointF(30, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(map, &wheel);
+    QTest::mousePress(map, Qt::MiddleButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(90, 120), map->mapToGlobal(QPointF(90, 120)), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(map, &move);
+    QTest::mouseRelease(map, Qt::MiddleButton, {}, QPoint(90, 120));
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"wheel 30,40 0,-120 ctrl", "drag -10,20", "hover 90,120"}));
+
+    model.SetStatusText("Orost (1)");
+    model.SetZoomText("Zoom 1:2");
+    const QList<QLabel*> labels = view.StatusBar()->findChildren<QLabel*>();
+    QStringList texts;
+    for (const QLabel* label : labels)
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Orost (1)"));
+    EXPECT_TRUE(texts.contains("Zoom 1:2"));
+}
+
+// Submenus and check marks come from the model and follow it.
+TEST(QtMainWindowMenu, SubmenusAndCheckMarksFollowTheModel)
+{
+    CRecordingWindowHandler handler;
+    CMainWindow model(&handler, {{"File", {{1, "Recent", {}, true, false, false, {{2, "&1 a.scn"}}}}},
+                                 {"View", {{3, "125%", {}, true, true, false}}}});
+    CQtMainWindow view(model);
+    QAction* recent = view.MenuAction(1);
+    ASSERT_NE(recent, nullptr);
+    ASSERT_NE(recent->menu(), nullptr);
+    EXPECT_EQ(recent->menu()->actions().size(), 1);
+    model.SetSubmenu(1, {{4, "&1 b.scn"}, {5, "&2 a.scn"}});
+    EXPECT_EQ(view.MenuAction(1)->menu()->actions().size(), 2);
+    view.MenuAction(5)->trigger();
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"menu 5"}));
+    EXPECT_FALSE(view.MenuAction(3)->isChecked());
+    model.CheckMenuItem(3, true);
+    EXPECT_TRUE(view.MenuAction(3)->isChecked());
+}
+
+// The window comes back where it was and as large; a place on no screen is
+// ignored (the size stays), and a window too small grows to its least size.
+TEST(QtMainWindowPlace, ThePlaceIsKeptBetweenRuns)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.ini");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CRecordingWindowHandler handler;
+    {
+        CQtSettings settings(file);
+        CMainWindow model(&handler, {{"File", {{1, "Exit"}}}});
+        CQtMainWindow view(model, &settings);
+        view.ShowAtRememberedPlace();
+        // The first start takes most of the screen.
+        EXPECT_GT(view.width(), screen.width() / 2);
+        view.resize(1000, 700);
+        view.move(screen.topLeft() + QPoint(40, 30));
+        QCoreApplication::processEvents();
+    }
+    {
+        CQtSettings settings(file);
+        CMainWindow model(&handler, {{"File", {{1, "Exit"}}}});
+        CQtMainWindow view(model, &settings);
+        view.ShowAtRememberedPlace();
+        EXPECT_EQ(view.size(), QSize(1000, 700));
+        EXPECT_EQ(view.pos(), screen.topLeft() + QPoint(40, 30));
+        settings.SetText("window/x", "-20000");
+        settings.SetText("window/width", "10");
+    }
+    CQtSettings settings(file);
+    CMainWindow model(&handler, {{"File", {{1, "Exit"}}}});
+    CQtMainWindow view(model, &settings);
+    view.ShowAtRememberedPlace();
+    EXPECT_TRUE(screen.intersects(view.frameGeometry()));
+    EXPECT_GE(view.width(), CMainWindow::kPanelWidth + CMainWindow::kMapWidth);
+}
+
+// Texts survive the file as the program's bytes; lists keep their order.
+TEST(QtSettings, TextsAndListsRoundTrip)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.ini");
+    {
+        CQtSettings settings(file);
+        settings.SetText("data/directory", "/data/Caf\xC3\xA9 game");
+        settings.SetList("recent/files", {"/b.scn", "/a b/c.scn"});
+        settings.SetList("empty", {});
+    }
+    const CQtSettings settings(file);
+    EXPECT_EQ(settings.Text("data/directory"), "/data/Caf\xC3\xA9 game");
+    EXPECT_EQ(settings.Text("missing", "fallback"), "fallback");
+    EXPECT_EQ(settings.List("recent/files"), (std::vector<std::string>{"/b.scn", "/a b/c.scn"}));
+    EXPECT_TRUE(settings.List("empty").empty());
+    EXPECT_TRUE(settings.List("missing").empty());
 }
 
 } // namespace

@@ -18,8 +18,10 @@
 #include "world/ProvinceTable.h"
 #include "support/StartedEditorShell.h"
 #include "support/TestFiles.h"
+#include "shell/InterfaceSize.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -386,6 +388,103 @@ TEST_F(EditorShellTest, ClosingEndsTheLoopWithCodeZero)
 {
     shell.Window().UserClose();
     EXPECT_FALSE(shell.RunPass());
+}
+
+} // namespace
+
+namespace {
+
+// The map's own input: a new size goes to the map, the wheel scrolls or
+// zooms at the cursor, a drag moves the view against the hand, and the
+// status bar tells what lies under the cursor and the zoom.
+TEST_F(EditorShellTest, MapInputMovesTheViewAndTheStatusBarFollowsTheCursor)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "province = { id = 5 }\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    GetProvince(5)->SetName("Pickland");
+    GetProvince(5)->terrain = 1;
+    log.clear();
+
+    shell.Window().UserResizeMap(1200, 900);
+    CWheelInput wheel;
+    wheel.x = 300;
+    wheel.y = 200;
+    wheel.angleY = -120;
+    shell.Window().UserWheel(wheel);
+    wheel.ctrl = true;
+    wheel.angleY = 120;
+    shell.Window().UserWheel(wheel);
+    shell.Window().UserDragMap(10, -4);
+    EXPECT_EQ(log, (std::vector<std::string>{"resize 1200,900", "pan 0,96", "zoom at 300,200,1", "pan -10,4"}));
+
+    map->provinceUnderMouse = 5;
+    map->zoomLevel = 2;
+    shell.Window().UserHoverMap(40, 50);
+    EXPECT_EQ(shell.Window().StatusText().rfind("Pickland (5)", 0), 0u) << shell.Window().StatusText();
+    EXPECT_NE(shell.Window().StatusText().find("Owner: none"), std::string::npos);
+    EXPECT_EQ(shell.Window().ZoomText(), "Zoom 1:4");
+    // The map moved under a cursor that stayed: the next pass says so.
+    map->provinceUnderMouse = 6;
+    GetProvince(6)->terrain = 5; // water says nothing
+    shell.RunPass();
+    EXPECT_EQ(shell.Window().StatusText(), "");
+    map->provinceUnderMouse = 5;
+    shell.Window().UserLeaveMap();
+    EXPECT_EQ(shell.Window().StatusText(), "");
+}
+
+// Opening and saving put the file first in File > Recent; choosing an entry
+// opens it, asking about unsaved edits first; a file that is gone is said so
+// and taken off the list.
+TEST_F(EditorShellTest, RecentFilesOpenAndForgetWhatIsGone)
+{
+    CTempDir dir;
+    const std::string first = dir.Write("first.scn", "event = x\n");
+    const std::string second = dir.Write("second.scn", "event = y\n");
+    for (const std::string& path : {first, second}) {
+        platform.QueueFileName(path);
+        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    }
+    ASSERT_EQ(shell.RecentFiles().size(), 2u);
+    EXPECT_TRUE(std::filesystem::equivalent(shell.RecentFiles()[0], second));
+    const CMenuItemTemplate* recent = shell.Window().MenuItem(CEditorShell::CMD_RECENT);
+    ASSERT_EQ(recent->submenu.size(), 2u);
+    EXPECT_EQ(recent->submenu[1].text.rfind("&2 first.scn", 0), 0u) << recent->submenu[1].text;
+
+    shell.Window().UserMenu(CEditorShell::CMD_RECENT_FIRST + 1);
+    EXPECT_TRUE(std::filesystem::equivalent(shell.Game().FileName(), first));
+    EXPECT_TRUE(std::filesystem::equivalent(shell.RecentFiles()[0], first));
+
+    std::filesystem::remove(second);
+    platform.ClearShown();
+    shell.Window().UserMenu(CEditorShell::CMD_RECENT_FIRST + 1);
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    EXPECT_NE(platform.Shown()[0].box.text.find("no longer there"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::equivalent(shell.Game().FileName(), first)); // still open
+    ASSERT_EQ(shell.RecentFiles().size(), 1u);
+    EXPECT_EQ(shell.Window().MenuItem(CEditorShell::CMD_RECENT)->submenu.size(), 1u);
+    EXPECT_EQ(platform.Settings().List("recent/files"), shell.RecentFiles());
+}
+
+// View > Interface Size checks the chosen size, keeps it, and says it takes
+// effect at the next start; choosing the size in force says nothing.
+TEST_F(EditorShellTest, InterfaceSizeIsKeptForTheNextStart)
+{
+    const int first = CEditorShell::CMD_INTERFACE_SIZE_FIRST;
+    EXPECT_TRUE(shell.Window().IsMenuItemChecked(first)); // follow the desktop
+    shell.Window().UserMenu(first + 3);
+    EXPECT_EQ(platform.Settings().Text("view/interfaceSize"), "1.5");
+    EXPECT_TRUE(shell.Window().IsMenuItemChecked(first + 3));
+    EXPECT_FALSE(shell.Window().IsMenuItemChecked(first));
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    EXPECT_NE(platform.Shown()[0].box.text.find("150% takes effect when the editor is started next"),
+              std::string::npos);
+    shell.Window().UserMenu(first + 3);
+    EXPECT_EQ(platform.Shown().size(), 1u);
+
+    platform.Settings().SetText("view/interfaceSize", "3.7"); // edited by hand
+    EXPECT_EQ(ChosenInterfaceSize(platform.Settings()), 0);
 }
 
 } // namespace
