@@ -145,8 +145,8 @@ std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
                                  QFileInfo(chosen).fileName() + "\nThere is no scenario file of this name.");
             continue;
         }
-        // File names are passed on in the file system's own encoding.
-        return chosen.toLocal8Bit().toStdString();
+        // File names are passed on whole, in the file system's own encoding.
+        return QFileInfo(chosen).absoluteFilePath().toLocal8Bit().toStdString();
     }
 }
 

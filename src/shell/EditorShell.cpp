@@ -70,6 +70,16 @@ std::string BaseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A name chosen in a file dialog names a file from the current directory,
+// never a data name: a new file's name must not be looked up under the data
+// directory, which may itself be named from the current directory.
+std::string ChosenPath(const std::string& name)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    return error ? name : absolute.lexically_normal().string();
+}
+
 bool SameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;
@@ -439,9 +449,10 @@ void CEditorShell::OpenFromMenu()
 {
     if (!MayLeaveDocument(Leaving::Open))
         return;
-    const std::optional<std::string> path = Platform().AskFileName(ScenarioFileRequest(false));
-    if (!path || path->empty())
+    const std::optional<std::string> asked = Platform().AskFileName(ScenarioFileRequest(false));
+    if (!asked || asked->empty())
         return;
+    const std::optional<std::string> path = ChosenPath(*asked);
     // Said plainly here, not as a reading error with Abort, Retry and Ignore.
     std::error_code error;
     if (!std::filesystem::is_regular_file(*path, error)) {
@@ -557,8 +568,8 @@ std::optional<std::string> CEditorShell::AskSaveName()
         const std::optional<std::string> chosen = Platform().AskFileName(request);
         if (!chosen || chosen->empty())
             return std::nullopt;
-        if (MayReplace(*chosen))
-            return chosen;
+        if (MayReplace(ChosenPath(*chosen)))
+            return ChosenPath(*chosen);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "world/Country.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -149,6 +150,22 @@ TEST_F(FileCommandsTest, SaveWritesTheOwnFileAndAsksOnlyForAnUntitledScenario)
     EXPECT_EQ(shell.Game().FileName(), named);
     EXPECT_EQ(shell.Window().Title(), Title("named.scn", false));
     EXPECT_EQ(ReadWholeFile(templatePath), templateBytes);
+}
+
+// A name chosen in the dialog is a file from the current directory, also
+// when it does not exist yet: it is never looked up under the data directory.
+TEST_F(FileCommandsTest, ANewNameFromTheDialogIsWrittenWhereItWasChosen)
+{
+    Open(dir.Write("start.scn", kScenario));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    platform.QueueFileName("fresh.scn");
+    shell.Window().UserMenu(CEditorShell::CMD_SAVE_AS);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/fresh.scn"));
+    EXPECT_TRUE(std::filesystem::path(shell.Game().FileName()).is_absolute()) << shell.Game().FileName();
+    EXPECT_FALSE(std::filesystem::exists(std::string(TARNOWYN_TEST_DATA_DIR) + "/fresh.scn"));
+    EXPECT_TRUE(platform.Shown().empty());
 }
 
 // Save As starts in the file's folder with its name, and asks before it
