@@ -16,6 +16,7 @@
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -65,6 +66,11 @@ float* CountField(CUnit& unit, int editId)
     default: return nullptr;
     }
 }
+
+// Counts are floats in the record and written with their fraction: a whole
+// number beyond what a float holds exactly would be saved as another number
+// and read back as a third.
+constexpr int kMaxCount = 9999999;
 
 // A count is shown rounded up: 1000.2 soldiers are 1001.
 std::string CountText(float value)
@@ -383,8 +389,13 @@ void CUnitsPage::OnNumberEdit(CDialog& dialog, int controlId)
         for (int id : half.numberIds) {
             if (id != controlId)
                 continue;
-            if (CUnit* unit = SelectedUnit(dialog, half))
-                *CountField(*unit, id) = static_cast<float>(SaturatingAtoi(dialog.GetItemText(id).c_str()));
+            CUnit* unit = SelectedUnit(dialog, half);
+            if (unit == nullptr)
+                return;
+            float& count = *CountField(*unit, id);
+            count = static_cast<float>(std::clamp(SaturatingAtoi(dialog.GetItemText(id).c_str()), 0, kMaxCount));
+            // Limited once, here; the field shows what is stored.
+            dialog.SetItemText(id, CountText(count));
             return;
         }
     }

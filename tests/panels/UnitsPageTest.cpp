@@ -110,8 +110,12 @@ TEST_F(UnitsPageTest, PlacesSizesAndMovesByMapClicks)
     Select(U::ID_ARMY_LOCATION, GetProvince(kFree)->name);
     EXPECT_EQ(army->Location(), kFree);
     EXPECT_GT(map.centred, 0);
-    Page().UserType(U::ID_CAVALRY, "123456789");
-    EXPECT_EQ(army->cavalry, 123456789.0f); // no limit
+    // Beyond the whole numbers a float keeps exactly: held once, shown as stored.
+    Page().UserType(U::ID_CAVALRY, "99999999999");
+    EXPECT_EQ(army->cavalry, 9999999.0f);
+    EXPECT_EQ(Page().GetItemText(U::ID_CAVALRY), "9999999");
+    Page().UserType(U::ID_CAVALRY, "123456");
+    EXPECT_EQ(army->cavalry, 123456.0f);
 
     LeftClick(kParis, false);
     EXPECT_EQ(army->Location(), kParis);
