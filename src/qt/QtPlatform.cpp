@@ -5,6 +5,7 @@
 #include "qt/QtMainWindow.h"
 #include "qt/QtText.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -95,6 +96,17 @@ std::string NameFilter(const CFileRequest& request)
     return request.filterName + " " + shown;
 }
 
+// Every answer of a box has its key (Alt or the letter alone): the window
+// system's own texts give none to some of them.
+void KeyedButton(QPushButton* button, BoxAnswer answer)
+{
+    static const char* const kTexts[] = {"&OK",  "&Cancel", "&Abort", "&Retry",  "&Ignore",
+                                         "&Yes", "&No",     "&Save",  "&Discard"};
+    const auto index = static_cast<std::size_t>(answer);
+    if (button != nullptr && index < std::size(kTexts) && !button->text().contains('&'))
+        button->setText(QString::fromLatin1(kTexts[index]));
+}
+
 } // namespace
 
 BoxAnswer CQtPlatform::MessageBox(const CMessageBox& box)
@@ -103,7 +115,7 @@ BoxAnswer CQtPlatform::MessageBox(const CMessageBox& box)
                         QMessageBox::NoButton, mainWindow);
     const std::vector<BoxAnswer> answers = AnswersOf(box.buttons);
     for (BoxAnswer answer : answers)
-        message.addButton(ButtonOf(answer));
+        KeyedButton(message.addButton(ButtonOf(answer)), answer);
     message.setDefaultButton(ButtonOf(box.DefaultAnswer()));
     const int chosen = message.exec();
     for (BoxAnswer answer : answers) {

@@ -149,18 +149,21 @@ TEST(QtPlatformTest, AMissingNameToOpenIsRefusedInTheDialog)
 }
 
 // The question before closing with unsaved edits: Save, Discard and Cancel,
-// Save the default, answered with the button pressed.
+// Save the default, answered with the button pressed; each has its key.
 TEST(QtPlatformTest, ASaveDiscardCancelBoxAnswersTheButtonPressed)
 {
     CQtPlatform platform;
     std::vector<int> buttons;
+    QStringList texts;
     int defaultButton = 0;
     QTimer::singleShot(0, [&] {
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (shown == nullptr)
             return;
-        for (QAbstractButton* button : shown->buttons())
+        for (QAbstractButton* button : shown->buttons()) {
             buttons.push_back(shown->standardButton(button));
+            texts << button->text();
+        }
         defaultButton = shown->standardButton(shown->defaultButton());
         shown->button(QMessageBox::Discard)->click();
     });
@@ -174,6 +177,8 @@ TEST(QtPlatformTest, ASaveDiscardCancelBoxAnswersTheButtonPressed)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(buttons, expected);
     EXPECT_EQ(defaultButton, QMessageBox::Save);
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.contains('&')) << text.toStdString();
 }
 
 } // namespace
