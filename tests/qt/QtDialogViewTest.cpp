@@ -538,10 +538,12 @@ TEST(QtDialogViewFit, LabelsTakeTheRoomOfTheirRowThenWrapOrAreCutShort)
         EXPECT_TRUE(TextFits(label));
         EXPECT_EQ(label->text() != c.text, c.shown == Shown::Elided);
         EXPECT_EQ(label->wordWrap(), c.shown == Shown::Wrapped);
-        if (c.shown == Shown::WholeInItsBox)
+        if (c.shown == Shown::WholeInItsBox) {
             EXPECT_EQ(label->geometry(), own);
-        if (c.shown == Shown::WholeInTheRow || (c.id == kLabel && c.shown == Shown::Elided))
+        }
+        if (c.shown == Shown::WholeInTheRow || (c.id == kLabel && c.shown == Shown::Elided)) {
             EXPECT_EQ(label->geometry(), row);
+        }
         EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{});
     }
     EXPECT_EQ(view.font(), QApplication::font());
@@ -648,8 +650,9 @@ TEST(QtDialogViewPages, EveryTextShowsAtTheApplicationsFontWholeOrCutShort)
                 const QWidget* widget = shown.view.ControlWidget(control.Id());
                 EXPECT_GE(QFontInfo(widget->font()).pixelSize(), pixels) << control.Id();
                 EXPECT_TRUE(TextFits(widget));
-                if (control.Kind() == ControlKind::Static || qobject_cast<const QAbstractButton*>(widget))
+                if (control.Kind() == ControlKind::Static || qobject_cast<const QAbstractButton*>(widget)) {
                     EXPECT_TRUE(WholeOrElidedWithTip(widget, control.text));
+                }
                 EXPECT_TRUE(QRect(QPoint(0, 0), shown.view.size()).contains(widget->geometry())) << control.Id();
             }
             EXPECT_EQ(Overlaps(shown.dialog, shown.view), std::vector<std::string>{});
