@@ -84,12 +84,12 @@ CDialogTemplate CCotPanel::Layout()
     layout.resourceId = kResourceId;
     layout.width = 182;
     layout.height = 500;
-    layout.Add(ID_TITLE, ControlKind::Static, 4, 2, 174, 16, "Centres of Trade");
+    layout.Add(ID_TITLE, ControlKind::Static, 4, 2, 174, 18, "Centres of Trade");
     layout.Add(ID_PROVINCE, ControlKind::ListCombo, 4, 20, 174, 22, "", ComboOrder::Sorted);
     layout.Add(ID_ADD, ControlKind::PushButton, 98, 46, 80, 24, "Add");
     layout.Add(ID_CENTRE, ControlKind::ListCombo, 4, 76, 174, 22, "", ComboOrder::Sorted);
     layout.Add(ID_DROP, ControlKind::PushButton, 98, 102, 80, 24, "Drop");
-    layout.Add(ID_MERCHANTS_LABEL, ControlKind::Static, 4, 134, 174, 16, "Merchants");
+    layout.Add(ID_MERCHANTS_LABEL, ControlKind::Static, 4, 134, 174, 18, "Merchants");
     int y = 152;
     for (int row = 0; row < kRowCount; ++row) {
         layout.Add(ID_ROW_COUNTRY + row, ControlKind::ListCombo, 4, y, 122, 22, "", ComboOrder::Sorted);

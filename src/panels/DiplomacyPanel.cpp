@@ -145,21 +145,22 @@ CDialogTemplate CDiplomacyPanel::Layout()
     list(ID_TREATY, 4, 48, 174);
     layout.Add(ID_ADD_NEW, ControlKind::PushButton, 4, 74, 86, 24, "Add New");
     layout.Add(ID_REMOVE, ControlKind::PushButton, 92, 74, 86, 24, "Remove");
-    layout.Add(ID_COUNTRY_LABEL, ControlKind::Static, 4, 106, 174, 16, "Country List");
+    layout.Add(ID_COUNTRY_LABEL, ControlKind::Static, 4, 106, 174, 18, "Country List");
     list(ID_COUNTRY, 4, 124, 174);
-    // The side labels name three roles each and may take two lines.
-    layout.Add(ID_FIRST_LABEL, ControlKind::Static, 4, 154, 174, 30, "Leader / Attackers / Overlord");
+    // The side labels name three roles each and may take two lines, of a
+    // desktop's larger font too.
+    layout.Add(ID_FIRST_LABEL, ControlKind::Static, 4, 148, 174, 36, "Leader / Attackers / Overlord");
     list(ID_FIRST_SIDE, 4, 186, 174);
     layout.Add(ID_FIRST_ADD, ControlKind::PushButton, 4, 212, 86, 24, "Add");
     layout.Add(ID_FIRST_DROP, ControlKind::PushButton, 92, 212, 86, 24, "Drop");
-    layout.Add(ID_SECOND_LABEL, ControlKind::Static, 4, 244, 174, 30, "Members / Defenders / Vassal");
+    layout.Add(ID_SECOND_LABEL, ControlKind::Static, 4, 240, 174, 36, "Members / Defenders / Vassal");
     list(ID_SECOND_SIDE, 4, 276, 174);
     layout.Add(ID_SECOND_ADD, ControlKind::PushButton, 4, 302, 86, 24, "Add");
     layout.Add(ID_SECOND_DROP, ControlKind::PushButton, 92, 302, 86, 24, "Drop");
     layout.Add(ID_MAKE_LEADER, ControlKind::PushButton, 4, 330, 174, 24, "Make Leader");
-    layout.Add(ID_START_LABEL, ControlKind::Static, 4, 362, 174, 16, "Start Date");
+    layout.Add(ID_START_LABEL, ControlKind::Static, 4, 362, 174, 18, "Start Date");
     dates(kStartLists, 380);
-    layout.Add(ID_END_LABEL, ControlKind::Static, 4, 410, 174, 16, "End Date");
+    layout.Add(ID_END_LABEL, ControlKind::Static, 4, 410, 174, 18, "End Date");
     dates(kEndLists, 428);
     return layout;
 }

@@ -41,22 +41,28 @@ const CModeButton kModeButtons[] = {
 const int kControlsRebelsLack[] = {O::ID_CAPITAL, O::ID_OWNED, O::ID_KNOWN, O::ID_NATIONAL, O::ID_COPY_KNOWN,
                                    O::ID_COPY_KNOWN_LABEL};
 
+// A field as wide as its largest value at the system font: three digits,
+// or a whole amount's seven with a sign.
+constexpr int kSmallNumberWidth = 48;
+constexpr int kAmountWidth = 72;
+
 struct CNumberRow {
     int labelId;
     const char* resourceText;
     const char* key;
     const char* suffix; // after the translated key
     int editId;
+    int editWidth;
 };
 const CNumberRow kNumberRows[] = {
-    {1131, "BadBoy (0-100):", "T_BADBOY", " (0-100):", O::ID_BADBOY},
-    {1132, "Victory Points:", "T_VICTORY_POINTS", ":", O::ID_VICTORY_POINTS},
-    {1133, "Gold:", "T_GOLD", ":", O::ID_GOLD},
-    {1134, "Merchants (0-6):", "T_MERCHANTS", " (0-6):", O::ID_MERCHANTS},
-    {1135, "Colonists (0-6):", "T_COLONISTS", " (0-6):", O::ID_COLONISTS},
-    {1136, "Diplomats (0-6):", "T_DIPLOMATS", " (0-6):", O::ID_DIPLOMATS},
-    {1137, "Missionaries (0-6):", "T_MISSIONARIES", " (0-6):", O::ID_MISSIONARIES},
-    {1138, "Inflation (%):", "T_INFLATION", " (%):", O::ID_INFLATION},
+    {1131, "BadBoy (0-100):", "T_BADBOY", " (0-100):", O::ID_BADBOY, kSmallNumberWidth},
+    {1132, "Victory Points:", "T_VICTORY_POINTS", ":", O::ID_VICTORY_POINTS, kAmountWidth},
+    {1133, "Gold:", "T_GOLD", ":", O::ID_GOLD, kAmountWidth},
+    {1134, "Merchants (0-6):", "T_MERCHANTS", " (0-6):", O::ID_MERCHANTS, kSmallNumberWidth},
+    {1135, "Colonists (0-6):", "T_COLONISTS", " (0-6):", O::ID_COLONISTS, kSmallNumberWidth},
+    {1136, "Diplomats (0-6):", "T_DIPLOMATS", " (0-6):", O::ID_DIPLOMATS, kSmallNumberWidth},
+    {1137, "Missionaries (0-6):", "T_MISSIONARIES", " (0-6):", O::ID_MISSIONARIES, kSmallNumberWidth},
+    {1138, "Inflation (%):", "T_INFLATION", " (%):", O::ID_INFLATION, kAmountWidth},
 };
 
 // Gold, victory points and inflation are floats in the record and written
@@ -122,12 +128,14 @@ CDialogTemplate COverviewPage::Layout(int x, int y)
     layout.Add(ID_KNOWN, ControlKind::RadioButton, 88, 38, 90, 20, "Known", ComboOrder::Unsorted, 1);
     layout.Add(ID_PROVINCE, ControlKind::ListCombo, 4, 68, 174, 22, "", ComboOrder::Sorted);
     layout.Add(ID_CAPITAL, ControlKind::CheckBox, 4, 92, 174, 20, "Capital Province");
-    layout.Add(ID_COPY_KNOWN_LABEL, ControlKind::Static, 4, 116, 174, 16, "Copy Known From:");
+    layout.Add(ID_COPY_KNOWN_LABEL, ControlKind::Static, 4, 114, 174, 18, "Copy Known From:");
     layout.Add(ID_COPY_KNOWN, ControlKind::ListCombo, 4, 132, 174, 22, "", ComboOrder::Sorted);
     int rowY = 162;
+    // Each label takes what its field leaves of the row.
     for (const CNumberRow& row : kNumberRows) {
-        layout.Add(row.labelId, ControlKind::Static, 4, rowY + 3, 124, 18, row.resourceText);
-        layout.Add(row.editId, ControlKind::NumberEdit, 130, rowY, 48, 22);
+        const int editX = 178 - row.editWidth;
+        layout.Add(row.labelId, ControlKind::Static, 4, rowY + 3, editX - 6, 18, row.resourceText);
+        layout.Add(row.editId, ControlKind::NumberEdit, editX, rowY, row.editWidth, 22);
         rowY += 24;
     }
     return layout;

@@ -87,33 +87,45 @@ CDialogTemplate CProvincePanel::Layout()
     layout.resourceId = kResourceId;
     layout.width = 182;
     layout.height = 500;
-    layout.Add(ID_PROVINCE_LABEL, ControlKind::Static, 4, 2, 174, 16, "PROVINCE");
+    layout.Add(ID_PROVINCE_LABEL, ControlKind::Static, 4, 0, 174, 18, "PROVINCE");
     layout.Add(ID_PROVINCE, ControlKind::ListCombo, 4, 18, 174, 22, "", ComboOrder::Sorted);
-    layout.Add(ID_WHITEMAN, ControlKind::CheckBox, 4, 42, 174, 20, "Discovered by Europeans");
+    // Across the whole page: the box and its spacing come before a long text.
+    layout.Add(ID_WHITEMAN, ControlKind::CheckBox, 2, 42, 180, 20, "Discovered by Europeans");
+    // Each field as wide as what it holds at the system font, its label
+    // taking the rest of the row: names and the population's six digits, a
+    // level of one digit, or any whole number with its sign. The natives get
+    // what their label leaves.
+    constexpr int kNameWidth = 88;
+    constexpr int kDigitWidth = 24;
+    constexpr int kWholeNumberWidth = 110;
+    constexpr int kNativesWidth = 80;
     struct Row {
         int labelId;
         const char* label;
         int fieldId;
         ControlKind kind;
         ComboOrder order;
+        int fieldWidth;
     };
     const Row rows[] = {
-        {1176, "Culture:", ID_CULTURE, ControlKind::ListCombo, ComboOrder::Sorted},
-        {1177, "Religion:", ID_RELIGION, ControlKind::ListCombo, ComboOrder::Unsorted},
-        {1178, "City Name:", ID_CITY_NAME, ControlKind::Edit, ComboOrder::Unsorted},
-        {1179, "Population:", ID_POPULATION, ControlKind::NumberEdit, ComboOrder::Unsorted},
-        {1180, "Fortress (0-6):", ID_FORTRESS, ControlKind::SignedEdit, ComboOrder::Unsorted},
-        {1181, "Trade Post (0-6):", ID_TRADE_POST, ControlKind::SignedEdit, ComboOrder::Unsorted},
-        {1182, "Goods Type:", ID_GOODS, ControlKind::ListCombo, ComboOrder::Sorted},
-        {1183, "Terrain Type:", ID_TERRAIN, ControlKind::ListCombo, ComboOrder::Sorted},
-        {1184, "Income:", ID_INCOME, ControlKind::SignedEdit, ComboOrder::Unsorted},
-        {1185, "Natives (100s):", ID_NATIVES, ControlKind::SignedEdit, ComboOrder::Unsorted},
-        {1186, "Native Agg. (0-9):", ID_NATIVE_AGGRESSION, ControlKind::SignedEdit, ComboOrder::Unsorted},
+        {1176, "Culture:", ID_CULTURE, ControlKind::ListCombo, ComboOrder::Sorted, kNameWidth},
+        {1177, "Religion:", ID_RELIGION, ControlKind::ListCombo, ComboOrder::Unsorted, kNameWidth},
+        {1178, "City Name:", ID_CITY_NAME, ControlKind::Edit, ComboOrder::Unsorted, kNameWidth},
+        {1179, "Population:", ID_POPULATION, ControlKind::NumberEdit, ComboOrder::Unsorted, kNameWidth},
+        {1180, "Fortress (0-6):", ID_FORTRESS, ControlKind::SignedEdit, ComboOrder::Unsorted, kDigitWidth},
+        {1181, "Trade Post (0-6):", ID_TRADE_POST, ControlKind::SignedEdit, ComboOrder::Unsorted, kDigitWidth},
+        {1182, "Goods Type:", ID_GOODS, ControlKind::ListCombo, ComboOrder::Sorted, kNameWidth},
+        {1183, "Terrain Type:", ID_TERRAIN, ControlKind::ListCombo, ComboOrder::Sorted, kNameWidth},
+        {1184, "Income:", ID_INCOME, ControlKind::SignedEdit, ComboOrder::Unsorted, kWholeNumberWidth},
+        {1185, "Natives (100s):", ID_NATIVES, ControlKind::SignedEdit, ComboOrder::Unsorted, kNativesWidth},
+        {1186, "Native Agg. (0-9):", ID_NATIVE_AGGRESSION, ControlKind::SignedEdit, ComboOrder::Unsorted,
+         kDigitWidth},
     };
     int y = 64;
     for (const Row& row : rows) {
-        layout.Add(row.labelId, ControlKind::Static, 4, y + 3, 84, 18, row.label);
-        layout.Add(row.fieldId, row.kind, 90, y, 88, 22, "", row.order);
+        const int fieldX = 178 - row.fieldWidth;
+        layout.Add(row.labelId, ControlKind::Static, 4, y + 3, fieldX - 6, 18, row.label);
+        layout.Add(row.fieldId, row.kind, fieldX, y, row.fieldWidth, 22, "", row.order);
         y += 24;
     }
     y += 2;

@@ -127,8 +127,9 @@ CDialogTemplate CUnitsPage::Layout()
         layout.Add(half.locationLabelId, ControlKind::Static, 4, y + 79, 64, 18, "Location:");
         layout.Add(half.locationId, ControlKind::ListCombo, 70, y + 76, 108, 22, "", ComboOrder::Sorted);
         for (int i = 0; i < 3; ++i) {
-            layout.Add(half.countLabels[i], ControlKind::Static, 4, y + 103 + 24 * i, 100, 18, half.countTexts[i]);
-            layout.Add(half.countIds[i], ControlKind::NumberEdit, 106, y + 100 + 24 * i, 72, 22);
+            // A count has no limit of its own: room for the ten digits of the int range.
+            layout.Add(half.countLabels[i], ControlKind::Static, 4, y + 103 + 24 * i, 84, 18, half.countTexts[i]);
+            layout.Add(half.countIds[i], ControlKind::NumberEdit, 90, y + 100 + 24 * i, 88, 22);
         }
         y += 180;
     }

@@ -5,7 +5,6 @@
 #include "qt/QtText.h"
 #include "qt/QtTrackBar.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -27,10 +26,11 @@
 
 namespace {
 
-// Below this the texts would be unreadable; the view then stays at it.
-constexpr int kSmallestPixelSize = 8;
 // What the templates keep between a label and the control on its right.
 constexpr int kLabelGap = 2;
+// Wider than any style's smallest button, so that only the frame, box or dot
+// beside the text counts when a button is measured.
+constexpr int kProbeTextWidth = 400;
 
 QRect TemplateRect(const CControl& control)
 {
@@ -43,6 +43,45 @@ bool FitsOnOneLine(const QFontMetrics& metrics, const QString& text, const QSize
     return need.width() <= space.width() && need.height() <= space.height();
 }
 
+bool FitsWrapped(const QFontMetrics& metrics, const QString& text, const QSize& space)
+{
+    const QRect need = metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20), Qt::TextWordWrap, text);
+    return need.width() <= space.width() && need.height() <= space.height();
+}
+
+// The width a button leaves its text, as its style measures the button (a
+// box or dot keeps its spacing only beside a text).
+int ButtonTextRoom(const QAbstractButton& button, ControlKind kind, const QString& text)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = text;
+    if (const auto* push = qobject_cast<const QPushButton*>(&button); push != nullptr && push->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QStyle::ContentsType type = kind == ControlKind::CheckBox      ? QStyle::CT_CheckBox
+                                      : kind == ControlKind::RadioButton ? QStyle::CT_RadioButton
+                                                                         : QStyle::CT_PushButton;
+    const QSize probe(kProbeTextWidth, button.fontMetrics().height());
+    const int besideText = button.style()->sizeFromContents(type, &option, probe, &button).width() - kProbeTextWidth;
+    return button.width() - besideText;
+}
+
+// The text cut short with an ellipsis to the width. Widgets measure a text's
+// bounding size, which may be a pixel wider than the advances the cut counts.
+QString Elided(const QFontMetrics& metrics, const QString& text, int width, int flags)
+{
+    QString shown = text;
+    for (int cut = width; cut > 0 && metrics.size(flags, shown).width() > width; --cut)
+        shown = metrics.elidedText(text, Qt::ElideRight, cut, flags);
+    return shown;
+}
+
+// The whole text as tool tip, only where it is cut short.
+void TipWholeText(QWidget& widget, const QString& shown, const QString& whole)
+{
+    widget.setToolTip(shown == whole ? QString() : whole);
+}
+
 // Keys that undo or redo the scenario wherever the focus is: a field's own
 // text undo is not what the user means by them.
 bool IsScenarioUndoKey(QKeyEvent* key)
@@ -50,12 +89,6 @@ bool IsScenarioUndoKey(QKeyEvent* key)
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
            key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-}
-
-bool FitsWrapped(const QFontMetrics& metrics, const QString& text, const QSize& space)
-{
-    const QRect need = metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20), Qt::TextWordWrap, text);
-    return need.width() <= space.width() && need.height() <= space.height();
 }
 
 } // namespace
@@ -75,8 +108,6 @@ CQtDialogView::CQtDialogView(CDialog& dialog, QWidget* parent) : QWidget(parent)
         if (control.Kind() != ControlKind::GroupBox)
             CreateControl(control.Id());
     }
-    building = false;
-    FitTexts();
     dialog.SetView(this);
     DialogChanged(dialog);
 }
@@ -175,6 +206,9 @@ void CQtDialogView::CreateControl(int id)
         break;
     }
     }
+    // A click leaves the keyboard where it was (the map's arrow keys, mostly).
+    if (qobject_cast<QAbstractButton*>(widget) != nullptr)
+        widget->setFocusPolicy(Qt::TabFocus);
     widget->setGeometry(control.layout.x, control.layout.y, control.layout.width, control.layout.height);
     widget->setProperty("controlId", id);
     widgets[id] = widget;
@@ -227,25 +261,20 @@ void CQtDialogView::Mirror(int id)
     widget->setEnabled(control->enabled);
     widget->setVisible(control->visible);
     const QString text = FromSingleByte(control->text);
-    bool textChanged = false;
     switch (control->Kind()) {
-    case ControlKind::Static: {
-        auto* label = static_cast<QLabel*>(widget);
-        textChanged = label->text() != text;
-        label->setText(text);
+    case ControlKind::Static:
+        FitLabel(*control, *static_cast<QLabel*>(widget));
         break;
-    }
     case ControlKind::GroupBox:
         static_cast<QGroupBox*>(widget)->setTitle(text);
         break;
     case ControlKind::PushButton:
-        static_cast<QPushButton*>(widget)->setText(text);
+        FitButton(*control, *static_cast<QAbstractButton*>(widget));
         break;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: {
         auto* button = static_cast<QAbstractButton*>(widget);
-        textChanged = button->text() != text;
-        button->setText(text);
+        FitButton(*control, *button);
         button->setChecked(control->checked);
         break;
     }
@@ -281,7 +310,12 @@ void CQtDialogView::Mirror(int id)
         break;
     }
     }
-    if (textChanged && !building)
+}
+
+void CQtDialogView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         FitTexts();
 }
 
@@ -289,54 +323,47 @@ void CQtDialogView::FitTexts()
 {
     if (model == nullptr)
         return;
-    const QFont normal = QApplication::font(this);
-    QFont font = normal;
-    for (int size = QFontInfo(normal).pixelSize(); !FitTexts(QFontMetrics(font), false) && size > kSmallestPixelSize;) {
-        font.setPixelSize(--size);
-    }
-    if (this->font() != font)
-        setFont(font);
-    FitTexts(fontMetrics(), true);
-}
-
-bool CQtDialogView::FitTexts(const QFontMetrics& metrics, bool place)
-{
-    bool fits = true;
     for (const CControl& control : model->Controls()) {
         QWidget* widget = ControlWidget(control.Id());
-        if (widget == nullptr)
-            continue;
-        const QRect own = TemplateRect(control);
-        if (control.Kind() == ControlKind::Static) {
-            auto* label = static_cast<QLabel*>(widget);
-            QRect where = own;
-            bool wrap = false;
-            if (!FitsOnOneLine(metrics, label->text(), own.size())) {
-                where = LabelRoom(control);
-                if (!FitsOnOneLine(metrics, label->text(), where.size())) {
-                    wrap = FitsWrapped(metrics, label->text(), where.size());
-                    fits = fits && wrap;
-                }
-            }
-            if (place) {
-                label->setWordWrap(wrap);
-                label->setGeometry(where);
-            }
-        } else if (control.Kind() == ControlKind::CheckBox || control.Kind() == ControlKind::RadioButton) {
-            // The box or dot and its spacing come before the text, as the
-            // button measures itself.
-            auto* button = static_cast<QAbstractButton*>(widget);
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
-            const bool check = control.Kind() == ControlKind::CheckBox;
-            const QSize need = style()->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option,
-                                                         text, button);
-            fits = fits && need.width() <= own.width();
+        if (control.Kind() == ControlKind::Static && widget != nullptr)
+            FitLabel(control, *static_cast<QLabel*>(widget));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            FitButton(control, *button);
+    }
+}
+
+void CQtDialogView::FitLabel(const CControl& control, QLabel& label) const
+{
+    const QString text = FromSingleByte(control.text);
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect own = TemplateRect(control);
+    QRect where = own;
+    QString shown = text;
+    bool wrap = false;
+    if (!FitsOnOneLine(metrics, text, own.size())) {
+        where = LabelRoom(control);
+        if (!FitsOnOneLine(metrics, text, where.size())) {
+            wrap = FitsWrapped(metrics, text, where.size());
+            if (!wrap)
+                shown = Elided(metrics, text, where.width(), 0);
         }
     }
-    return fits;
+    label.setWordWrap(wrap);
+    label.setGeometry(where);
+    label.setText(shown);
+    TipWholeText(label, shown, text);
+}
+
+void CQtDialogView::FitButton(const CControl& control, QAbstractButton& button)
+{
+    const QString text = FromSingleByte(control.text);
+    // A style that etches disabled texts draws them a pixel wider; the text
+    // keeps that pixel free in either state, so enabling never cuts it.
+    const bool etches = button.style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, &button) != 0;
+    const int room = ButtonTextRoom(button, control.Kind(), text) - (etches ? 1 : 0);
+    const QString shown = Elided(button.fontMetrics(), text, room, Qt::TextShowMnemonic);
+    button.setText(shown);
+    TipWholeText(button, shown, text);
 }
 
 QRect CQtDialogView::LabelRoom(const CControl& label) const

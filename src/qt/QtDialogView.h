@@ -2,13 +2,14 @@
 
 #include "platform/DialogView.h"
 
-#include <QFontMetrics>
 #include <QRect>
 #include <QWidget>
 #include <functional>
 #include <map>
 
 class CDialog;
+class QAbstractButton;
+class QLabel;
 class QLineEdit;
 struct CControl;
 
@@ -18,9 +19,10 @@ struct CControl;
 // signals blocked, so the handler hears only the user.
 //
 // The templates place controls in pixels, for a narrower font than most
-// desktops' default: the view takes the largest size of the default font at
-// which every label and button text fits its control, and a label that does
-// not fit on one line is wrapped within the free room of its row.
+// desktops' default. The view keeps the application's font, which users chose
+// to read: a label that needs more takes the free room of its row, one the
+// template makes two lines tall wraps, and a text that still does not fit is
+// cut short with an ellipsis and shown whole in its tool tip.
 class CQtDialogView : public QWidget, public IDialogView {
 public:
     CQtDialogView(CDialog& dialog, QWidget* parent);
@@ -41,21 +43,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControl(int controlId);
     void ConnectEdit(QLineEdit* edit, int controlId);
     void Mirror(int controlId);
-    // Chooses the font and places the labels for the texts shown now.
+    // Shows the texts of every label and button as they fit now.
     void FitTexts();
-    // Whether every label and button text fits at these metrics; place: put
-    // the labels where (and wrapped as) they fit.
-    bool FitTexts(const QFontMetrics& metrics, bool place);
+    void FitLabel(const CControl& control, QLabel& label) const;
+    static void FitButton(const CControl& control, QAbstractButton& button);
     // The most a label may take: its own place, widened to the next control
     // on its right and heightened to the band of the controls beside it.
     QRect LabelRoom(const CControl& label) const;
 
     CDialog* model; // null once the model is gone
     std::map<int, QWidget*> widgets;
-    bool building = true; // the controls are being made; texts are fitted once at the end
 };

@@ -8,6 +8,11 @@ CQtListCombo::CQtListCombo(QWidget* parent) : QComboBox(parent)
 {
     // Clicks and Tab give the focus, the wheel does not.
     setFocusPolicy(Qt::StrongFocus);
+    // Styles that open a list without an edit field over the whole screen
+    // height (Fusion among them) keep to the visible items only under this
+    // sheet.
+    setMaxVisibleItems(kVisibleItems);
+    setStyleSheet("combobox-popup: 0;");
     connect(this, &QComboBox::activated, this, [this](int index) { Activated(index); });
 }
 

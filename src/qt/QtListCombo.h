@@ -8,9 +8,11 @@
 // the wheel on the closed list only show an item, which counts as chosen when
 // the user is done with the list (Enter, or the focus leaving it). The wheel
 // turns the list only while it has the focus; otherwise it goes on to the
-// page below.
+// page below. The open list shows kVisibleItems rows and scrolls the rest.
 class CQtListCombo : public QComboBox {
 public:
+    static constexpr int kVisibleItems = 20;
+
     explicit CQtListCombo(QWidget* parent);
 
     std::function<void(int index)> onChoose;

@@ -23,11 +23,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,7 +37,7 @@
 
 namespace {
 
-enum : int { kName = 1, kCount, kList, kCheck, kRadioA, kRadioB, kSlider };
+enum : int { kName = 1, kCount, kList, kCheck, kRadioA, kRadioB, kSlider, kButton };
 
 CDialogTemplate Layout()
 {
@@ -50,6 +52,7 @@ CDialogTemplate Layout()
         {kRadioA, ControlKind::RadioButton, 5, 105, 150, 22, "A", ComboOrder::Unsorted, 1},
         {kRadioB, ControlKind::RadioButton, 5, 130, 150, 22, "B", ComboOrder::Unsorted, 1},
         {kSlider, ControlKind::TrackBar, 5, 155, 150, 22, "", ComboOrder::Unsorted, 0},
+        {kButton, ControlKind::PushButton, 5, 180, 150, 24, "Add", ComboOrder::Unsorted, 0},
     };
     return layout;
 }
@@ -225,6 +228,26 @@ TEST_F(QtDialogViewTest, ButtonsToggleOnceAndRadiosExclude)
     EXPECT_FALSE(W<QCheckBox>(kCheck)->isEnabled());
     ClickIndicator(kCheck);
     EXPECT_EQ(handler.log.size(), 3u);
+}
+
+// A click on a button, check box or radio button leaves the keyboard where it
+// was (on the map, mostly, whose arrow keys go on scrolling); a field clicked
+// takes it.
+TEST_F(QtDialogViewTest, ClickedButtonsLeaveTheFocusWhereItWas)
+{
+    auto* name = W<QLineEdit>(kName);
+    name->setFocus();
+    ASSERT_TRUE(name->hasFocus());
+    for (int id : {kCheck, kRadioA}) {
+        ClickIndicator(id);
+        EXPECT_TRUE(name->hasFocus()) << id;
+    }
+    QTest::mouseClick(W<QPushButton>(kButton), Qt::LeftButton);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"4 click Check", "5 click A", "8 click Add"}));
+
+    QTest::mouseClick(W<QLineEdit>(kCount), Qt::LeftButton);
+    EXPECT_TRUE(W<QLineEdit>(kCount)->hasFocus());
 }
 
 TEST_F(QtDialogViewTest, TrackBarsReportWhenLetGoAndWhenMovedByAKey)
@@ -422,37 +445,335 @@ TEST(QtDialogViewFit, EveryTextOfTheDiplomacyPageShowsWhole)
               QApplication::font());
 }
 
-// A label whose text code changes later is fitted again, and the view goes
-// back to the default font once nothing needs less.
-TEST(QtDialogViewFit, ChangedTextsAreFittedAgain)
+// The application's font for a while, as a desktop set to a larger one has
+// it. The widgets hear of a change through posted events.
+class CApplicationFont {
+public:
+    explicit CApplicationFont(int pixelSize) : saved(QApplication::font())
+    {
+        QFont font = saved;
+        font.setPixelSize(pixelSize);
+        QApplication::setFont(font);
+        QCoreApplication::processEvents();
+    }
+    ~CApplicationFont()
+    {
+        QApplication::setFont(saved);
+        QCoreApplication::processEvents();
+    }
+    CApplicationFont(const CApplicationFont&) = delete;
+    CApplicationFont& operator=(const CApplicationFont&) = delete;
+
+private:
+    QFont saved;
+};
+
+QString ShownText(const QWidget* widget)
 {
-    enum : int { kLabel = 1, kField, kBelow };
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button != nullptr ? button->text() : QString();
+}
+
+// A text shows whole with no tip, or cut short with an ellipsis and whole in
+// its tip.
+testing::AssertionResult WholeOrElidedWithTip(const QWidget* widget, const std::string& whole)
+{
+    const QString text = QString::fromStdString(whole);
+    const QString shown = ShownText(widget);
+    const QString tip = widget->toolTip();
+    const std::string id = widget->property("controlId").toString().toStdString();
+    if (shown == text && tip.isEmpty())
+        return testing::AssertionSuccess();
+    if (shown == text)
+        return testing::AssertionFailure() << id << " shows \"" << whole << "\" whole, yet has the tip \""
+                                           << tip.toStdString() << "\"";
+    if (!shown.endsWith(QChar(0x2026)) || !text.startsWith(shown.chopped(1)))
+        return testing::AssertionFailure() << id << " shows \"" << shown.toStdString() << "\" for \"" << whole
+                                           << "\"";
+    if (tip != text)
+        return testing::AssertionFailure() << id << " is cut short, its tip is \"" << tip.toStdString() << "\"";
+    return testing::AssertionSuccess();
+}
+
+enum class Shown { WholeInItsBox, WholeInTheRow, Elided, Wrapped };
+
+// A label shows whole in its box, takes the free room of its row when it
+// needs it, wraps where its box holds two lines, and is cut short beyond
+// that; a text set later is fitted again.
+TEST(QtDialogViewFit, LabelsTakeTheRoomOfTheirRowThenWrapOrAreCutShort)
+{
+    enum : int { kLabel = 1, kField, kTall, kTallField };
     CDialogTemplate layout;
     layout.width = 182;
-    layout.height = 60;
+    layout.height = 100;
     layout.controls = {
         {kLabel, ControlKind::Static, 4, 7, 50, 18, "Name:", ComboOrder::Unsorted, 0},
         {kField, ControlKind::Edit, 90, 4, 88, 22, "", ComboOrder::Unsorted, 0},
-        {kBelow, ControlKind::Static, 4, 31, 170, 18, "Below", ComboOrder::Unsorted, 0},
+        {kTall, ControlKind::Static, 4, 40, 100, 40, "", ComboOrder::Unsorted, 0},
+        {kTallField, ControlKind::Edit, 110, 48, 68, 22, "", ComboOrder::Unsorted, 0},
     };
     CLogHandler handler;
     CDialog dialog(layout, &handler);
     CQtDialogView view(dialog, nullptr);
-    auto* label = static_cast<QLabel*>(view.ControlWidget(kLabel));
-    EXPECT_EQ(view.font(), QApplication::font());
-    EXPECT_EQ(label->geometry(), QRect(4, 7, 50, 18));
-
-    for (const char* text : {"Population of the province:", "Natives (100s):", "Native Aggression (0-9):"}) {
-        dialog.SetItemText(kLabel, text);
-        EXPECT_EQ(label->text().toStdString(), text);
+    const QRect own(4, 7, 50, 18);
+    const QRect row(4, 4, 84, 22); // up to the field, less the gap kept before it
+    const struct {
+        int id;
+        const char* text;
+        Shown shown;
+    } cases[] = {
+        {kLabel, "Population:", Shown::WholeInTheRow},
+        {kLabel, "Population of the province:", Shown::Elided},
+        {kLabel, "Name:", Shown::WholeInItsBox},
+        {kTall, "Attackers Defenders", Shown::Wrapped},
+        {kTall, "Attackers Defenders Overlords Vassals", Shown::Elided},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialog.SetItemText(c.id, c.text);
+        auto* label = static_cast<QLabel*>(view.ControlWidget(c.id));
+        EXPECT_TRUE(WholeOrElidedWithTip(label, c.text));
         EXPECT_TRUE(TextFits(label));
-        EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{}) << text;
+        EXPECT_EQ(label->text() != c.text, c.shown == Shown::Elided);
+        EXPECT_EQ(label->wordWrap(), c.shown == Shown::Wrapped);
+        if (c.shown == Shown::WholeInItsBox) {
+            EXPECT_EQ(label->geometry(), own);
+        }
+        if (c.shown == Shown::WholeInTheRow || (c.id == kLabel && c.shown == Shown::Elided)) {
+            EXPECT_EQ(label->geometry(), row);
+        }
+        EXPECT_EQ(Overlaps(dialog, view), std::vector<std::string>{});
+    }
+    EXPECT_EQ(view.font(), QApplication::font());
+}
+
+// Buttons keep the application's font and cut a text short that does not
+// fit, again when the font grows.
+TEST(QtDialogViewFit, ButtonTextsAreCutShortAtTheApplicationsFont)
+{
+    enum : int { kButton = 1, kCheck, kRadio };
+    CDialogTemplate layout;
+    layout.width = 182;
+    layout.height = 80;
+    layout.controls = {
+        {kButton, ControlKind::PushButton, 4, 4, 86, 24, "Add", ComboOrder::Unsorted, 0},
+        {kCheck, ControlKind::CheckBox, 4, 30, 84, 20, "Governor", ComboOrder::Unsorted, 0},
+        {kRadio, ControlKind::RadioButton, 4, 52, 84, 20, "Naval", ComboOrder::Unsorted, 1},
+    };
+    CLogHandler handler;
+    CDialog dialog(layout, &handler);
+    CQtDialogView view(dialog, nullptr);
+    for (int id : {kButton, kCheck, kRadio}) {
+        EXPECT_EQ(view.ControlWidget(id)->toolTip(), QString()) << id;
+        dialog.SetItemText(id, "Grant Military Access");
+        EXPECT_TRUE(WholeOrElidedWithTip(view.ControlWidget(id), "Grant Military Access"));
+        EXPECT_NE(ShownText(view.ControlWidget(id)), "Grant Military Access") << id;
+        EXPECT_TRUE(TextFits(view.ControlWidget(id)));
+    }
+    dialog.SetItemText(kCheck, "Shipyard");
+    EXPECT_EQ(ShownText(view.ControlWidget(kCheck)), "Shipyard");
+    EXPECT_EQ(view.ControlWidget(kCheck)->toolTip(), QString());
+    {
+        const CApplicationFont large(40);
+        EXPECT_TRUE(WholeOrElidedWithTip(view.ControlWidget(kCheck), "Shipyard"));
+        EXPECT_NE(ShownText(view.ControlWidget(kCheck)), "Shipyard");
+        EXPECT_EQ(QFontInfo(view.ControlWidget(kCheck)->font()).pixelSize(), 40);
+    }
+    EXPECT_EQ(ShownText(view.ControlWidget(kCheck)), "Shipyard");
+    EXPECT_EQ(view.ControlWidget(kCheck)->toolTip(), QString());
+}
+
+// Every page of the side panel, made as the editor makes it.
+struct CPage {
+    const char* name;
+    CDialogTemplate (*layout)();
+    std::unique_ptr<IDialogHandler> (*handler)(CPanelSelection& selection);
+};
+
+template <class Handler>
+std::unique_ptr<IDialogHandler> MakeWithSelection(CPanelSelection& selection)
+{
+    return std::make_unique<Handler>(selection);
+}
+
+const CPage kPages[] = {
+    {"diplomacy", &CDiplomacyPanel::Layout,
+     [](CPanelSelection&) -> std::unique_ptr<IDialogHandler> { return std::make_unique<CDiplomacyPanel>(); }},
+    {"centres of trade", &CCotPanel::Layout,
+     [](CPanelSelection&) -> std::unique_ptr<IDialogHandler> { return std::make_unique<CCotPanel>(); }},
+    {"country", &CCountryPanel::Layout,
+     [](CPanelSelection& selection) -> std::unique_ptr<IDialogHandler> {
+         return std::make_unique<CCountryPanel>(selection, true);
+     }},
+    {"overview", [] { return COverviewPage::Layout(0, 0); },
+     [](CPanelSelection& selection) -> std::unique_ptr<IDialogHandler> {
+         return std::make_unique<COverviewPage>(selection, nullptr);
+     }},
+    {"units", &CUnitsPage::Layout, &MakeWithSelection<CUnitsPage>},
+    {"policy", &CPolicyPage::Layout, &MakeWithSelection<CPolicyPage>},
+    {"relations", &CRelationsPage::Layout, &MakeWithSelection<CRelationsPage>},
+    {"technology", &CTechPage::Layout, &MakeWithSelection<CTechPage>},
+    {"province", &CProvincePanel::Layout, &MakeWithSelection<CProvincePanel>},
+};
+
+// A page shown at the application's font, with the game's texts.
+class CShownPage {
+public:
+    explicit CShownPage(const CPage& page)
+        : handler(page.handler(selection)), dialog(page.layout(), handler.get()), view(dialog, nullptr)
+    {
+        dialog.Initialise();
+        dialog.Show(true);
     }
 
-    dialog.SetItemText(kLabel, "Name:");
-    EXPECT_TRUE(TextFits(label));
-    EXPECT_EQ(view.font(), QApplication::font());
-    EXPECT_EQ(label->geometry(), QRect(4, 7, 50, 18));
+    CPanelSelection selection;
+    std::unique_ptr<IDialogHandler> handler;
+    CDialog dialog;
+    CQtDialogView view;
+};
+
+// At the application's font and at a desktop's larger one, no control of any
+// page has a smaller font, every text shows whole or cut short with its tip,
+// and nothing covers anything else.
+TEST(QtDialogViewPages, EveryTextShowsAtTheApplicationsFontWholeOrCutShort)
+{
+    LoadSampleTexts();
+    const int normal = QFontInfo(QApplication::font()).pixelSize();
+    for (int pixels : {normal, 15}) {
+        const CApplicationFont font(pixels);
+        for (const CPage& page : kPages) {
+            SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(pixels) + " px");
+            CShownPage shown(page);
+            for (const CControl& control : shown.dialog.Controls()) {
+                const QWidget* widget = shown.view.ControlWidget(control.Id());
+                EXPECT_GE(QFontInfo(widget->font()).pixelSize(), pixels) << control.Id();
+                EXPECT_TRUE(TextFits(widget));
+                if (control.Kind() == ControlKind::Static || qobject_cast<const QAbstractButton*>(widget)) {
+                    EXPECT_TRUE(WholeOrElidedWithTip(widget, control.text));
+                }
+                EXPECT_TRUE(QRect(QPoint(0, 0), shown.view.size()).contains(widget->geometry())) << control.Id();
+            }
+            EXPECT_EQ(Overlaps(shown.dialog, shown.view), std::vector<std::string>{});
+        }
+    }
+}
+
+struct CWidestValue {
+    const char* page;
+    int id;
+    const char* text;
+};
+
+// The widest text of every number field, from the limits its page's handler
+// keeps.
+std::vector<CWidestValue> WidestValues()
+{
+    using O = COverviewPage;
+    using P = CProvincePanel;
+    using T = CTechPage;
+    using U = CUnitsPage;
+    std::vector<CWidestValue> values = {
+        {"overview", O::ID_BADBOY, "100"},
+        // Whole amounts are held to seven digits either way.
+        {"overview", O::ID_VICTORY_POINTS, "-9999999"},
+        {"overview", O::ID_GOLD, "-9999999"},
+        {"overview", O::ID_INFLATION, "-9999999"},
+        {"overview", O::ID_MERCHANTS, "6"},
+        {"overview", O::ID_COLONISTS, "6"},
+        {"overview", O::ID_DIPLOMATS, "6"},
+        {"overview", O::ID_MISSIONARIES, "6"},
+        // Counts have no limit but the int range they saturate at.
+        {"units", U::ID_INFANTRY, "2147483647"},
+        {"units", U::ID_CAVALRY, "2147483647"},
+        {"units", U::ID_ARTILLERY, "2147483647"},
+        {"units", U::ID_WARSHIPS, "2147483647"},
+        {"units", U::ID_GALLEYS, "2147483647"},
+        {"units", U::ID_TRANSPORTS, "2147483647"},
+        {"relations", CRelationsPage::ID_VALUE, "-200"},
+        {"technology", T::ID_STABILITY, "-3"},
+        {"technology", T::ID_LAND, "60"},
+        {"technology", T::ID_NAVAL, "60"},
+        {"technology", T::ID_TRADE, "10"},
+        {"technology", T::ID_INFRA, "10"},
+        {"province", P::ID_POPULATION, "999999"},
+        {"province", P::ID_FORTRESS, "6"},
+        {"province", P::ID_TRADE_POST, "6"},
+        {"province", P::ID_INCOME, "-2147483648"},
+        // The natives have no limit of their own; beside their label the
+        // field holds eight digits and a sign, not the int range's ten.
+        {"province", P::ID_NATIVES, "-99999900"},
+        {"province", P::ID_NATIVE_AGGRESSION, "9"},
+    };
+    for (int row = 0; row < CCotPanel::kRowCount; ++row)
+        values.push_back({"centres of trade", CCotPanel::ID_ROW_LEVEL + row, "6"});
+    return values;
+}
+
+// The width a line edit leaves its text: its size hint is 17 'x' wide plus
+// what its frame and margins take.
+int TextRoom(const QLineEdit& edit)
+{
+    const int besideText = edit.sizeHint().width() - 17 * edit.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    return edit.width() - besideText;
+}
+
+TEST(QtDialogViewPages, EveryNumberFieldHoldsItsWidestValue)
+{
+    LoadSampleTexts();
+    const std::vector<CWidestValue> widest = WidestValues();
+    for (const CPage& page : kPages) {
+        CShownPage shown(page);
+        for (const CControl& control : shown.dialog.Controls()) {
+            if (control.Kind() != ControlKind::NumberEdit && control.Kind() != ControlKind::SignedEdit)
+                continue;
+            const auto value = std::find_if(widest.begin(), widest.end(), [&](const CWidestValue& v) {
+                return v.page == std::string(page.name) && v.id == control.Id();
+            });
+            ASSERT_NE(value, widest.end()) << page.name << " has a number field " << control.Id()
+                                           << " of no known limit";
+            const auto* edit = static_cast<const QLineEdit*>(shown.view.ControlWidget(control.Id()));
+            // The cursor after the last digit takes a pixel of its own.
+            const int need = edit->fontMetrics().horizontalAdvance(QString(value->text)) + 1;
+            EXPECT_LE(need, TextRoom(*edit)) << page.name << " " << control.Id() << " \"" << value->text << "\"";
+        }
+    }
+}
+
+// Buttons, check boxes and radio buttons leave the keyboard where it was when
+// clicked; fields, lists and sliders take it. Every list opens twenty rows
+// long.
+TEST(QtDialogViewPages, OnlyFieldsListsAndSlidersTakeTheFocusOnAClick)
+{
+    LoadSampleTexts();
+    for (const CPage& page : kPages) {
+        CShownPage shown(page);
+        for (const CControl& control : shown.dialog.Controls()) {
+            const QWidget* widget = shown.view.ControlWidget(control.Id());
+            const std::string name = std::string(page.name) + " " + std::to_string(control.Id());
+            switch (control.Kind()) {
+            case ControlKind::PushButton:
+            case ControlKind::CheckBox:
+            case ControlKind::RadioButton:
+                EXPECT_EQ(widget->focusPolicy(), Qt::TabFocus) << name;
+                break;
+            case ControlKind::ListCombo:
+            case ControlKind::EditCombo:
+                EXPECT_EQ(static_cast<const QComboBox*>(widget)->maxVisibleItems(), 20) << name;
+                [[fallthrough]];
+            case ControlKind::Edit:
+            case ControlKind::NumberEdit:
+            case ControlKind::SignedEdit:
+            case ControlKind::TrackBar:
+                EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus) << name;
+                break;
+            case ControlKind::Static:
+            case ControlKind::GroupBox:
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
