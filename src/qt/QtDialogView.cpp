@@ -225,12 +225,34 @@ void CQtDialogView::ConnectEdit(QLineEdit* edit, int id)
     edit->installEventFilter(this);
 }
 
+void CQtDialogView::TriggerWindowCommand(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* action : window()->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+            action->trigger();
+            return;
+        }
+    }
+}
+
 bool CQtDialogView::eventFilter(QObject* watched, QEvent* event)
 {
     // Declined here, the undo keys reach the window's Undo and Redo.
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) != nullptr &&
         IsScenarioUndoKey(static_cast<QKeyEvent*>(event))) {
         event->ignore();
+        return true;
+    }
+    // An undo key reaches a field itself only while the window's Undo or
+    // Redo cannot act (before the first step): the typing becomes a step
+    // first, then the window's command, able to act now, takes it. The
+    // field's own text undo never runs.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr &&
+        IsScenarioUndoKey(static_cast<QKeyEvent*>(event))) {
+        if (model != nullptr)
+            model->UserFinishEditing(watched->property("controlId").toInt());
+        TriggerWindowCommand(*static_cast<QKeyEvent*>(event));
         return true;
     }
     // A drag is reported once, when the mouse lets go of the slider.

@@ -4,6 +4,8 @@
 
 #include <QRect>
 #include <QWidget>
+
+class QKeyEvent;
 #include <functional>
 #include <map>
 
@@ -46,6 +48,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Runs the window's enabled command bound to the key, if any.
+    void TriggerWindowCommand(const QKeyEvent& key);
     void CreateControl(int controlId);
     void ConnectEdit(QLineEdit* edit, int controlId);
     void Mirror(int controlId);

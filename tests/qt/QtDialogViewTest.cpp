@@ -16,6 +16,7 @@
 #include "sampledata/SampleDataWriter.h"
 #include "support/TestFiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <functional>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -65,8 +67,11 @@ public:
         const char* kinds[] = {"click", "select", "edit", "release"};
         log.push_back(std::to_string(id) + " " + kinds[static_cast<int>(notification)] + " " +
                       dialog.GetItemText(id));
+        if (onCommand)
+            onCommand();
     }
     std::vector<std::string> log;
+    std::function<void()> onCommand;
 };
 
 class QtDialogViewTest : public testing::Test {
@@ -98,6 +103,30 @@ protected:
     CDialog model;
     QPointer<CQtDialogView> view;
 };
+
+// Before the first step the window's Undo cannot act and an undo key
+// reaches the field itself: the typing is finished as a step, which lets
+// Undo act, and Undo then runs; the field's own text undo never does.
+TEST_F(QtDialogViewTest, AnUndoKeyBeforeTheFirstStepFinishesTheFieldThenUndoes)
+{
+    auto* undo = new QAction(view.data());
+    undo->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Z));
+    undo->setShortcutContext(Qt::WindowShortcut);
+    view->addAction(undo);
+    undo->setEnabled(false);
+    int undone = 0;
+    QObject::connect(undo, &QAction::triggered, [&undone] { ++undone; });
+    auto* name = W<QLineEdit>(kName);
+    name->setFocus();
+    QTest::keyClicks(name, "Ab");
+    // What the shell does when a field is finished: the step makes Undo able to act.
+    handler.onCommand = [undo] { undo->setEnabled(true); };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(name, &press);
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"1 edit Ab"}));
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(name->text(), "Ab"); // the field's own undo would have emptied it
+}
 
 // Each keystroke reaches the model's field; the handler hears of the text
 // once, when editing is finished.
