@@ -44,9 +44,11 @@ const std::vector<CToolCommand>& ToolCommands()
          RunCheckCommand},
         {"render",
          "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--units TAG]\n"
-         "         [--centre X,Y] [--zoom 0..2] [--select ID] [--decorations] [--world] -o OUT.png",
+         "         [--centre X,Y] [--zoom 0..2] [--select ID] [--size WxH] [--decorations]\n"
+         "         [--world] -o OUT.png",
          "Draw the world map of the data directory DIR as the editor shows it and\n"
-         "write the 608 x 544 picture to OUT.png. --mode picks the map mode (1\n"
+         "write the picture of its map area, --size (default 608x544, each side 1\n"
+         "to 4096), to OUT.png. --mode picks the map mode (1\n"
          "terrain, 2 known, 3 control, 4 ownership, 5 national provinces) seen from\n"
          "the country TAG; --centre the world pixel at the middle of the view\n"
          "(default 11000,2300); --zoom the zoom level; --select the selected\n"
