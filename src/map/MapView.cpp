@@ -241,13 +241,15 @@ CPoint RelativeToOrigin(int x, int y)
     if (wx < 0)
         wx += WORLD_WIDTH;
     // The world wraps east to west: a point is placed on the side of the
-    // origin where it is nearer, so a picture just west of the seam still
-    // shows at the left edge of a view that starts at x 0.
-    long long d = wx - origin.x;
+    // view's middle where it is nearer, so a picture just west of the seam
+    // still shows at the left edge of a view that starts at x 0, and every
+    // point of a view wider than half the world lies in it.
+    long long d = wx - origin.x - HalfWidth();
     if (d < -WORLD_WIDTH / 2)
         d += WORLD_WIDTH;
     else if (d > WORLD_WIDTH / 2)
         d -= WORLD_WIDTH;
+    d += HalfWidth();
     const long long dy = static_cast<long long>(y) - origin.y;
     return CPoint{ClampToInt(d >> CMapView::Zoom()), ClampToInt(dy >> CMapView::Zoom())};
 }

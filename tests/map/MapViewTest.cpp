@@ -84,6 +84,8 @@ TEST_F(MapViewTest, LargeAndTallViewsStopAtTheWorldsEdgesAndReachTheirFarCorner)
         {1904, 1024, 2, 3200, {3644, 7292}}, {704, 1300, 0, 5984, {287, 7283}},
         {704, 1300, 1, 4672, {638, 7270}},   {704, 1300, 2, 2048, {1276, 7244}},
         {700, 1299, 0, 5984, {283, 7282}},
+        // Wider than half the world: the corner is still placed in the view.
+        {2560, 1440, 2, 1536, {4988, 7292}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " zoom " << c.zoom);
