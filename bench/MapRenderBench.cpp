@@ -135,7 +135,8 @@ public:
         state.counters["allocs/pass"] = static_cast<double>(allocations.load() - allocationsBefore) / passes;
         // The time per pixel of the view, to compare the sizes by.
         const double pixels = static_cast<double>(CMapView::ViewWidth()) * CMapView::ViewHeight();
-        state.counters["s/px"] = benchmark::Counter(pixels * passes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["s/px"] =
+            benchmark::Counter(pixels * passes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 
 private:
