@@ -10,6 +10,7 @@
 #include "map/MapView.h"
 #include "map/ShadeGrid.h"
 
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Drawing must not allocate: every allocation of the program is counted, and
 // each benchmark reports how many happened per pass.
@@ -49,9 +52,9 @@ void operator delete(void* block, std::size_t) noexcept
 
 namespace {
 
-// The synthetic world's zoom-0 level on a headless 608 x 544 display, with a
-// shade grid that lightens every other band of tiles, so that both tile
-// variants (flat and shaded) are drawn.
+// The synthetic world's levels on a headless display, with a shade grid that
+// lightens every other band of tiles, so that both tile variants (flat and
+// shaded) are drawn.
 struct CRenderWorld {
     CRenderWorld() : target(CHeadlessPresentTarget::Format565()), display(&target)
     {
@@ -94,10 +97,17 @@ CRenderWorld& World()
     return world;
 }
 
-// Puts the view at the zoom of the benchmark's argument and draws it once.
+// Sizes the display by the benchmark's arguments (zoom, width, height), puts
+// the view at the zoom and draws it once.
 CRenderWorld& WorldAtZoom(const benchmark::State& state)
 {
     CRenderWorld& world = World();
+    const int width = static_cast<int>(state.range(1));
+    const int height = static_cast<int>(state.range(2));
+    if (CDisplay::GetScreenWidth() != width || CDisplay::GetScreenHeight() != height) {
+        CDisplay::SetDisplayMode(width, height, 16, true);
+        world.map->FollowDisplay();
+    }
     CMapView::SetZoom(static_cast<int>(state.range(0)));
     CMapView::SetViewCentre(11000, 2300);
     MarkMapDirty();
@@ -109,7 +119,8 @@ CRenderWorld& WorldAtZoom(const benchmark::State& state)
 class CPassCounters {
 public:
     explicit CPassCounters(const CRenderWorld& counted)
-        : world(counted), tilesBefore(counted.map->TilesDrawn()), allocationsBefore(allocations.load())
+        : world(counted), tilesBefore(counted.map->TilesDrawn()), decodesBefore(MapTiles().DecodeCount()),
+          allocationsBefore(allocations.load())
     {
     }
     void Report(benchmark::State& state) const
@@ -118,12 +129,20 @@ public:
         const long long tiles = world.map->TilesDrawn() - tilesBefore;
         state.SetItemsProcessed(tiles);
         state.counters["tiles/pass"] = static_cast<double>(tiles) / passes;
+        // Above 1 where the edges of the tiles around one are decoded again.
+        state.counters["decodes/tile"] =
+            static_cast<double>(MapTiles().DecodeCount() - decodesBefore) / static_cast<double>(std::max(tiles, 1LL));
         state.counters["allocs/pass"] = static_cast<double>(allocations.load() - allocationsBefore) / passes;
+        // The time per pixel of the view, to compare the sizes by.
+        const double pixels = static_cast<double>(CMapView::ViewWidth()) * CMapView::ViewHeight();
+        state.counters["s/px"] =
+            benchmark::Counter(pixels * passes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 
 private:
     const CRenderWorld& world;
     long long tilesBefore;
+    long long decodesBefore;
     long long allocationsBefore;
 };
 
@@ -137,7 +156,47 @@ void BM_MapFullPass(benchmark::State& state)
     }
     counters.Report(state);
 }
-BENCHMARK(BM_MapFullPass)->DenseRange(0, kZoomLevelCount - 1)->ArgName("zoom")->Unit(benchmark::kMillisecond);
+// The editor's first map area and a large window's, at each zoom.
+void MapSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"zoom", "w", "h"});
+    for (int zoom = 0; zoom < kZoomLevelCount; ++zoom)
+        for (const auto& [width, height] : {std::pair{608, 544}, std::pair{1904, 1024}})
+            benchmark->Args({zoom, width, height});
+}
+
+BENCHMARK(BM_MapFullPass)->Apply(MapSizes)->Unit(benchmark::kMillisecond);
+
+// The yardstick for the large view's cost per pixel: 608 x 544 views that
+// step over the ground a 1904 x 1024 view shows, so that both draw the same
+// tiles (their cost varies across the world).
+void BM_MapFullPassOverTheLargeView(benchmark::State& state)
+{
+    CRenderWorld& world = WorldAtZoom(state);
+    const int zoom = CMapView::Zoom();
+    CMapView::SetViewRect(0, 0, 1904, 1024);
+    const CPoint large = CMapView::ViewOrigin();
+    CMapView::SetViewRectFromDisplay(608, 544);
+    std::vector<CPoint> centres;
+    for (const int top : {0, 1024 - 544})
+        for (const int left : {0, 608, 1216, 1904 - 608})
+            centres.push_back({large.x + ((left + 304) << zoom), large.y + ((top + 272) << zoom)});
+    const CPassCounters counters(world);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        CMapView::SetViewCentre(centres[next].x, centres[next].y);
+        next = (next + 1) % centres.size();
+        MarkMapDirty();
+        world.Pass();
+    }
+    counters.Report(state);
+}
+BENCHMARK(BM_MapFullPassOverTheLargeView)
+    ->ArgNames({"zoom", "w", "h"})
+    ->Args({0, 608, 544})
+    ->Args({1, 608, 544})
+    ->Args({2, 608, 544})
+    ->Unit(benchmark::kMillisecond);
 
 // One tile east per pass, as holding the arrow key scrolls.
 void BM_MapScrollOneColumn(benchmark::State& state)
@@ -150,7 +209,7 @@ void BM_MapScrollOneColumn(benchmark::State& state)
     }
     counters.Report(state);
 }
-BENCHMARK(BM_MapScrollOneColumn)->DenseRange(0, kZoomLevelCount - 1)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapScrollOneColumn)->Apply(MapSizes)->Unit(benchmark::kMicrosecond);
 
 // Nothing moved and nothing changed: no tile is drawn, but layer 2 still
 // copies the view into the screen image.
@@ -162,6 +221,6 @@ void BM_MapUnchangedPass(benchmark::State& state)
         world.Pass();
     counters.Report(state);
 }
-BENCHMARK(BM_MapUnchangedPass)->DenseRange(0, kZoomLevelCount - 1)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapUnchangedPass)->Apply(MapSizes)->Unit(benchmark::kMicrosecond);
 
 } // namespace

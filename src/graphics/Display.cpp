@@ -1,5 +1,6 @@
 #include "graphics/Display.h"
 
+#include "graphics/Blitters.h"
 #include "graphics/DisplayDevice.h"
 #include "graphics/ImageBase.h"
 #include "graphics/Palette.h"
@@ -88,8 +89,9 @@ void CDisplay::Present()
     // The target is the map's place in the window, so the picture goes to
     // the surface's top-left corner.
     state.presentRect = {0, 0, state.screen->Width(), state.screen->Height()};
-    CRect clip = state.presentRect;
-    state.screen->Draw(0, 0, {0, 0, state.screen->Width(), state.screen->Height()}, &clip, state.front.get());
+    // Straight to the surface rather than through Draw, which moves pixels
+    // in pairs and would leave out the last column of an odd width.
+    CopyToFront(*state.screen, 0, 0, state.presentRect, *state.front);
 }
 
 int CDisplay::GetScreenWidth()

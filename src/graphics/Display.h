@@ -29,7 +29,8 @@ public:
     // Makes the surface and a width x height screen image. True when the
     // surface's pixels are 5-6-5 or 5-5-5 (decided by the green mask); then
     // every palette is rebuilt for that format. There is no full-screen
-    // mode: the picture is always shown in the window.
+    // mode: the picture is always shown in the window. Called again, for a
+    // new size, it replaces both images: nothing may keep the old ones.
     static bool SetDisplayMode(int width, int height, int bitsPerPixel, bool windowed);
 
     // Shows the screen image in the window, unless the application is

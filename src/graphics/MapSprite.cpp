@@ -30,10 +30,20 @@ CMapSprite::CMapSprite()
     hotspot = {PictureWidth() / 2, PictureHeight() / 2};
 }
 
+int CMapSprite::ShownScale() const
+{
+    return std::clamp(scale + MapProjection().Zoom(), 0, 4);
+}
+
 CPoint CMapSprite::ScreenCorner() const
 {
-    return MapProjection().WorldToScreen(ClampToInt(static_cast<long long>(world.x) - hotspot.x),
-                                         ClampToInt(static_cast<long long>(world.y) - hotspot.y));
+    // The hotspot in world pixels: a picture pixel covers 2^(zoom - shown
+    // scale) of them.
+    const int zoom = ViewZoom();
+    const int shown = ShownScale();
+    const long long hx = (static_cast<long long>(hotspot.x) << zoom) >> shown;
+    const long long hy = (static_cast<long long>(hotspot.y) << zoom) >> shown;
+    return MapProjection().WorldToScreen(ClampToInt(world.x - hx), ClampToInt(world.y - hy));
 }
 
 bool CMapSprite::Draw(int layer)
@@ -45,7 +55,7 @@ bool CMapSprite::Draw(int layer)
     if (hidden || picture == nullptr)
         return false;
     const CMapProjection& view = MapProjection();
-    picture->SetScale(std::clamp(scale + view.Zoom(), 0, 4));
+    picture->SetScale(ShownScale());
     picture->SetPaletteVariant(paletteVariant);
     target = CDisplay::ScreenImage();
     if (target == nullptr)
@@ -76,24 +86,24 @@ bool CMapSprite::HitTest(int x, int y)
 {
     if (picture == nullptr)
         return false;
-    const int zoom = ViewZoom();
+    const int shown = ShownScale();
     const CPoint corner = ScreenCorner();
     const long long dx = static_cast<long long>(x) - corner.x;
     const long long dy = static_cast<long long>(y) - corner.y;
-    if (dx < 0 || dy < 0 || dx >= (frameWidth >> zoom) || dy >= (PictureHeight() >> zoom))
+    if (dx < 0 || dy < 0 || dx >= (frameWidth >> shown) || dy >= (PictureHeight() >> shown))
         return false;
     // The picture pixel shown at (dx, dy): the frame's own column plus the
     // offset scaled back up.
-    return exactHits || !picture->IsTransparentAt(frameRect.left + static_cast<int>(dx << zoom),
-                                                  static_cast<int>(dy << zoom));
+    return exactHits || !picture->IsTransparentAt(frameRect.left + static_cast<int>(dx << shown),
+                                                  static_cast<int>(dy << shown));
 }
 
 bool CMapSprite::Overlaps(int left, int top, int right, int bottom) const
 {
-    const int zoom = ViewZoom();
+    const int shown = ShownScale();
     const CPoint corner = ScreenCorner();
-    const long long boxRight = static_cast<long long>(corner.x) + (frameWidth >> zoom);
-    const long long boxBottom = static_cast<long long>(corner.y) + (PictureHeight() >> zoom);
+    const long long boxRight = static_cast<long long>(corner.x) + (frameWidth >> shown);
+    const long long boxBottom = static_cast<long long>(corner.y) + (PictureHeight() >> shown);
     return corner.x <= right && boxRight >= left && corner.y <= bottom && boxBottom >= top;
 }
 

@@ -4,8 +4,9 @@
 
 // A sprite placed on the world map (units, sites): its position is a world
 // point, and it is drawn onto the screen image where the map view shows that
-// point, reduced by the view's zoom on top of its own scale. The hotspot is
-// the centre of its frame; a new picture starts at a random frame.
+// point, reduced by the view's zoom on top of its own scale (a negative scale
+// keeps a picture larger at the far zooms). The hotspot is the centre of its
+// frame, in picture pixels; a new picture starts at a random frame.
 class CMapSprite : public CSprite {
 public:
     CMapSprite();
@@ -28,7 +29,9 @@ public:
     void SetValue(int newValue) { value = newValue; }
 
 private:
-    // Where (world position - hotspot) appears on the screen image.
+    // The picture's reduction: 2^(zoom + scale), held to 1..16.
+    int ShownScale() const;
+    // Where the picture's top-left corner appears on the screen image.
     CPoint ScreenCorner() const;
 
     CPoint world;

@@ -36,6 +36,10 @@ int CSprite::PictureHeight() const
 
 bool CSprite::Draw(int /*layer*/)
 {
+    if (followsScreen)
+        target = CDisplay::ScreenImage();
+    if (clipsToScreen)
+        clipRect = {0, 0, CDisplay::GetScreenWidth(), CDisplay::GetScreenHeight()};
     if (hidden || picture == nullptr || target == nullptr)
         return false;
     picture->SetScale(std::clamp(scale, 0, 4));

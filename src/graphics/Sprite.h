@@ -43,10 +43,21 @@ public:
 
     const char* Name() const { return name; }
     CImageBase* Picture() const;
+    // Until a target or clip rectangle is set, the sprite draws on the
+    // screen image clipped to the screen, taking both anew at each draw, so
+    // that a new display mode cannot leave it drawing on the old image.
     CImageBase* Target() const { return target; }
-    void SetTarget(CImageBase* image) { target = image; }
+    void SetTarget(CImageBase* image)
+    {
+        target = image;
+        followsScreen = false;
+    }
     const CRect& ClipRect() const { return clipRect; }
-    void SetClipRect(const CRect& rect) { clipRect = rect; }
+    void SetClipRect(const CRect& rect)
+    {
+        clipRect = rect;
+        clipsToScreen = false;
+    }
     CPoint Offset() const { return offset; }
     void SetOffset(int x, int y) { offset = {x, y}; }
     CPoint Hotspot() const { return hotspot; }
@@ -94,6 +105,8 @@ protected:
     bool ended = false;
     bool exactHits = false;
     int paletteVariant = 0;
+    bool followsScreen = true;
+    bool clipsToScreen = true;
 
 private:
     char name[256] = {};

@@ -27,20 +27,25 @@ std::uint16_t* TilePixels(CImageBase& image, int x, int y)
 
 } // namespace
 
-CMap::CMap()
+CMap::CMap() : renderer(std::make_unique<CMapTileRenderer>(MapTiles()))
+{
+    FollowDisplay();
+    // Map sprites now place themselves through the view.
+    SetMapProjection(&CMapView::Projection());
+}
+
+void CMap::FollowDisplay()
 {
     CMapView::SetViewRectFromDisplay(CDisplay::GetScreenWidth(), CDisplay::GetScreenHeight());
     // Whole tiles, so that every tile lies in one piece inside the ring.
-    tileColumns = std::max(0, (CMapView::ViewWidth() + kTileSize - 1) / kTileSize);
-    tileRows = std::max(0, (CMapView::ViewHeight() + kTileSize - 1) / kTileSize);
+    tileColumns = (CMapView::ViewWidth() + kTileSize - 1) / kTileSize;
+    tileRows = (CMapView::ViewHeight() + kTileSize - 1) / kTileSize;
     viewImage = std::make_unique<CImageBase>(tileColumns * kTileSize, tileRows * kTileSize, 16, CImageBase::kMemory);
     viewImage->SetKeyPixelsFlag(false);
     viewImage->UnlockPixels();
-    renderer = std::make_unique<CMapTileRenderer>(MapTiles());
     dirtyTiles.assign(static_cast<std::size_t>(tileColumns * tileRows), 1);
+    updateRect = CRect{};
     MarkMapDirty();
-    // Map sprites now place themselves through the view.
-    SetMapProjection(&CMapView::Projection());
 }
 
 CResult CMap::LoadTables()
@@ -65,7 +70,6 @@ void CMap::MarkAllTiles(bool dirty)
 
 int CMap::Draw(int layer)
 {
-    CMapView::MoveViewCentre(0, 0);
     const CPoint origin = CMapView::ViewOrigin();
     const int ox = origin.x;
     const int oy = origin.y;
@@ -163,7 +167,7 @@ void CMap::ShiftView(int sdx, int sdy, int ox, int oy)
         if (stepX < 0)
             updateRect.left += kTileSize;
         else
-            updateRect.right -= kTileSize;
+            updateRect.right = std::min(updateRect.right, column * kTileSize);
     }
     if (stepY != 0) {
         const int row = stepY < 0 ? 0 : tileRows - 1;
@@ -172,7 +176,7 @@ void CMap::ShiftView(int sdx, int sdy, int ox, int oy)
         if (stepY < 0)
             updateRect.top += kTileSize;
         else
-            updateRect.bottom -= kTileSize;
+            updateRect.bottom = std::min(updateRect.bottom, row * kTileSize);
     }
     if (!changedProvinces.empty()) {
         MarkChangedProvinces(ox, oy);

@@ -12,7 +12,8 @@ class CImageBase;
 class CMapTileRenderer;
 
 // The world map as the main loop draws it. The map keeps its own view image,
-// a ring buffer of the view's size: a scroll of one tile moves the ring
+// a ring buffer of whole tiles covering the view (the last column and row
+// may show only in part): a scroll of one tile moves the ring
 // origin and redraws only the uncovered row or column of tiles, a pass with
 // nothing changed draws nothing, anything that marks the map dirty makes
 // the next pass redraw every tile, and a province marked dirty has the next
@@ -28,6 +29,10 @@ public:
     CMap& operator=(const CMap&) = delete;
 
     int Draw(int layer) override;
+
+    // The display's size changed: takes the view rectangle from it again and
+    // makes the view image anew, so that the next pass redraws every tile.
+    void FollowDisplay();
 
     // Loads the map tables (LoadMap), centres the view at its start, builds
     // the colour table and applies the terrain mode. Kept apart from LoadMap

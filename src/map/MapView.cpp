@@ -20,8 +20,6 @@ CRect viewRect{0, 0, 608, 544};
 int zoom = 0;
 int centreX = kStartCentreX;
 int centreY = kStartCentreY;
-int originX = 0;
-int originY = 0;
 int selected = 1;
 
 class CViewProjection : public CMapProjection {
@@ -38,16 +36,67 @@ public:
 
 const CViewProjection projection;
 
+// World pixels per screen pixel.
+long long Scale()
+{
+    return 1LL << zoom;
+}
+
+long long TileSpan()
+{
+    return kTileSize * Scale();
+}
+
+// Rounds down to the tile grid of the current zoom, below 0 too.
+long long FloorToTile(long long value)
+{
+    return value & ~(TileSpan() - 1);
+}
+
+long long WrapX(long long x)
+{
+    x %= WORLD_WIDTH;
+    return x < 0 ? x + WORLD_WIDTH : x;
+}
+
+// Half the view in world pixels.
+long long HalfWidth()
+{
+    return (viewRect.Width() / 2) * Scale();
+}
+
+long long HalfHeight()
+{
+    return (viewRect.Height() / 2) * Scale();
+}
+
+// The lowest origin y: the view's bottom edge no lower than the world's.
+long long HighestOriginY()
+{
+    return std::max(0LL, FloorToTile(WORLD_HEIGHT - viewRect.Height() * Scale()));
+}
+
+// The rule for zooming out: a view as wide as the world at the level, or
+// wider, would show parts of it twice.
+bool FitsAtZoom(int level)
+{
+    return level == 0 || viewRect.Width() < ((WORLD_WIDTH - 1) >> level);
+}
+
 } // namespace
 
 void CMapView::SetViewRect(int left, int top, int right, int bottom)
 {
-    viewRect = CRect{left & ~15, top & ~15, right & ~15, bottom & ~15};
+    viewRect = CRect{left, top, std::max(right, ClampToInt(left + 1LL)), std::max(bottom, ClampToInt(top + 1LL))};
+    while (!FitsAtZoom(zoom)) {
+        --zoom;
+        MarkMapDirty();
+    }
 }
 
 void CMapView::SetViewRectFromDisplay(int displayWidth, int displayHeight)
 {
-    SetViewRect(0, 0, displayWidth & ~31, (displayHeight + 31) & ~31);
+    SetViewRect(0, 0, displayWidth, displayHeight);
 }
 
 CRect CMapView::ViewRect()
@@ -84,21 +133,23 @@ void CMapView::Reset()
 
 void CMapView::SetViewCentre(int x, int y)
 {
-    const int hw = (ViewWidth() >> 1) << zoom;
-    const int hh = (ViewHeight() >> 1) << zoom;
     // A centre further out than one world width stays where the seam puts it.
-    x = std::clamp(WrapWorldX(x), 0, WORLD_WIDTH - 1);
-    y = std::clamp(y, 0, WORLD_HEIGHT - 1);
-    centreX = x;
-    centreY = y;
-    const int mask = -32 * (1 << zoom);
-    originX = WrapWorldX(x - hw) & mask;
-    originY = (y - hh) & mask;
+    centreX = std::clamp(WrapWorldX(x), 0, WORLD_WIDTH - 1);
+    centreY = std::clamp(y, 0, WORLD_HEIGHT - 1);
 }
 
 void CMapView::MoveViewCentre(int dx, int dy)
 {
-    SetViewCentre(centreX + dx, centreY + dy);
+    // From the edge the view stops at, so that moving back shows at once.
+    const long long lowest = HalfHeight();
+    const long long highest = std::max(lowest, HighestOriginY() + HalfHeight());
+    const long long y = std::clamp<long long>(centreY, lowest, highest) + dy;
+    SetViewCentre(static_cast<int>(WrapX(static_cast<long long>(centreX) + dx)), ClampToInt(y));
+}
+
+void CMapView::PanView(int dx, int dy)
+{
+    MoveViewCentre(ClampToInt(dx * Scale()), ClampToInt(dy * Scale()));
 }
 
 CPoint CMapView::ViewCentre()
@@ -108,7 +159,9 @@ CPoint CMapView::ViewCentre()
 
 CPoint CMapView::ViewOrigin()
 {
-    return CPoint{originX, originY};
+    const long long x = FloorToTile(WrapX(centreX - HalfWidth()));
+    const long long y = std::clamp(FloorToTile(centreY - HalfHeight()), 0LL, HighestOriginY());
+    return CPoint{static_cast<int>(x), static_cast<int>(y)};
 }
 
 void CMapView::ScrollView(int dirX, int dirY)
@@ -125,33 +178,56 @@ bool CMapView::ZoomIn()
         return false;
     --zoom;
     MarkMapDirty();
-    MoveViewCentre(0, 0);
     return true;
 }
 
 bool CMapView::ZoomOut()
 {
-    if (zoom >= kMaxZoom || ViewWidth() >= ((WORLD_WIDTH - 1) >> (zoom + 1)))
+    if (zoom >= kMaxZoom || !FitsAtZoom(zoom + 1))
         return false;
     ++zoom;
     MarkMapDirty();
-    MoveViewCentre(0, 0);
+    return true;
+}
+
+bool CMapView::ZoomAt(int sx, int sy, int steps)
+{
+    const CPoint origin = ViewOrigin();
+    const long long vx = static_cast<long long>(sx) - viewRect.left;
+    const long long vy = static_cast<long long>(sy) - viewRect.top;
+    const long long worldX = origin.x + vx * Scale();
+    const long long worldY = origin.y + vy * Scale();
+    const int before = zoom;
+    while (steps > 0 && ZoomIn())
+        --steps;
+    while (steps < 0 && ZoomOut())
+        ++steps;
+    if (zoom == before)
+        return false;
+    // The centre whose origin, rounded to the nearest tile, puts the point
+    // back under (sx, sy).
+    const long long halfTile = TileSpan() / 2;
+    SetViewCentre(static_cast<int>(WrapX(worldX - vx * Scale() + HalfWidth() + halfTile)),
+                  ClampToInt(worldY - vy * Scale() + HalfHeight() + halfTile));
     return true;
 }
 
 CPoint CMapView::ScreenToWorld(int sx, int sy)
 {
-    MoveViewCentre(0, 0);
-    int x = ((sx - viewRect.left) << zoom) + originX;
-    int y = ((sy - viewRect.top) << zoom) + originY;
-    x = WrapWorldX(x);
+    const CPoint origin = ViewOrigin();
+    long long x = origin.x + (static_cast<long long>(sx) - viewRect.left) * Scale();
+    long long y = origin.y + (static_cast<long long>(sy) - viewRect.top) * Scale();
+    if (x < 0)
+        x += WORLD_WIDTH;
+    else if (x >= WORLD_WIDTH)
+        x -= WORLD_WIDTH;
     if (x < 0)
         x = 0;
     if (y < 0)
         y = 0;
     if (x >= WORLD_WIDTH || y >= WORLD_HEIGHT)
         y = WORLD_HEIGHT;
-    return CPoint{x, y};
+    return CPoint{ClampToInt(x), static_cast<int>(y)};
 }
 
 namespace {
@@ -159,20 +235,21 @@ namespace {
 // The view-relative position of a world point, the short way round.
 CPoint RelativeToOrigin(int x, int y)
 {
-    CMapView::MoveViewCentre(0, 0);
     const CPoint origin = CMapView::ViewOrigin();
     // Wide arithmetic: a point from a file may lie anywhere in the int range.
     long long wx = x;
     if (wx < 0)
         wx += WORLD_WIDTH;
     // The world wraps east to west: a point is placed on the side of the
-    // origin where it is nearer, so a picture just west of the seam still
-    // shows at the left edge of a view that starts at x 0.
-    long long d = wx - origin.x;
+    // view's middle where it is nearer, so a picture just west of the seam
+    // still shows at the left edge of a view that starts at x 0, and every
+    // point of a view wider than half the world lies in it.
+    long long d = wx - origin.x - HalfWidth();
     if (d < -WORLD_WIDTH / 2)
         d += WORLD_WIDTH;
     else if (d > WORLD_WIDTH / 2)
         d -= WORLD_WIDTH;
+    d += HalfWidth();
     const long long dy = static_cast<long long>(y) - origin.y;
     return CPoint{ClampToInt(d >> CMapView::Zoom()), ClampToInt(dy >> CMapView::Zoom())};
 }

@@ -8,8 +8,10 @@ class CMapTiles;
 
 // The edges of the tiles decoded during one pass, so that each tile is
 // decoded once per pass instead of once more for each neighbour that needs
-// it. Tiles are kept by their place in a small grid: one that another tile
-// has taken since is decoded again. Allocates only when constructed.
+// it. A pass draws a row of tiles after the row below, so tiles are kept by
+// their world column and the parity of their row: a view of any width, also
+// across the seam, finds the row below it whole, and a tile two rows further
+// down has made way. Allocates only when constructed.
 class CTileEdgeCache {
 public:
     CTileEdgeCache();
@@ -25,10 +27,8 @@ public:
     const TileEdges& Keep(const CMapTiles& tiles, int x, int y, int zoom);
 
 private:
-    // A view of 608 x 544 pixels shows 19 x 17 tiles and takes its edges
-    // from one column and one row more.
-    static constexpr int kGridColumns = 32;
-    static constexpr int kGridRows = 32;
+    static constexpr int kGridColumns = TileColumns(0);
+    static constexpr int kGridRows = 2;
 
     struct Slot {
         TileEdges edges;

@@ -1,6 +1,8 @@
 #include "map/UnitIcons.h"
 
 #include "base/Numbers.h"
+#include "graphics/ImageBase.h"
+#include "graphics/MapProjection.h"
 #include "graphics/MapSprite.h"
 #include "map/MapGeometry.h"
 #include "world/Country.h"
@@ -10,6 +12,7 @@
 #include "world/ProvinceTable.h"
 #include "world/Unit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +26,18 @@ const int* BasePoint(const CProvince& province, const CUnit& unit)
 {
     const bool land = province.terrain < kFirstWaterTerrain;
     return land && unit.IsFleet() ? province.fleetPosition : province.armyPosition;
+}
+
+// The sprite's own scale that reduces its picture with the zoom only while
+// the picture stays kMinIconSide pixels or more on a side.
+int LegibleScale(const CMapSprite& sprite, int zoom)
+{
+    const CImageBase* picture = sprite.Picture();
+    const int side = picture != nullptr ? std::min(sprite.FrameWidth(), picture->Height()) : 0;
+    int reduction = 0;
+    while (reduction < zoom && (side >> (reduction + 1)) >= CUnitIcons::kMinIconSide)
+        ++reduction;
+    return reduction - zoom;
 }
 
 std::unique_ptr<CMapSprite> IconSprite(const char* picture)
@@ -61,6 +76,9 @@ void CUnitIcons::Draw(int countryId)
     const CCountry* country = GetCountry(countryId);
     if (country == nullptr)
         return;
+    const int zoom = MapProjection().Zoom();
+    army->SetScale(LegibleScale(*army, zoom));
+    fleet->SetScale(LegibleScale(*fleet, zoom));
     for (const CUnitIconPlace& place : UnitIconPlaces(*country)) {
         CMapSprite& sprite = place.fleet ? *fleet : *army;
         // A stack near the east end may run past it; the view wraps only

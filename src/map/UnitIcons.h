@@ -29,7 +29,9 @@ std::vector<CUnitIconPlace> UnitIconPlaces(const CCountry& country);
 // The icons of one country's units, drawn over the map view onto the screen
 // image after the map's layers. Every army shares the picture
 // "gfx\infantry.bmp" and every fleet "gfx\boat.bmp", through the image cache.
-// Needs the display up; keep it no longer than the display.
+// An icon is reduced with the zoom only down to kMinIconSide pixels on a side
+// (a smaller picture keeps its size), so that it stays legible at the far
+// zooms. Needs the display up; keep it no longer than the display.
 class CUnitIcons {
 public:
     CUnitIcons();
@@ -43,6 +45,7 @@ public:
 
     static constexpr const char* kArmyPicture = "gfx\\infantry.bmp";
     static constexpr const char* kFleetPicture = "gfx\\boat.bmp";
+    static constexpr int kMinIconSide = 16;
 
 private:
     std::unique_ptr<CMapSprite> army;

@@ -1,5 +1,7 @@
 #include "shell/WorldMap.h"
 
+#include "graphics/Bitmap.h"
+#include "graphics/Display.h"
 #include "map/Map.h"
 #include "map/MapGeometry.h"
 #include "map/MapLoader.h"
@@ -7,6 +9,8 @@
 #include "map/MapTiles.h"
 #include "map/MapView.h"
 #include "map/UnitIcons.h"
+
+#include <algorithm>
 
 CWorldMap::CWorldMap() = default;
 
@@ -20,6 +24,7 @@ CResult CWorldMap::LoadTables()
 void CWorldMap::Draw(int layer)
 {
     if (!map) {
+        ApplyViewSize();
         map = std::make_unique<CMap>();
         // The tables were loaded before the display chose its pixel format.
         BuildColourTable();
@@ -40,6 +45,40 @@ void CWorldMap::ZoomIn()
 void CWorldMap::ZoomOut()
 {
     CMapView::ZoomOut();
+}
+
+void CWorldMap::ResizeView(int width, int height)
+{
+    viewWidth = std::clamp(width, 1, CBitmap::kMaxSide);
+    viewHeight = std::clamp(height, 1, CBitmap::kMaxSide);
+    // Picking and zooming go by the new size before the next pass too.
+    CMapView::SetViewRectFromDisplay(viewWidth, viewHeight);
+    ApplyViewSize();
+    if (map)
+        map->FollowDisplay();
+}
+
+void CWorldMap::ApplyViewSize()
+{
+    if (viewWidth == 0 || CDisplay::ScreenImage() == nullptr)
+        return;
+    if (CDisplay::GetScreenWidth() != viewWidth || CDisplay::GetScreenHeight() != viewHeight)
+        CDisplay::SetDisplayMode(viewWidth, viewHeight, 16, true);
+}
+
+void CWorldMap::ZoomAt(int x, int y, int steps)
+{
+    CMapView::ZoomAt(x, y, steps);
+}
+
+void CWorldMap::PanView(int dx, int dy)
+{
+    CMapView::PanView(dx, dy);
+}
+
+int CWorldMap::ZoomLevel() const
+{
+    return CMapView::Zoom();
 }
 
 void CWorldMap::PickProvince(int x, int y)

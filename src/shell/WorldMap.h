@@ -10,7 +10,8 @@ class CUnitIcons;
 
 // The world map the editor shows: the map tables of the data directory,
 // drawn by CMap into the display's screen image. The map is created at its
-// first pass, once the display is up and its pixel format known.
+// first pass, once the display is up and its pixel format known; a size
+// asked for before then is the display's at that pass.
 class CWorldMap : public IEditorMap {
 public:
     CWorldMap();
@@ -24,6 +25,11 @@ public:
     void ScrollView(int dx, int dy) override;
     void ZoomIn() override;
     void ZoomOut() override;
+    // Also holds the size to what the display can make (CBitmap::kMaxSide).
+    void ResizeView(int width, int height) override;
+    void ZoomAt(int x, int y, int steps) override;
+    void PanView(int dx, int dy) override;
+    int ZoomLevel() const override;
     void PickProvince(int x, int y) override;
     // Outside any map province (ids 1..1614) answers kNoProvince, as a
     // border pixel does.
@@ -43,7 +49,13 @@ public:
     CMap* Renderer() const { return map.get(); }
 
 private:
+    // Sets the display to the size asked for, unless it has it already.
+    void ApplyViewSize();
+
     std::unique_ptr<CMap> map;
+    // The size ResizeView asked for; 0 while none was.
+    int viewWidth = 0;
+    int viewHeight = 0;
     // Made at the first pass that shows icons, once the display is up.
     std::unique_ptr<CUnitIcons> unitIcons;
 };

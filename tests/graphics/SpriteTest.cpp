@@ -240,6 +240,23 @@ TEST_F(SpriteTest, APlainSpriteDrawsItsFrameAtOffsetPlusPositionMinusHotspot)
     EXPECT_EQ(Get16(other, 15, 6), 0);
 }
 
+// A new display mode replaces the screen image: a sprite on the screen draws
+// on the new one, clipped to its new size, and never on the image let go.
+TEST_F(SpriteTest, ASpriteOnTheScreenFollowsANewDisplayMode)
+{
+    CSprite sprite;
+    sprite.SetPicture("gfx\\units\\soldier.bmp");
+    sprite.SetFrameCount(3);
+    sprite.SelectFrame(1);
+    ASSERT_TRUE(CDisplay::SetDisplayMode(64, 32, 16, true));
+    sprite.SetPosition(60, 30);
+    ASSERT_TRUE(sprite.Draw(0));
+    EXPECT_EQ(sprite.Target(), CDisplay::ScreenImage());
+    EXPECT_EQ(sprite.ClipRect(), (CRect{0, 0, 64, 32}));
+    EXPECT_EQ(Get16(*CDisplay::ScreenImage(), 61, 30), Colour(15));
+    EXPECT_EQ(Get16(*CDisplay::ScreenImage(), 63, 31), Colour(10 + 7 + 12));
+}
+
 TEST_F(SpriteTest, TheSpritesScaleAndPaletteVariantReachThePicture)
 {
     WriteData("gfx/big.bmp", Bmp8(64, 32, std::vector<std::uint8_t>(64 * 32, 7)));

@@ -18,6 +18,7 @@
 #include "support/GraphicsFixture.h"
 #include "support/MapFixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
@@ -74,10 +75,17 @@ protected:
     std::vector<std::uint16_t> Screen() const
     {
         std::vector<std::uint16_t> pixels;
-        for (int y = 0; y < 544; ++y)
-            for (int x = 0; x < 608; ++x)
+        for (int y = 0; y < CDisplay::GetScreenHeight(); ++y)
+            for (int x = 0; x < CDisplay::GetScreenWidth(); ++x)
                 pixels.push_back(ScreenPixel(x, y));
         return pixels;
+    }
+
+    // A new display size, followed by the map.
+    void Resize(int width, int height)
+    {
+        ASSERT_TRUE(CDisplay::SetDisplayMode(width, height, 16, true));
+        map->FollowDisplay();
     }
 
     // The screen as a freshly created map draws the current view.
@@ -145,23 +153,99 @@ TEST_F(MapTest, AScrollAcrossTheSeamAndAJumpMatchAFreshDrawing)
     EXPECT_EQ(Screen(), FreshScreen());
 }
 
-TEST_F(MapTest, RowsAboveAndBelowTheWorldShowTheOutsideColour)
+TEST_F(MapTest, TheViewStopsAtTheWorldsTopAndBottomAndATallerOneShowsTheOutsideBelow)
 {
     Load();
-    CMapView::SetViewCentre(100, 0); // the top 288 rows lie above the world
-    Pass();
     const std::uint16_t outside = ColourTableEntry(kOutsideRow, 0);
     EXPECT_NE(outside, 0);
-    for (int y : {0, 100, 287})
-        for (int x : {0, 300, 607})
-            EXPECT_EQ(ScreenPixel(x, y), outside) << x << "," << y;
-    EXPECT_NE(ScreenPixel(300, 288), outside);
+    // A centre at the top or bottom row shows what the centre half a view
+    // inside shows: the view ends at the world's edge.
+    for (const CPoint& edge : {CPoint{100, 272}, CPoint{100, 7296 - 272}}) {
+        CMapView::SetViewCentre(edge.x, edge.y);
+        Pass();
+        const std::vector<std::uint16_t> inside = Screen();
+        CMapView::SetViewCentre(edge.x, edge.y < 3648 ? 0 : 7295);
+        Pass();
+        EXPECT_EQ(Screen(), inside) << edge.y;
+        for (int y : {0, 543})
+            EXPECT_NE(ScreenPixel(300, y), outside) << edge.y << " row " << y;
+    }
 
-    CMapView::SetViewCentre(100, 7295); // origin y 7008: rows from 288 lie below
+    // At zoom 2 the world is 1824 rows high.
+    Resize(64, 1900);
+    ASSERT_TRUE(CMapView::ZoomOut());
+    ASSERT_TRUE(CMapView::ZoomOut());
+    CMapView::SetViewCentre(100, 7295);
     Pass();
-    EXPECT_NE(ScreenPixel(300, 287), outside);
-    EXPECT_EQ(ScreenPixel(300, 288), outside);
-    EXPECT_EQ(ScreenPixel(607, 543), outside);
+    for (int x : {0, 63}) {
+        EXPECT_NE(ScreenPixel(x, 1823), outside) << x;
+        EXPECT_EQ(ScreenPixel(x, 1824), outside) << x;
+        EXPECT_EQ(ScreenPixel(x, 1899), outside) << x;
+    }
+}
+
+// 333 x 217 is 11 x 7 tiles, the last column 13 pixels wide and the last row
+// 25 high. The view is placed so that tile (20, 70), province 8, selected,
+// is the bottom-right one.
+TEST_F(MapTest, AViewOfNoWholeNumberOfTilesIsPaintedToItsLastPixelAndShown)
+{
+    Load();
+    Resize(333, 217);
+    EXPECT_EQ(map->TileColumnCount(), 11);
+    EXPECT_EQ(map->TileRowCount(), 7);
+    CMapView::SetViewCentre(640 - 320 + 166, 2240 - 192 + 108);
+    ASSERT_EQ(CMapView::ViewOrigin(), (CPoint{320, 2048}));
+    ASSERT_TRUE(CMapView::SelectProvince(8));
+    EXPECT_EQ(Pass(), 77);
+    const std::uint16_t province7 = ColourTableEntry(52, 2);
+    const std::uint16_t selected8 = ColourTableEntry(67, 2);
+    ASSERT_NE(province7, selected8);
+    EXPECT_EQ(ScreenPixel(319, 191), province7);
+    EXPECT_EQ(ScreenPixel(320, 192), selected8);
+    EXPECT_EQ(ScreenPixel(332, 216), selected8);
+    EXPECT_EQ(ScreenPixel(332, 0), province7);
+    EXPECT_EQ(CMapView::ScreenToWorld(332, 216), (CPoint{652, 2264}));
+    CMapView::PickProvince(0, 0);
+    CMapView::PickProvince(332, 216);
+    EXPECT_EQ(CMapView::SelectedProvince(), 8);
+
+    // The odd width reaches the window to its last column.
+    CDisplay::Present();
+    for (int y : {0, 100, 216})
+        for (int x : {0, 331, 332})
+            EXPECT_EQ(target->FramePixel(x, y), ScreenPixel(x, y)) << x << "," << y;
+
+    // Every pixel painted, at every zoom, and after one-tile scrolls (the
+    // partial tiles move through the ring) and across the seam.
+    for (int zoom = 0; zoom < kZoomLevelCount; ++zoom) {
+        CMapView::SetZoom(zoom);
+        CMapView::SetViewCentre(18900, 3000);
+        MarkMapDirty();
+        Pass();
+        for (const CPoint& step : {CPoint{1, 0}, CPoint{1, 1}, CPoint{-1, 0}, CPoint{0, -1}}) {
+            CMapView::ScrollView(step.x, step.y);
+            Pass();
+            const std::vector<std::uint16_t> shifted = Screen();
+            EXPECT_EQ(std::count(shifted.begin(), shifted.end(), 0), 0) << zoom;
+            EXPECT_EQ(shifted, FreshScreen()) << zoom << " " << step.x << "," << step.y;
+        }
+    }
+}
+
+TEST_F(MapTest, AResizedDisplayIsRedrawnOnceAtItsNewSize)
+{
+    Load();
+    CMapView::SetViewCentre(9000, 3000);
+    EXPECT_EQ(Pass(), 323);
+    Resize(1904, 1024);
+    EXPECT_EQ(Pass(), 60 * 32);
+    EXPECT_EQ(Pass(), 0);
+    EXPECT_EQ(CMapView::ViewCentre(), (CPoint{9000, 3000}));
+    EXPECT_EQ(ScreenPixel(1903, 1023), ColourTableEntry(52, 2));
+    EXPECT_EQ(Screen(), FreshScreen());
+    CMapView::ScrollView(-1, 0);
+    EXPECT_EQ(Pass(), 32);
+    EXPECT_EQ(Screen(), FreshScreen());
 }
 
 // One leaf of light 52 at tile (20, 70), beside tiles of light 20 (or a

@@ -39,8 +39,8 @@ TEST_F(TileEdgeCacheTest, APassDecodesEachTileOnceAndTellsTilesOfTheSamePlaceApa
     EXPECT_EQ(CornerOf(cache, *tiles, x, y, 0), 10);
     EXPECT_EQ(tiles->DecodeCount(), before + 1);
 
-    // The same place of the cache's grid: 32 tiles along, and another zoom.
-    EXPECT_EQ(CornerOf(cache, *tiles, x + 32 * kTileSize, y, 0), 7);
+    // The same place of the cache's grid: two rows down, and another zoom.
+    EXPECT_EQ(CornerOf(cache, *tiles, x, y + 2 * kTileSize, 0), 7);
     EXPECT_EQ(CornerOf(cache, *tiles, x << 1, y << 1, 1), 7);
     EXPECT_EQ(CornerOf(cache, *tiles, x, y, 0), 10);
     EXPECT_EQ(tiles->DecodeCount(), before + 4);
@@ -55,6 +55,18 @@ TEST_F(TileEdgeCacheTest, APassDecodesEachTileOnceAndTellsTilesOfTheSamePlaceApa
     cache.NewPass();
     EXPECT_EQ(CornerOf(cache, *tiles, x, y, 0), 10);
     EXPECT_EQ(tiles->DecodeCount(), before + 6);
+
+    // Tiles of the row below stay, however wide the view and across the
+    // seam: a row of the world from its east end.
+    cache.NewPass();
+    const long long rowStart = tiles->DecodeCount();
+    for (int column = TileColumns(0) - 1; column >= 0; --column)
+        CornerOf(cache, *tiles, column * kTileSize, y + kTileSize, 0);
+    for (int column = TileColumns(0) - 1; column >= 0; --column)
+        CornerOf(cache, *tiles, column * kTileSize, y, 0);
+    for (int column = TileColumns(0) - 1; column >= 0; --column)
+        CornerOf(cache, *tiles, column * kTileSize, y + kTileSize, 0);
+    EXPECT_EQ(tiles->DecodeCount(), rowStart + 2 * TileColumns(0));
 }
 
 } // namespace

@@ -211,4 +211,39 @@ TEST_F(UnitIconsDrawingTest, IconsNearTheSeamAreDrawnOnBothSidesOfIt)
     ExpectShown({}, background);
 }
 
+// On a 128 x 64 view centred at (1280, 1152), whatever the zoom: a 32 x 32
+// army picture and a 4 x 4 fleet picture 48 world pixels west of it, at sea.
+// The army is halved at zoom 1 and no further; the fleet, smaller than the
+// least size, keeps its own. Each stays centred on its point.
+TEST_F(UnitIconsDrawingTest, IconsShrinkWithTheZoomOnlyDownToTheLeastSize)
+{
+    WriteData("gfx/infantry.bmp", Bmp8(32, 32, std::vector<std::uint8_t>(32 * 32, 2)));
+    WriteData("gfx/boat.bmp", Bmp8(4, 4, std::vector<std::uint8_t>(16, 4)));
+    ASSERT_TRUE(CDisplay::SetDisplayMode(128, 64, 16, true));
+    CMapView::SetViewRect(0, 0, 128, 64);
+    PlaceProvince(10, 0, {1300, 1152}, {0, 0});
+    PlaceProvince(11, 5, {1252, 1152}, {0, 0});
+    sweden->CreateArmy(10);
+    sweden->CreateFleet(11);
+    CUnitIcons icons;
+    const std::uint16_t background = CDisplay::RgbToPixel(10, 10, 10);
+    struct Case {
+        int zoom;
+        CRect army, fleet;
+    };
+    const Case cases[] = {
+        {0, {48, 16, 80, 48}, {14, 30, 18, 34}},
+        {1, {56, 24, 72, 40}, {38, 30, 42, 34}},
+        {2, {56, 24, 72, 40}, {50, 30, 54, 34}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
+        CMapView::SetZoom(c.zoom);
+        CMapView::SetViewCentre(1280, 1152);
+        FillScreen(background);
+        icons.Draw(sweden->Id());
+        ExpectShown({{c.army, Colour(2)}, {c.fleet, Colour(4)}}, background);
+    }
+}
+
 } // namespace

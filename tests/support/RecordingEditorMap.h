@@ -13,6 +13,16 @@ public:
     void ScrollView(int dx, int dy) override { log.push_back("scroll " + std::to_string(dx) + "," + std::to_string(dy)); }
     void ZoomIn() override { log.push_back("zoom in"); }
     void ZoomOut() override { log.push_back("zoom out"); }
+    void ResizeView(int width, int height) override
+    {
+        log.push_back("resize " + std::to_string(width) + "," + std::to_string(height));
+    }
+    void ZoomAt(int x, int y, int steps) override
+    {
+        log.push_back("zoom at " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(steps));
+    }
+    void PanView(int dx, int dy) override { log.push_back("pan " + std::to_string(dx) + "," + std::to_string(dy)); }
+    int ZoomLevel() const override { return zoomLevel; }
     void PickProvince(int x, int y) override { log.push_back("pick " + std::to_string(x) + "," + std::to_string(y)); }
     int ProvinceAtScreen(int, int) override { return provinceUnderMouse; }
     void CentreView(int x, int y) override { log.push_back("centre " + std::to_string(x) + "," + std::to_string(y)); }
@@ -45,6 +55,8 @@ public:
     std::vector<std::string>& log;
     int zoomLevel = 0;
     int provinceUnderMouse = kNoProvince;
+    // What ZoomLevel answers; the stand-in does not zoom.
+    int zoomLevel = 0;
     // When set, the entry of an icon draw also tells how many frames had
     // been presented by then.
     const int* presentedFrames = nullptr;

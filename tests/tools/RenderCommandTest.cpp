@@ -104,15 +104,43 @@ TEST_F(RenderCommandTest, RendersTheViewAsTheEditorShowsIt)
         for (int x : {0, 303, 607})
             EXPECT_EQ(view.At(x, y), Land()) << x << "," << y;
 
-    // Above the world: the outside colour, the cream at row 4 of scale 0.
+    // The view stops at the world's top: centred on the top row, it shows
+    // what it shows centred half a view lower.
     ASSERT_EQ(Run({"--centre", "100,0", "--zoom", "1", "-o", Output()}), 0);
     const Picture top = ReadPng(Output());
-    EXPECT_EQ(top.At(10, 10), Through565(255, 245, 220));
+    ASSERT_EQ(Run({"--centre", "100,544", "--zoom", "1", "-o", Output()}), 0);
+    EXPECT_EQ(top.rgb, ReadPng(Output()).rgb);
     EXPECT_EQ(top.At(10, 543), Land());
 
     // The selected province is drawn further along its scale.
     ASSERT_EQ(Run({"--select", "7", "-o", Output()}), 0);
     EXPECT_NE(ReadPng(Output()).At(300, 300), Land());
+}
+
+TEST_F(RenderCommandTest, TheSizeOptionSizesTheViewAndIsCheckedFirst)
+{
+    WriteWorld();
+    ASSERT_EQ(Run({"--size", "333x217", "-o", Output()}), 0);
+    const Picture view = ReadPng(Output());
+    ASSERT_EQ(view.width, 333);
+    ASSERT_EQ(view.height, 217);
+    for (int y : {0, 216})
+        for (int x : {0, 331, 332})
+            EXPECT_EQ(view.At(x, y), Land()) << x << "," << y;
+
+    // Taller than the world at zoom 2 (1824 rows): the outside colour, the
+    // cream at row 4 of scale 0, below it.
+    ASSERT_EQ(Run({"--size", "64x1900", "--zoom", "2", "-o", Output()}), 0);
+    const Picture tall = ReadPng(Output());
+    ASSERT_EQ(tall.height, 1900);
+    EXPECT_EQ(tall.At(10, 1700), Land());
+    EXPECT_EQ(tall.At(10, 1824), Through565(255, 245, 220));
+    EXPECT_EQ(tall.At(63, 1899), Through565(255, 245, 220));
+
+    for (const char* size : {"333", "333x", "x217", "0x10", "10x0", "4097x10", "10x4097", "12x-3", "12X3", "1x2x3"})
+        EXPECT_EQ(Run({"--size", size, "-o", Output()}), kExitUsage) << size;
+    EXPECT_EQ(Run({"--size", "4096x1", "-o", Output()}), 0);
+    EXPECT_EQ(ReadPng(Output()).width, 4096);
 }
 
 TEST_F(RenderCommandTest, RendersTheWholeWorld)
@@ -129,6 +157,10 @@ TEST_F(RenderCommandTest, RendersTheWholeWorld)
             EXPECT_EQ(world.At(x, y), Land()) << x << "," << y;
     // The last row leans towards the light below the world, as in the editor.
     EXPECT_NE(world.At(2000, world.height - 1), Land());
+
+    // Views of another size, no whole number of tiles, cut it up as well.
+    ASSERT_EQ(Run({"--world", "--zoom", "2", "--size", "700x333", "-o", Output()}), 0);
+    EXPECT_EQ(ReadPng(Output()).rgb, world.rgb);
 }
 
 // Province 7 (land, under every pixel) has its army position at the view's

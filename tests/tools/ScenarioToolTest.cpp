@@ -59,6 +59,7 @@ TEST(ScenarioTool, HelpAndWrongCalls)
     const ToolRun help = RunTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("tokens FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("[--size WxH]"), std::string::npos);
 
     const Case cases[] = {
         {{}, "no command given"},
@@ -66,6 +67,7 @@ TEST(ScenarioTool, HelpAndWrongCalls)
         {{"--bogus", "tokens", "x"}, "unknown option --bogus"},
         {{"tokens"}, "usage: scenario-tool tokens FILE"},
         {{"tokens", "a", "b"}, "usage: scenario-tool tokens FILE"},
+        {{"render", "--size", "608", "-o", "x.png"}, "the size must be WxH, each side 1 to 4096"},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool(c.args);

@@ -44,14 +44,16 @@ const std::vector<CToolCommand>& ToolCommands()
          RunCheckCommand},
         {"render",
          "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--units TAG]\n"
-         "         [--centre X,Y] [--zoom 0..2] [--select ID] [--decorations] [--world] -o OUT.png",
+         "         [--centre X,Y] [--zoom 0..2] [--select ID] [--size WxH] [--decorations]\n"
+         "         [--world] -o OUT.png",
          "Draw the world map of the data directory DIR as the editor shows it and\n"
-         "write the 608 x 544 picture to OUT.png. --mode picks the map mode (1\n"
-         "terrain, 2 known, 3 control, 4 ownership, 5 national provinces) seen from\n"
-         "the country TAG; --centre the world pixel at the middle of the view\n"
-         "(default 11000,2300); --zoom the zoom level; --select the selected\n"
-         "province; --scenario a scenario opened first (one that cannot be opened:\n"
-         "exit status 1 and no picture). --decorations shows the landscape\n"
+         "write the picture of its map area, --size (default 608x544, each side\n"
+         "1 to 4096), to OUT.png. --mode picks the map mode (1 terrain, 2 known,\n"
+         "3 control, 4 ownership, 5 national provinces) seen from the country\n"
+         "TAG; --centre the world pixel at the middle of the view (default\n"
+         "11000,2300); --zoom the zoom level; --select the selected province;\n"
+         "--scenario a scenario opened first (one that cannot be opened: exit\n"
+         "status 1 and no picture). --decorations shows the landscape\n"
          "pictures of the province database (the editor does not show them).\n"
          "--units draws the icons of the armies and fleets of the country TAG over\n"
          "the map, as the editor's units page shows them.\n"

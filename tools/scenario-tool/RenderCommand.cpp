@@ -23,6 +23,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,8 +33,7 @@
 
 namespace {
 
-constexpr int kViewWidth = 608;
-constexpr int kViewHeight = 544;
+constexpr int kMaxViewSide = 4096;
 
 struct CRenderOptions {
     std::string dataDirectory = ".";
@@ -41,6 +41,9 @@ struct CRenderOptions {
     std::string output;
     std::string countryTag;
     std::string unitsTag;
+    // The editor's map area at its start.
+    int width = 608;
+    int height = 544;
     int mode = kMapModeTerrain;
     int zoom = 0;
     int select = 0;
@@ -70,6 +73,14 @@ bool ParseInt(const std::string& text, int low, int high, int& value)
         return false;
     value = static_cast<int>(parsed);
     return true;
+}
+
+// WxH, each side 1..kMaxViewSide.
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && ParseInt(text.substr(0, x), 1, kMaxViewSide, width) &&
+           ParseInt(text.substr(x + 1), 1, kMaxViewSide, height);
 }
 
 bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& exitCode)
@@ -108,6 +119,9 @@ bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& 
         } else if (arg == "--select") {
             if (!ParseInt(args[++i], 1, kLastMapProvince, options.select))
                 return fail("the province to select must be 1 to 1614");
+        } else if (arg == "--size") {
+            if (!ParseSize(args[++i], options.width, options.height))
+                return fail("the size must be WxH, each side 1 to 4096");
         } else if (arg == "--centre") {
             const std::string& value = args[++i];
             const std::size_t comma = value.find(',');
@@ -232,10 +246,10 @@ std::uint16_t ShownPixel(const CHeadlessPresentTarget& target, int x, int y)
 
 bool WriteView(const CHeadlessPresentTarget& target, const std::string& path)
 {
-    CPngWriter writer(path, kViewWidth, kViewHeight);
-    std::vector<png_byte> row(static_cast<std::size_t>(kViewWidth) * 3);
-    for (int y = 0; y < kViewHeight; ++y) {
-        for (int x = 0; x < kViewWidth; ++x)
+    CPngWriter writer(path, target.Width(), target.Height());
+    std::vector<png_byte> row(static_cast<std::size_t>(target.Width()) * 3);
+    for (int y = 0; y < target.Height(); ++y) {
+        for (int x = 0; x < target.Width(); ++x)
             PutPixel(ShownPixel(target, x, y), &row[static_cast<std::size_t>(x) * 3]);
         if (!writer.WriteRow(row))
             return false;
@@ -245,23 +259,27 @@ bool WriteView(const CHeadlessPresentTarget& target, const std::string& path)
 
 // The whole world at the current zoom, one strip of view heights at a time:
 // the view steps across the world and each view's part of it is copied out.
+// The view is whole tiles on each side, so that each step's origin lies on
+// the tile grid and the last strip's view can reach the world's bottom.
 bool WriteWorld(const CRenderPass& pass, const CHeadlessPresentTarget& target, const std::string& path)
 {
     const int zoom = CMapView::Zoom();
     const int width = WORLD_WIDTH >> zoom;
     const int height = WORLD_HEIGHT >> zoom;
+    const int viewWidth = target.Width();
+    const int viewHeight = target.Height();
     CPngWriter writer(path, width, height);
     if (!writer.Good())
         return false;
-    std::vector<png_byte> strip(static_cast<std::size_t>(width) * kViewHeight * 3);
-    for (int top = 0; top < height; top += kViewHeight) {
-        const int rows = std::min(kViewHeight, height - top);
-        for (int left = 0; left < width; left += kViewWidth) {
-            const int columns = std::min(kViewWidth, width - left);
-            CMapView::SetViewCentre((left + kViewWidth / 2) << zoom, (top + kViewHeight / 2) << zoom);
+    std::vector<png_byte> strip(static_cast<std::size_t>(width) * viewHeight * 3);
+    for (int top = 0; top < height; top += viewHeight) {
+        const int rows = std::min(viewHeight, height - top);
+        for (int left = 0; left < width; left += viewWidth) {
+            const int columns = std::min(viewWidth, width - left);
+            CMapView::SetViewCentre((left + viewWidth / 2) << zoom, (top + viewHeight / 2) << zoom);
             MarkMapDirty();
             pass.Run();
-            // The centre is held inside the world, so the last strip's view
+            // The view stops at the world's bottom, so the last strip's view
             // may begin higher than the strip.
             const CPoint origin = CMapView::ViewOrigin();
             const int dx = ((left << zoom) - origin.x) >> zoom;
@@ -271,7 +289,7 @@ bool WriteWorld(const CRenderPass& pass, const CHeadlessPresentTarget& target, c
                     const int sx = x + dx;
                     const int sy = y + dy;
                     const std::uint16_t pixel =
-                        sx >= 0 && sx < kViewWidth && sy >= 0 && sy < kViewHeight ? ShownPixel(target, sx, sy) : 0;
+                        sx >= 0 && sx < viewWidth && sy >= 0 && sy < viewHeight ? ShownPixel(target, sx, sy) : 0;
                     PutPixel(pixel, &strip[(static_cast<std::size_t>(y) * width + left + x) * 3]);
                 }
             }
@@ -317,7 +335,10 @@ int RunRenderCommand(CCommandContext& context)
 
     CHeadlessPresentTarget target(CHeadlessPresentTarget::Format565());
     CDisplay display(&target);
-    if (!CDisplay::SetDisplayMode(kViewWidth, kViewHeight, 16, true)) {
+    // The world is cut into views of whole tiles (see WriteWorld).
+    const int width = options.world ? std::max(kTileSize, options.width & ~(kTileSize - 1)) : options.width;
+    const int height = options.world ? std::max(kTileSize, options.height & ~(kTileSize - 1)) : options.height;
+    if (!CDisplay::SetDisplayMode(width, height, 16, true)) {
         std::fputs("scenario-tool: the display could not be set up\n", context.err);
         ReleaseStartupData();
         return kExitFailure;
@@ -353,8 +374,6 @@ int RunRenderCommand(CCommandContext& context)
     CMapView::SetZoom(options.zoom);
     if (options.hasCentre)
         CMapView::SetViewCentre(options.centreX, options.centreY);
-    else
-        CMapView::MoveViewCentre(0, 0);
     if (options.select != 0)
         CMapView::SelectProvince(options.select);
     SetMapMode(country, options.mode);
