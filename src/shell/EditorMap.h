@@ -2,8 +2,7 @@
 
 // What the shell asks of the world map: drawing its layers and the unit
 // icons into the screen image, sizing, scrolling, panning and zooming the
-// view, picking
-// provinces, and the map modes. The renderer implements it; tests use a
+// view, picking provinces, and the map modes. The renderer implements it; tests use a
 // stand-in.
 class IEditorMap {
 public:
@@ -37,20 +36,6 @@ public:
     // Draws the icons of a country's armies and fleets over the map layers
     // of this pass (nothing for a country without a record).
     virtual void DrawUnitIcons(int countryId) = 0;
-    // The map area's size changed: the display, the view and the renderer
-    // follow it; the next pass redraws everything once, and no table is read
-    // again. Sizes below 1 are held to 1.
-    virtual void ResizeView(int width, int height) = 0;
-    // Zooms one level in (steps > 0, towards zoom 0) or out (steps < 0) for
-    // each step, keeping the world point under map pixel (x, y) under it as
-    // nearly as the tile grid allows.
-    virtual void ZoomAt(int x, int y, int steps) = 0;
-    // Moves the view by screen pixels: the view centre moves by
-    // (dx << zoom, dy << zoom) world pixels (a drag to the right passes a
-    // negative dx).
-    virtual void PanView(int dx, int dy) = 0;
-    // The zoom level, 0 (closest) to 2.
-    virtual int ZoomLevel() const = 0;
 
     static constexpr int kNoProvince = 1615;
 };

@@ -126,23 +126,3 @@ void CWorldMap::DrawUnitIcons(int countryId)
         unitIcons = std::make_unique<CUnitIcons>();
     unitIcons->Draw(countryId);
 }
-
-void CWorldMap::ResizeView(int /*width*/, int /*height*/) {}
-
-void CWorldMap::ZoomAt(int /*x*/, int /*y*/, int steps)
-{
-    for (; steps > 0; --steps)
-        CMapView::ZoomIn();
-    for (; steps < 0; ++steps)
-        CMapView::ZoomOut();
-}
-
-void CWorldMap::PanView(int dx, int dy)
-{
-    CMapView::MoveViewCentre(dx << CMapView::Zoom(), dy << CMapView::Zoom());
-}
-
-int CWorldMap::ZoomLevel() const
-{
-    return CMapView::Zoom();
-}

@@ -40,10 +40,6 @@ public:
     void SelectProvince(int provinceId) override;
     void ProvinceChanged(int provinceId) override;
     void DrawUnitIcons(int countryId) override;
-    void ResizeView(int width, int height) override;
-    void ZoomAt(int x, int y, int steps) override;
-    void PanView(int dx, int dy) override;
-    int ZoomLevel() const override;
 
     // The renderer, once created.
     CMap* Renderer() const { return map.get(); }

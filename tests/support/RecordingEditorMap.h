@@ -41,19 +41,7 @@ public:
         log.push_back(entry);
     }
 
-    void ResizeView(int width, int height) override
-    {
-        log.push_back("resize " + std::to_string(width) + "," + std::to_string(height));
-    }
-    void ZoomAt(int x, int y, int steps) override
-    {
-        log.push_back("zoom at " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(steps));
-    }
-    void PanView(int dx, int dy) override { log.push_back("pan " + std::to_string(dx) + "," + std::to_string(dy)); }
-    int ZoomLevel() const override { return zoomLevel; }
-
     std::vector<std::string>& log;
-    int zoomLevel = 0;
     int provinceUnderMouse = kNoProvince;
     // What ZoomLevel answers; the stand-in does not zoom.
     int zoomLevel = 0;
