@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -87,6 +88,15 @@ QList<QKeySequence> KeysOf(const std::vector<std::string>& shortcuts)
         }
     }
     return keys;
+}
+
+// Where a window of this place goes so that it lies within the area, as far
+// as its size allows (the top left corner wins).
+QPoint KeptInside(const QRect& window, const QRect& area)
+{
+    const int x = std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width()));
+    const int y = std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height()));
+    return QPoint(x, y);
 }
 
 } // namespace
@@ -318,9 +328,10 @@ void CQtMainWindow::ShowAtRememberedPlace()
         return false;
     };
     if (place.isValid()) {
-        resize(place.size().expandedTo(minimumSizeHint()));
+        // A larger interface size may have made the remembered size too big.
+        resize(place.size().boundedTo(available.size()).expandedTo(minimumSizeHint()));
         if (onSomeScreen(QRect(place.topLeft(), QSize(place.width(), kVisibleHeight))))
-            move(place.topLeft());
+            move(KeptInside(QRect(place.topLeft(), size()), available));
         else
             move(available.center() - rect().center());
     } else {

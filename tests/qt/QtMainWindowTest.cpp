@@ -276,6 +276,17 @@ TEST(QtMainWindowPlace, ThePlaceIsKeptBetweenRuns)
         view.ShowAtRememberedPlace();
         EXPECT_EQ(view.size(), QSize(1000, 700));
         EXPECT_EQ(view.pos(), screen.topLeft() + QPoint(40, 30));
+        // Remembered larger than the screen (before a larger interface size):
+        // the window fits the screen again.
+        settings.SetText("window/width", std::to_string(screen.width() * 2));
+        settings.SetText("window/height", std::to_string(screen.height() * 2));
+    }
+    {
+        CQtSettings settings(file);
+        CMainWindow model(&handler, {{"File", {{1, "Exit"}}}});
+        CQtMainWindow view(model, &settings);
+        view.ShowAtRememberedPlace();
+        EXPECT_TRUE(screen.contains(view.geometry())) << view.geometry().width() << "x" << view.geometry().height();
         settings.SetText("window/x", "-20000");
         settings.SetText("window/width", "10");
     }
