@@ -23,6 +23,7 @@
 #include "shell/EditorMap.h"
 #include "shell/InterfaceSize.h"
 #include "shell/MapStatusText.h"
+#include "shell/ObjectJump.h"
 #include "shell/Startup.h"
 #include "shell/WindowPresentTarget.h"
 
@@ -344,6 +345,13 @@ void CEditorShell::ShowStatus()
     const bool overMap = hoverX >= 0 && hoverY >= 0;
     window.SetStatusText(overMap ? ProvinceStatusText(map->ProvinceAtScreen(hoverX, hoverY)) : std::string());
     window.SetZoomText(ZoomStatusText(map->ZoomLevel()));
+}
+
+bool CEditorShell::JumpTo(const CJumpTarget& target)
+{
+    // The field being typed into is finished first, as before any other input.
+    sidePanel.CommitPendingInput();
+    return ::JumpTo(sidePanel, *this, target);
 }
 
 std::vector<std::string> CEditorShell::RecentFiles() const

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "shell/EditorMap.h"
 #include "shell/KeyScrollPace.h"
+#include "shell/JumpTarget.h"
 #include "shell/MapWheel.h"
 #include "shell/RecentFiles.h"
 #include "shell/RecoveryKeeper.h"
@@ -76,6 +77,11 @@ public:
     // What the editor opens once started: the scenario named on its command
     // line, or with none the newest recovery file is offered.
     void OpenAtStart(const std::string& scenario);
+
+    // Shows the object on the tab that edits it and centres the map on it
+    // (Go To, the problems list); changes nothing in the scenario and makes
+    // no undo step. False when there is nothing to show (said in a box).
+    bool JumpTo(const CJumpTarget& target);
 
     // Edit > Undo and Redo.
     void Undo();

@@ -488,3 +488,51 @@ TEST_F(EditorShellTest, InterfaceSizeIsKeptForTheNextStart)
 }
 
 } // namespace
+
+namespace {
+
+// A jump shows the object on the tab that edits it and centres the map on
+// it; it changes nothing in the scenario. A country shows at its capital,
+// else at its first province, else says it has none.
+TEST_F(EditorShellTest, AJumpShowsTheObjectOnItsTabAndCentresTheMap)
+{
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "country = { tag = FRA ownedprovinces = { 7 } }\n"
+                                              "country = { tag = ENG }\n"
+                                              "cot = { location = 5 }\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    platform.ClearShown();
+    GetProvince(5)->terrain = 1;
+    GetProvince(7)->terrain = 1;
+    GetProvince(7)->centre[0] = 700;
+    GetProvince(7)->centre[1] = 70;
+    GetCountry(TagToCountryId("FRA"))->capital = 0; // shown at its first province
+    GetCountry(TagToCountryId("ENG"))->capital = 0;
+    log.clear();
+
+    EXPECT_TRUE(shell.JumpTo(CJumpTarget::Province(7)));
+    EXPECT_EQ(shell.Window().CurrentTab(), CSidePanel::TAB_PROVINCES);
+    EXPECT_EQ(shell.SidePanel().SelectedProvince(), 7);
+    EXPECT_TRUE(Logged("centre 700,70"));
+
+    log.clear();
+    EXPECT_TRUE(shell.JumpTo(CJumpTarget::Country(TagToCountryId("FRA"))));
+    EXPECT_EQ(shell.Window().CurrentTab(), CSidePanel::TAB_COUNTRIES);
+    EXPECT_EQ(shell.SidePanel().SelectedCountry(), TagToCountryId("FRA"));
+    EXPECT_TRUE(Logged("centre 700,70"));
+
+    EXPECT_TRUE(shell.JumpTo(CJumpTarget::TradeCentre(5)));
+    EXPECT_EQ(shell.Window().CurrentTab(), CSidePanel::TAB_TRADE);
+
+    EXPECT_FALSE(shell.JumpTo(CJumpTarget::Country(TagToCountryId("ENG"))));
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    EXPECT_NE(platform.Shown()[0].box.text.find("owns no province"), std::string::npos);
+    EXPECT_EQ(shell.SidePanel().SelectedCountry(), TagToCountryId("ENG")); // chosen all the same
+
+    EXPECT_FALSE(shell.JumpTo(CJumpTarget::Country(TagToCountryId("SWE"))));
+    EXPECT_NE(platform.Shown().back().box.text.find("not in the scenario"), std::string::npos);
+    EXPECT_FALSE(shell.IsModified());
+    EXPECT_EQ(shell.History().UndoCount(), 0);
+}
+
+} // namespace
