@@ -108,7 +108,6 @@ public:
     CMainWindow(IMainWindowHandler* handler, std::vector<CMenuPopupTemplate> menu);
 
     void SetView(IMainWindowView* newView) { view = newView; }
-    IMainWindowView* View() const { return view; }
     IMainWindowHandler* Handler() const { return handler; }
 
     void SetTitle(const std::string& text);

@@ -116,6 +116,23 @@ CQtDialogView::~CQtDialogView()
 {
     if (model != nullptr && model->View() == this)
         model->SetView(nullptr);
+    model = nullptr;
+    // The controls go after this part of the view: one losing the focus then
+    // must not call back into it (a field would finish its editing).
+    for (const auto& [id, widget] : widgets) {
+        QWidget* watched = widget;
+        if (auto* combo = dynamic_cast<CQtListCombo*>(widget)) {
+            combo->onChoose = nullptr;
+            combo->onBrowse = nullptr;
+            combo->onFinish = nullptr;
+            if (combo->lineEdit() != nullptr)
+                watched = combo->lineEdit();
+        }
+        for (QObject* control : {static_cast<QObject*>(widget), static_cast<QObject*>(watched)}) {
+            control->removeEventFilter(this);
+            QObject::disconnect(control, nullptr, this, nullptr);
+        }
+    }
 }
 
 void CQtDialogView::DialogDestroyed(const CDialog& /*dialog*/)

@@ -168,11 +168,11 @@ CQtMainWindow::CQtMainWindow(CMainWindow& windowModel, CSettings* windowSettings
     resize(minimumSizeHint());
 }
 
+// The window model may be gone already (the shell that holds it ends before
+// the platform that holds this view): only the settings are touched here.
 CQtMainWindow::~CQtMainWindow()
 {
     RememberPlace();
-    if (model.View() == this)
-        model.SetView(nullptr);
 }
 
 void CQtMainWindow::TitleChanged()
