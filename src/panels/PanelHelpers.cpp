@@ -42,11 +42,18 @@ bool HoldsCatholicFaith(int countryId)
 
 } // namespace
 
+bool IsListedCountry(int countryId)
+{
+    if (countryId == kRebels)
+        return true;
+    return countryId >= 1 && countryId <= kLastListedCountry && countryId != 12 && countryId != 200;
+}
+
 void FillCountryCombo(CDialog& dialog, int comboId, bool existingOnly, int excludedId, bool catholicOnly)
 {
     dialog.ComboReset(comboId);
     for (int id = 1; id <= kLastListedCountry; ++id) {
-        if (id == 12 || id == 200 || id == excludedId)
+        if (!IsListedCountry(id) || id == excludedId)
             continue;
         const bool exists = CountryExists(id);
         if (existingOnly && !exists)

@@ -10,6 +10,10 @@ class CTradingPost;
 // What the side-panel pages share: filling and setting the common combo
 // boxes, and giving a province a settlement on demand.
 
+// Whether the country lists offer the country: ids 1 to 334 but 12 and 200,
+// and the rebels (339), which end the lists of every country.
+bool IsListedCountry(int countryId);
+
 // Countries 1 to 334 (without 12, 200 and excludedId) by display name, with
 // the country id as item data. existingOnly leaves out countries the
 // scenario lacks; otherwise those it has are marked " *" and country 339

@@ -32,6 +32,18 @@ std::optional<std::string> CHeadlessPlatform::AskFileName(const CFileRequest& re
     return answer;
 }
 
+std::optional<std::size_t> CHeadlessPlatform::AskGoTo(const GoToSearch& search)
+{
+    if (goToAnswers.empty())
+        return std::nullopt;
+    CGoToAnswer answer = std::move(goToAnswers.front());
+    goToAnswers.pop_front();
+    goToSearches.push_back({answer.typed, search(answer.typed)});
+    if (!answer.chosen || *answer.chosen >= goToSearches.back().listed.size())
+        return std::nullopt;
+    return answer.chosen;
+}
+
 int CHeadlessPlatform::RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler)
 {
     CDialog dialog(layout, handler);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A platform without a screen, for the command-line tool and the tests. Each
@@ -37,6 +38,22 @@ public:
     std::optional<std::string> AskFileName(const CFileRequest& request) override;
     const std::vector<CFileRequest>& FileRequests() const { return fileRequests; }
 
+    // Go-to prompts are answered from this queue: the text the user types
+    // and the row chosen in the list it gives (nothing: cancelled; a row the
+    // list does not have cancels too). A prompt with nothing queued is
+    // cancelled before anything is typed.
+    struct CGoToSearch {
+        std::string typed;
+        std::vector<std::string> listed;
+    };
+    void QueueGoTo(std::string typed, std::optional<std::size_t> chosen)
+    {
+        goToAnswers.push_back({std::move(typed), chosen});
+    }
+    std::optional<std::size_t> AskGoTo(const GoToSearch& search) override;
+    // What each answered prompt searched and listed, in order.
+    const std::vector<CGoToSearch>& GoToSearches() const { return goToSearches; }
+
     // Modal dialogs are played by these scripts, one per dialog in order: a
     // script acts as the user on the running dialog (and may end it). A
     // dialog without a script, or not ended by it, answers 0.
@@ -55,4 +72,10 @@ private:
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<CFileRequest> fileRequests;
     std::deque<ModalScript> modalScripts;
+    struct CGoToAnswer {
+        std::string typed;
+        std::optional<std::size_t> chosen;
+    };
+    std::deque<CGoToAnswer> goToAnswers;
+    std::vector<CGoToSearch> goToSearches;
 };

@@ -24,6 +24,11 @@ std::optional<std::string> CPlatform::AskFileName(const CFileRequest& /*request*
     return std::nullopt;
 }
 
+std::optional<std::size_t> CPlatform::AskGoTo(const GoToSearch& /*search*/)
+{
+    return std::nullopt;
+}
+
 std::unique_ptr<CDialog> CPlatform::CreateDialog(const CDialogTemplate& layout, CDialog* parent,
                                                  IDialogHandler* handler)
 {

@@ -3,10 +3,12 @@
 #include "base/MessageBox.h"
 #include "platform/Settings.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CDialog;
 class CMainWindow;
@@ -31,10 +33,20 @@ struct CFileRequest {
     // saving is the caller's question, asked in one place for every platform.
 };
 
+// What the go-to prompt lists for the text typed so far: the texts of the
+// results, best first.
+using GoToSearch = std::function<std::vector<std::string>(const std::string& typed)>;
+
 class CPlatform : public CBoxHandler {
 public:
     // Asks for a file name; nothing when the user cancels.
     virtual std::optional<std::string> AskFileName(const CFileRequest& request);
+
+    // Asks what to go to: the user types, the list below shows what search
+    // answers for the text after every change, and the user chooses a row.
+    // Answers the row's index in the list the last search answered; nothing
+    // when the user cancels.
+    virtual std::optional<std::size_t> AskGoTo(const GoToSearch& search);
 
     // Creates a modeless dialog (a side-panel page; a sub-page inside parent)
     // and runs its initialisation before answering. The dialog starts hidden.

@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "qt/QtDialogView.h"
+#include "qt/QtGoToDialog.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtText.h"
 
@@ -160,6 +161,14 @@ std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
         // File names are passed on whole, in the file system's own encoding.
         return QFileInfo(chosen).absoluteFilePath().toLocal8Bit().toStdString();
     }
+}
+
+std::optional<std::size_t> CQtPlatform::AskGoTo(const GoToSearch& search)
+{
+    CQtGoToDialog dialog(search, mainWindow);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
 }
 
 std::unique_ptr<CDialog> CQtPlatform::CreateDialog(const CDialogTemplate& layout, CDialog* parent,

@@ -21,6 +21,7 @@
 #include "world/ProvinceTable.h"
 #include "map/MapPass.h"
 #include "shell/EditorMap.h"
+#include "shell/GoToPrompt.h"
 #include "shell/InterfaceSize.h"
 #include "shell/MapStatusText.h"
 #include "shell/ObjectJump.h"
@@ -131,7 +132,9 @@ std::vector<CMenuPopupTemplate> CEditorShell::MenuLayout()
           {CMD_PROPERTIES, "Properties", {}, false},
           {CMD_EXIT, "Exit", {"Ctrl+Q"}}}},
         {"Edit",
-         {{CMD_UNDO, "Undo", {"Ctrl+Z"}, false}, {CMD_REDO, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}, false}}},
+         {{CMD_UNDO, "Undo", {"Ctrl+Z"}, false},
+          {CMD_REDO, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}, false},
+          {CMD_GO_TO, "Go To...", {"Ctrl+F", "Ctrl+G"}, false}}},
         {"View",
          {{CMD_ZOOM_IN, "Zoom In", {"Ctrl++", "Ctrl+="}},
           {CMD_ZOOM_OUT, "Zoom Out", {"Ctrl+-"}},
@@ -651,6 +654,10 @@ void CEditorShell::RunMenuCommand(int commandId)
     case CMD_REDO:
         Redo();
         return;
+    case CMD_GO_TO:
+        if (const std::optional<CJumpTarget> target = AskGoToTarget())
+            JumpTo(*target);
+        return;
     case CMD_ABOUT: {
         CAboutDialog dialog;
         Platform().RunModalDialog(CAboutDialog::Layout(), &dialog);
@@ -751,7 +758,7 @@ void CEditorShell::ShowDocumentState()
     }
     window.EnableMenuItem(CMD_UNDO, loaded && history.CanUndo());
     window.EnableMenuItem(CMD_REDO, loaded && history.CanRedo());
-    for (int command : {CMD_SAVE, CMD_SAVE_AS, CMD_PROPERTIES})
+    for (int command : {CMD_SAVE, CMD_SAVE_AS, CMD_PROPERTIES, CMD_GO_TO})
         window.EnableMenuItem(command, loaded);
 }
 

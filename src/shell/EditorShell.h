@@ -37,6 +37,7 @@ public:
     enum : int {
         CMD_SAVE_AS = 40004, CMD_PROPERTIES = 40006, CMD_ABOUT = 40008, CMD_NEW = 40012,
         CMD_OPEN = 40019, CMD_SAVE = 40021, CMD_EXIT = 40022, CMD_UNDO = 40030, CMD_REDO = 40031,
+        CMD_GO_TO = 40032,
         // File > Recent: the submenu, its entries (newest first) and the
         // disabled line shown while it is empty.
         CMD_RECENT = 40040, CMD_RECENT_FIRST = 40041, CMD_RECENT_EMPTY = 40049,
