@@ -17,7 +17,16 @@ struct CJumpTarget {
     std::string file;
     int line = 0;
 
-    static CJumpTarget Province(int provinceId) { return {Kind::Province, provinceId}; }
-    static CJumpTarget Country(int countryId) { return {Kind::Country, countryId}; }
-    static CJumpTarget TradeCentre(int provinceId) { return {Kind::TradeCentre, provinceId}; }
+    static CJumpTarget Province(int provinceId) { return Of(Kind::Province, provinceId); }
+    static CJumpTarget Country(int countryId) { return Of(Kind::Country, countryId); }
+    static CJumpTarget TradeCentre(int provinceId) { return Of(Kind::TradeCentre, provinceId); }
+
+private:
+    static CJumpTarget Of(Kind kind, int id)
+    {
+        CJumpTarget target;
+        target.kind = kind;
+        target.id = id;
+        return target;
+    }
 };
