@@ -39,6 +39,15 @@ protected:
         }
         return false;
     }
+    // File > Open of a scenario with this text; its boxes are forgotten.
+    void OpenText(const std::string& text)
+    {
+        platform.QueueFileName(files.Write("s.scn", text));
+        shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+        platform.ClearShown();
+    }
+
+    CTempDir files;
 };
 
 TEST_F(EditorShellTest, StartsWithTheTabsMenuAndDisabledPages)
@@ -399,9 +408,7 @@ namespace {
 // status bar tells what lies under the cursor and the zoom.
 TEST_F(EditorShellTest, MapInputMovesTheViewAndTheStatusBarFollowsTheCursor)
 {
-    CTempDir dir;
-    platform.QueueFileName(dir.Write("s.scn", "province = { id = 5 }\n"));
-    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    OpenText("province = { id = 5 }\n");
     GetProvince(5)->SetName("Pickland");
     GetProvince(5)->terrain = 1;
     log.clear();
@@ -496,12 +503,9 @@ namespace {
 // else at its first province, else says it has none.
 TEST_F(EditorShellTest, AJumpShowsTheObjectOnItsTabAndCentresTheMap)
 {
-    CTempDir dir;
-    platform.QueueFileName(dir.Write("s.scn", "country = { tag = FRA ownedprovinces = { 7 } }\n"
-                                              "country = { tag = ENG }\n"
-                                              "cot = { location = 5 }\n"));
-    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
-    platform.ClearShown();
+    OpenText("country = { tag = FRA ownedprovinces = { 7 } }\n"
+             "country = { tag = ENG }\n"
+             "cot = { location = 5 }\n");
     GetProvince(5)->terrain = 1;
     GetProvince(7)->terrain = 1;
     GetProvince(7)->centre[0] = 700;
