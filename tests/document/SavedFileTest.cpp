@@ -95,6 +95,13 @@ TEST_F(SavedFileTest, ASavedFileReadsBackWithoutNewMessagesToTheSameBytes)
          {},
          "loan = { id = { type = 0 id = 0 } tag = bank expirydate = { year = 1500 ",
          "amount"},
+        // Province 13's city stands in VEN's list though SWE owns the
+        // province. NOR takes it; VEN, whose capital it was, chooses another.
+        {"country = { tag = SWE ownedprovinces = { 13 } }\n"
+         "country = { tag = VEN city = { location = 13 } city = { location = 12 } }\n"
+         "country = { tag = NOR ownedprovinces = { 13 } controlledprovinces = { 13 } }",
+         {},
+         "location = 12 \r\n        capital = yes "},
         {"country = 5\nprovince = 5\ncountry = { tag = SWE }",
          {"ERROR : (No left curly) 'country = 5'", "ERROR : (No left curly) 'province = 5'"},
          "tag = SWE"},
