@@ -10,10 +10,18 @@ bool IsKeyword(int tokenType)
     return tokenType >= kFirstKeywordId && tokenType <= kLastKeywordId;
 }
 
+// A word that a NUL byte cut to nothing is an empty number, which numeric
+// fields read as 0. Written empty it would be no token at all, and the next
+// one would take its place when the file is read back.
+const char* HeldText(const CToken& token)
+{
+    return token.type == TOKEN_NUMBER && token.text[0] == '\0' ? "0" : token.text;
+}
+
 } // namespace
 
 CTokenValue::CTokenValue(const CToken& token)
-    : CKeywordValue(IsKeyword(token.type) ? token.type : 0), tokenType(token.type), text(token.text)
+    : CKeywordValue(IsKeyword(token.type) ? token.type : 0), tokenType(token.type), text(HeldText(token))
 {
 }
 

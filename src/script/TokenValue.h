@@ -6,9 +6,10 @@
 #include <string>
 
 // One token of a file as a reader took it, printed back to the same token: a
-// number as its text, a text between quotes (a bare word and its quoted form
-// read alike), a keyword bare. It may be a pair's key, since a block kept as
-// read can have any word there.
+// number as its text (an empty one, cut short by a NUL byte, as 0), a text
+// between quotes (a bare word and its quoted form read alike), a keyword
+// bare. It may be a pair's key, since a block kept as read can have any word
+// there.
 class CTokenValue : public CKeywordValue {
 public:
     // A number, a text or a keyword token.

@@ -83,13 +83,15 @@ void CCountry::TakeOwnership(int provinceId)
         if (CCity* city = province->city) {
             const bool wasCapital = city->capital;
             city->capital = false;
-            DetachCity(city);
+            // The list that held the city need not be the owner's (a file can
+            // give them apart): the country that held it lost its capital
+            // city and chooses another now, as reading its saved block again
+            // would.
+            CCountry* holder = DetachCity(city);
             if (!cities.Contains(city))
                 cities.Add(city);
-            // The country that lost its capital city chooses another now, as
-            // reading its saved block again would.
-            if (wasCapital)
-                previous->ChooseCapital();
+            if (wasCapital && holder != nullptr)
+                holder->ChooseCapital();
         }
         if (CTradingPost* post = province->tradingPost) {
             DetachTradingPost(post);

@@ -79,14 +79,14 @@ int CountryStateReligion(int countryId)
     return country != nullptr ? country->religion.type : -1;
 }
 
-bool DetachCity(CCity* city)
+CCountry* DetachCity(CCity* city)
 {
     for (int id = 0; id < kCountrySlotCount; ++id) {
         CCountry* country = GetCountry(id);
         if (country != nullptr && country->cities.Remove(city))
-            return true;
+            return country;
     }
-    return false;
+    return nullptr;
 }
 
 bool DetachTradingPost(CTradingPost* post)

@@ -31,6 +31,7 @@ bool CountryExists(int countryId);
 int CountryStateReligion(int countryId);
 
 // Takes a settlement out of whichever country's list holds it (it need not
-// be its province owner's). False when no list holds it.
-bool DetachCity(CCity* city);
+// be its province owner's). A city answers the country that held it, null
+// when none did; a trading post answers false when no list held it.
+CCountry* DetachCity(CCity* city);
 bool DetachTradingPost(CTradingPost* post);

@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+using namespace std::string_view_literals;
 
 using Errors = std::vector<std::string>;
 
@@ -30,7 +33,7 @@ CCountry& Country(const char* tag)
 TEST_F(SavedFileTest, ASavedFileReadsBackWithoutNewMessagesToTheSameBytes)
 {
     struct Case {
-        const char* text;
+        std::string_view text;
         Errors opened;   // what opening the text reports
         const char* kept; // part of the saved file
         const char* dropped = nullptr;
@@ -95,6 +98,15 @@ TEST_F(SavedFileTest, ASavedFileReadsBackWithoutNewMessagesToTheSameBytes)
          {},
          "loan = { id = { type = 0 id = 0 } tag = bank expirydate = { year = 1500 ",
          "amount"},
+        // Province 13's city stands in VEN's list though SWE owns the
+        // province. NOR takes it; VEN, whose capital it was, chooses another.
+        {"country = { tag = SWE ownedprovinces = { 13 } }\n"
+         "country = { tag = VEN city = { location = 13 } city = { location = 12 } }\n"
+         "country = { tag = NOR ownedprovinces = { 13 } controlledprovinces = { 13 } }",
+         {},
+         "location = 12 \r\n        capital = yes "},
+        // A mission field's value that a NUL byte cuts to nothing.
+        {"country = { tag = SWE missiontype = \0 colonists = 1.5 }"sv, {}, "missiontype = 0 \r\n"},
         {"country = 5\nprovince = 5\ncountry = { tag = SWE }",
          {"ERROR : (No left curly) 'country = 5'", "ERROR : (No left curly) 'province = 5'"},
          "tag = SWE"},
@@ -110,7 +122,7 @@ TEST_F(SavedFileTest, ASavedFileReadsBackWithoutNewMessagesToTheSameBytes)
     };
     for (const Case& c : cases) {
         platform.ClearShown();
-        OpenText(c.text);
+        OpenText(std::string(c.text));
         const Errors opened = ReportedErrors(platform);
         EXPECT_EQ(opened, c.opened) << c.text;
         if (c.edit != nullptr)

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 namespace {
+
+using namespace std::string_view_literals;
 
 // The kept value as the saved "special = ..." pair ("" when nothing is kept).
 std::string Printed(const CKeptValue& kept)
@@ -24,7 +27,7 @@ std::string Printed(const CKeptValue& kept)
 TEST(KeptValue, KeepsAnyValueAsTheFileWroteIt)
 {
     struct Case {
-        const char* value;
+        std::string_view value;
         int result;
         const char* printed;
     };
@@ -37,12 +40,15 @@ TEST(KeptValue, KeepsAnyValueAsTheFileWroteIt)
         {"{ 1, 2 3 }", 0, "special = { 1 2 3 }"},
         {"{ }", 0, "special = { }"},
         {"{ 12 { 13 } name = \"x\" name = { SWE } }", 0, "special = { 12 { 13 } name = \"x\" name = { \"SWE\" } }"},
+        // A word that a NUL byte cuts to nothing is an empty number: written
+        // empty, the next token would take its place.
+        {"{ \0 x = \0abc }"sv, 0, "special = { 0 x = 0 }"},
         // The file ends inside the block: what was read is kept.
         {"{ 1 name = { 2", -1, "special = { 1 name = { 2 } }"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        CScriptText script(std::string("special = ") + c.value + (c.result == 0 ? " next = 1" : ""));
+        CScriptText script("special = " + std::string(c.value) + (c.result == 0 ? " next = 1" : ""));
         script.ReadHead();
         CKeptValue kept;
         EXPECT_FALSE(kept.IsSet());

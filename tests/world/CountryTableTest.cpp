@@ -86,11 +86,11 @@ TEST_F(CountryTableTest, SettlementsAreDetachedFromTheListThatHoldsThem)
     CTradingPost post;
     b.cities.Add(&city);
     a.tradingPosts.Add(&post);
-    EXPECT_TRUE(DetachCity(&city));
+    EXPECT_EQ(DetachCity(&city), &b);
     EXPECT_TRUE(DetachTradingPost(&post));
     EXPECT_TRUE(b.cities.IsEmpty());
     EXPECT_TRUE(a.tradingPosts.IsEmpty());
-    EXPECT_FALSE(DetachCity(&city));
+    EXPECT_EQ(DetachCity(&city), nullptr);
     EXPECT_FALSE(DetachTradingPost(&post));
 }
 
