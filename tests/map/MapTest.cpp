@@ -566,6 +566,24 @@ TEST_F(MapTest, TheColourTableFollowsTheScalesAndHoldsPositionsToTheGradient)
     EXPECT_EQ(ColourTableEntry(95, 0), ColourTableEntry(95, 1));
 }
 
+// The renderer keeps the colours it has looked up only for one pass.
+TEST_F(MapTest, ARebuiltColourTableShowsInTheNextPass)
+{
+    Load();
+    Pass();
+    const std::uint16_t before = ColourTableEntry(52, 2);
+    ASSERT_EQ(ScreenPixel(10, 10), before);
+    std::string scales;
+    for (int s = 0; s < kColourScaleCount; ++s)
+        scales += "free\nfree\n0;0;0;0\n250;200;150;20\n250;200;150;40\n255;255;255;64\n";
+    WriteData("map/colorscales.csv", scales);
+    ASSERT_TRUE(ReadColourScales());
+    BuildColourTable();
+    ASSERT_NE(ColourTableEntry(52, 2), before);
+    Pass();
+    EXPECT_EQ(ScreenPixel(10, 10), ColourTableEntry(52, 2));
+}
+
 TEST_F(MapTest, MapSpritesPlaceThemselvesThroughTheViewWhileTheMapLives)
 {
     Load();
