@@ -34,10 +34,19 @@ constexpr std::array<std::uint8_t, CMapTiles::kBaseBytes> kNoShade{};
 // How much a shade value darkens: nothing up to kFlatShade, then more with
 // each step, and kFullBase from kFullShade on. Shade varies across a tile in
 // no pattern a branch could learn.
-std::uint8_t ShadeBase(int shade)
+constexpr std::uint8_t ShadeBase(int shade)
 {
     return static_cast<std::uint8_t>(shade >= kFullShade ? kFullBase : std::max(shade - kFlatShade, 0));
 }
+
+// ShadeBase of every value a cell can hold, for the blocks whose shade
+// changes from pixel to pixel: a load costs less there than the choices.
+constexpr auto kShadeBases = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int shade = 0; shade < 256; ++shade)
+        table[static_cast<std::size_t>(shade)] = ShadeBase(shade);
+    return table;
+}();
 
 // Bytes as the light buffer stores them.
 std::uint8_t LightByte(int v)
@@ -69,7 +78,7 @@ void FillShadeBlock(std::uint8_t* block, int tl, int tr, int bl, int br)
         const int step = (right - left) >> kShift;
         std::uint8_t* line = block + py * kBaseStride;
         for (int px = 0; px < kSide; ++px)
-            line[px] = ShadeBase((left + px * step) >> 16);
+            line[px] = kShadeBases[static_cast<std::uint8_t>((left + px * step) >> 16)];
     }
 }
 
