@@ -239,17 +239,20 @@ void CMapTileRenderer::ResolveEntryColours()
 {
     static_assert(kListEntries == CMapTiles::kMaxListEntries);
     const CMapProvinces& provinces = MapProvinces();
-    const int count = std::min(tiles.ListCount(), kListEntries);
-    // Symbols beyond the list name province 0. Fields from another record
-    // set are held to the table's columns and the offset's range.
-    for (int i = 0; i <= count && i < kListEntries; ++i) {
+    const int count = tiles.ListCount();
+    // Symbols beyond the list name province 0; no symbol reaches the limit.
+    // Fields from another record set are held to the table's columns and
+    // the offset's range.
+    const int limit = std::min(tiles.SymbolLimit(), kListEntries);
+    for (int i = 0; i < limit && i <= count; ++i) {
         const int p = i < count ? static_cast<int>(tiles.ListEntry(i)) : 0;
         const int column = provinces.ColourColumn(p) & (kColourTableColumns - 1);
         const int offset = std::clamp(provinces.BrightnessOffset(p), 0, kMaxBrightnessOffset);
         entryColours[static_cast<std::size_t>(i)] = colourCache.Column(column) - offset;
     }
-    if (count < kListEntries)
-        std::fill(entryColours.begin() + count + 1, entryColours.end(), entryColours[static_cast<std::size_t>(count)]);
+    if (count + 1 < limit)
+        std::fill(entryColours.begin() + count + 1, entryColours.begin() + limit,
+                  entryColours[static_cast<std::size_t>(count)]);
 }
 
 void CMapTileRenderer::DrawTile(int wx, int wy, int zoom, std::uint16_t* pixels, int pitch)
