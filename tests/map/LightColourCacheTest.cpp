@@ -19,8 +19,8 @@ protected:
         // neighbouring rows and columns differ.
         std::string scales;
         for (int s = 0; s < kColourScaleCount; ++s) {
-            scales += "free\nfree\n0;0;0;0\n" + std::to_string(s * 9) + ";100;" + std::to_string(250 - s * 9) + ";21\n" +
-                      std::to_string(255 - s * 5) + ";200;" + std::to_string(s * 5) + ";42\n255;255;255;64\n";
+            scales += "free\nfree\n0;0;0;0\n" + std::to_string(s * 9) + ";100;" + std::to_string(250 - s * 9) +
+                      ";21\n" + std::to_string(255 - s * 5) + ";200;" + std::to_string(s * 5) + ";42\n255;255;255;64\n";
         }
         WriteData("map/colorscales.csv", scales);
         ASSERT_TRUE(ReadColourScales());

@@ -435,8 +435,8 @@ TEST_F(MapTest, LargeViewsOfVariedTilesDrawTheRecordedPixelsAtEveryZoom)
         const std::uint64_t checksum = Checksum(Screen());
         char drawn[32];
         std::snprintf(drawn, sizeof drawn, "0x%016llX", static_cast<unsigned long long>(checksum));
-        EXPECT_EQ(checksum, c.checksum) << "zoom " << c.zoom << " centre " << c.centre.x << "," << c.centre.y << ": drew "
-                                        << drawn;
+        EXPECT_EQ(checksum, c.checksum)
+            << "zoom " << c.zoom << " centre " << c.centre.x << "," << c.centre.y << ": drew " << drawn;
     }
 }
 
