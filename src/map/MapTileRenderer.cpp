@@ -97,7 +97,8 @@ struct LeafCanvas {
 // the light runs towards the values the light buffer holds at its other
 // corners, and the leaf leaves its own light along its top row and left
 // column for the leaves above and to the left of it. The side is a constant
-// so that the small leaves, most of a tile, compile without loops.
+// so that the small leaves, most of a tile, cost little more than their few
+// pixels: no loop set-up, no shifts by a variable.
 template <int kDepth>
 void DrawLeaf(LeafCanvas canvas, int x, int y, const std::uint16_t* colours, int l)
 {
