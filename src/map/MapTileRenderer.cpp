@@ -13,106 +13,177 @@
 namespace {
 
 constexpr int kStride = CMapTiles::kBufferStride;
+constexpr int kBaseStride = CMapTiles::kBaseStride;
 constexpr int kEdge = kTileSize; // row and column 32 of the light buffer
 constexpr std::uint8_t kBelowWorldLight = 6;
-constexpr int kLightRowBias = 47;
 constexpr int kFlatShade = 24;
 constexpr int kFullShade = 94;
 constexpr std::uint8_t kFullBase = 128;
 constexpr int kShadeBelowGrid = 127;
+constexpr int kMaxBrightnessOffset = 31;
 // Shade blocks along a tile's side at the farthest zoom.
 constexpr int kMaxBlocks = 1 << (kZoomLevelCount - 1);
+
+// A pixel's light value is a light byte less its entry's offset and its
+// shade, all of which a colour column answers for.
+static_assert(kMaxBrightnessOffset + kFullBase <= CLightColourCache::kMaxDarkening);
 
 // What a flat tile reads as its shade.
 constexpr std::array<std::uint8_t, CMapTiles::kBaseBytes> kNoShade{};
 
-// The colour of a light value in a province's column of the colour table.
-std::uint16_t Colour(const std::uint16_t* column, int value)
-{
-    return column[std::clamp(value + kLightRowBias, kOutsideRow, kColourTableRows - 1) * kColourTableColumns];
-}
-
 // How much a shade value darkens: nothing up to kFlatShade, then more with
 // each step, and kFullBase from kFullShade on. Shade varies across a tile in
 // no pattern a branch could learn.
-std::uint8_t ShadeBase(int shade)
+constexpr std::uint8_t ShadeBase(int shade)
 {
     return static_cast<std::uint8_t>(shade >= kFullShade ? kFullBase : std::max(shade - kFlatShade, 0));
 }
 
+// ShadeBase of every value a cell can hold, for the blocks whose shade
+// changes from pixel to pixel: a load costs less there than the choices.
+constexpr auto kShadeBases = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int shade = 0; shade < 256; ++shade)
+        table[static_cast<std::size_t>(shade)] = ShadeBase(shade);
+    return table;
+}();
+
 // Bytes as the light buffer stores them.
-std::uint8_t LightByte(long long v)
+std::uint8_t LightByte(int v)
 {
     return static_cast<std::uint8_t>(v);
 }
 
-} // namespace
-
-void CMapTileRenderer::Plot(int x, int y, int lightValue, int symbol)
+// A square block of the base buffer, side 1 << kShift, whose shade runs
+// between the values at its corners. A block with equal corners, or with
+// none above the flat shade, has one value throughout, as much of the map
+// has. The side is a constant so that the rows compile to a few wide
+// stores, not a loop of bytes.
+template <int kShift>
+void FillShadeBlock(std::uint8_t* block, int tl, int tr, int bl, int br)
 {
-    const int value = lightValue - offsets[symbol] - shade[y * CMapTiles::kBaseStride + x];
-    destination[y * pitchPixels + x] = Colour(colourTable + columns[symbol], value);
+    constexpr int kSide = 1 << kShift;
+    const int highest = std::max({tl, tr, bl, br});
+    if (highest <= kFlatShade || (tl == tr && tl == bl && tl == br)) {
+        const std::uint8_t base = ShadeBase(highest);
+        for (int py = 0; py < kSide; ++py)
+            std::fill_n(block + py * kBaseStride, kSide, base);
+        return;
+    }
+    int left = tl * 65536;
+    int right = tr * 65536;
+    const int leftStep = ((bl - tl) * 65536) >> kShift;
+    const int rightStep = ((br - tr) * 65536) >> kShift;
+    for (int py = 0; py < kSide; ++py, left += leftStep, right += rightStep) {
+        const int step = (right - left) >> kShift;
+        std::uint8_t* line = block + py * kBaseStride;
+        for (int px = 0; px < kSide; ++px)
+            line[px] = kShadeBases[static_cast<std::uint8_t>((left + px * step) >> 16)];
+    }
 }
 
-void CMapTileRenderer::Leaf(int x, int y, int depth, int symbol, long long l)
+// What drawing a tile's leaves reads, passed by value: the stores into the
+// light buffer are bytes, which as far as the compiler knows could change
+// any member, so members would be read again after each of them.
+struct LeafCanvas {
+    std::uint8_t* light;
+    const std::uint8_t* shade;
+    std::uint16_t* pixels;
+    int pitch;
+    int rounding;
+};
+
+// A leaf of side 1 << kDepth at (x, y) with light l at its top-left corner:
+// the light runs towards the values the light buffer holds at its other
+// corners, and the leaf leaves its own light along its top row and left
+// column for the leaves above and to the left of it. The side is a constant
+// so that the small leaves, most of a tile, cost little more than their few
+// pixels: no loop set-up, no shifts by a variable.
+template <int kDepth>
+void DrawLeaf(LeafCanvas canvas, int x, int y, const std::uint16_t* colours, int l)
 {
-    const int size = 1 << depth;
-    const long long tr = light[y * kStride + x + size];
-    const long long bl = light[(y + size) * kStride + x];
-    const long long br = light[(y + size) * kStride + x + size];
-    const long long h = rounding;
+    constexpr int kSize = 1 << kDepth;
+    std::uint8_t* edge = canvas.light + y * kStride + x;
+    const int tr = edge[kSize];
+    const int bl = edge[kSize * kStride];
+    const int br = edge[kSize * kStride + kSize];
+    const int h = canvas.rounding;
 
-    const long long topStep = ((tr - l) * 65536) >> depth;
-    for (int i = 0; i < size; ++i)
-        light[y * kStride + x + i] = LightByte((l * 65536 + i * topStep + h) >> 16);
+    const int topStep = ((tr - l) * 65536) >> kDepth;
+    for (int i = 0; i < kSize; ++i)
+        edge[i] = LightByte((l * 65536 + i * topStep + h) >> 16);
 
-    const std::uint16_t* column = colourTable + columns[symbol];
-    const int offset = offsets[symbol];
-    // Locals, since the byte stores into the light buffer could otherwise
-    // change any member as far as the compiler knows.
-    std::uint8_t* edge = light + y * kStride + x;
-    std::uint16_t* out = destination + y * pitchPixels + x;
-    const std::uint8_t* under = shade + y * CMapTiles::kBaseStride + x;
-    const int pitch = pitchPixels;
-    long long left = l * 65536;
-    long long right = tr * 65536;
-    const long long leftStep = ((bl - l) * 65536) >> depth;
-    const long long rightStep = ((br - tr) * 65536) >> depth;
-    for (int r = 0; r < size; ++r, edge += kStride, out += pitch, under += CMapTiles::kBaseStride) {
-        *edge = LightByte((left + h) >> 16);
-        const long long step = (left - right) >> depth;
-        long long v = right + 32768;
-        for (int i = size - 1; i >= 0; --i) {
-            out[i] = Colour(column, static_cast<int>(v >> 16) - offset - under[i]);
-            v += step;
-        }
+    std::uint16_t* out = canvas.pixels + y * canvas.pitch + x;
+    const std::uint8_t* under = canvas.shade + y * kBaseStride + x;
+    int left = l * 65536;
+    int right = tr * 65536;
+    const int leftStep = ((bl - l) * 65536) >> kDepth;
+    const int rightStep = ((br - tr) * 65536) >> kDepth;
+    for (int r = 0; r < kSize; ++r, out += canvas.pitch, under += kBaseStride) {
+        edge[r * kStride] = LightByte((left + h) >> 16);
+        // The light of pixel i lies kSize - 1 - i steps from the right
+        // edge, rounded to the nearer value.
+        const int step = (left - right) >> kDepth;
+        const int first = right + 32768 + (kSize - 1) * step;
+        for (int i = 0; i < kSize; ++i)
+            out[i] = colours[((first - i * step) >> 16) - under[i]];
         left += leftStep;
         right += rightStep;
     }
 }
 
-void CMapTileRenderer::Pixels(int x, int y, const std::uint8_t* symbols, const std::uint8_t* lights)
+// A 2 x 2 square split into single pixels, each with its own entry and
+// light, which it also leaves in the light buffer.
+void DrawSplit(LeafCanvas canvas, int x, int y, const std::uint16_t* const* entryColours, const std::uint8_t* symbols,
+               const std::uint8_t* lights)
 {
     for (int dy = 0; dy < 2; ++dy) {
         for (int dx = 0; dx < 2; ++dx) {
             const int k = SplitPixelSymbol(dx, dy);
-            light[(y + dy) * kStride + x + dx] = lights[k];
-            Plot(x + dx, y + dy, lights[k], symbols[k]);
+            const std::uint8_t value = lights[k];
+            canvas.light[(y + dy) * kStride + x + dx] = value;
+            canvas.pixels[(y + dy) * canvas.pitch + x + dx] =
+                entryColours[symbols[k]][value - canvas.shade[(y + dy) * kBaseStride + x + dx]];
         }
     }
 }
 
+} // namespace
+
 void CMapTileRenderer::DrawLeaves()
 {
+    const LeafCanvas canvas{light, shade, destination, pitchPixels, rounding};
     const std::uint8_t* symbols = tiles.Symbols().data();
     const std::uint8_t* lights = tiles.Lights().data();
     for (const QuadLeaf leaf : tiles.Leaves()) {
         if (leaf.pixels) {
-            Pixels(leaf.x, leaf.y, symbols, lights);
+            DrawSplit(canvas, leaf.x, leaf.y, entryColours.data(), symbols, lights);
             symbols += kSymbolsPerSplit;
             lights += kSymbolsPerSplit;
-        } else {
-            Leaf(leaf.x, leaf.y, leaf.depth, *symbols++, *lights++);
+            continue;
+        }
+        const std::uint16_t* colours = entryColours[*symbols++];
+        const int l = *lights++;
+        // A tile's leaves lie within its root square of depth kTileDepth.
+        switch (leaf.depth) {
+        case 0:
+            DrawLeaf<0>(canvas, leaf.x, leaf.y, colours, l);
+            break;
+        case 1:
+            DrawLeaf<1>(canvas, leaf.x, leaf.y, colours, l);
+            break;
+        case 2:
+            DrawLeaf<2>(canvas, leaf.x, leaf.y, colours, l);
+            break;
+        case 3:
+            DrawLeaf<3>(canvas, leaf.x, leaf.y, colours, l);
+            break;
+        case 4:
+            DrawLeaf<4>(canvas, leaf.x, leaf.y, colours, l);
+            break;
+        default:
+            DrawLeaf<kTileDepth>(canvas, leaf.x, leaf.y, colours, l);
+            break;
         }
     }
 }
@@ -144,49 +215,51 @@ bool CMapTileRenderer::ComputeBaseBuffer(int wx, int wy, int zoom)
             bottom[k] = inGrid ? grid.Cell(row + 1, column) : kShadeBelowGrid;
         }
         for (int bx = 0; bx < blocks; ++bx) {
+            std::uint8_t* block = out + by * n * kBaseStride + bx * n;
             const int tl = top[bx];
             const int tr = top[bx + 1];
             const int bl = bottom[bx];
             const int br = bottom[bx + 1];
-            std::uint8_t* block = out + by * n * CMapTiles::kBaseStride + bx * n;
-            // The shade inside a block stays between its corners' values, so
-            // a block with equal corners, or with none above the flat shade,
-            // has one value throughout, as much of the map has.
-            const int highest = std::max({tl, tr, bl, br});
-            if (highest <= kFlatShade || (tl == tr && tl == bl && tl == br)) {
-                // Eight bytes at a time: a block's side is 8, 16 or 32.
-                const std::uint64_t pattern = 0x0101010101010101ull * ShadeBase(highest);
-                for (int py = 0; py < n; ++py) {
-                    for (int px = 0; px < n; px += 8)
-                        std::memcpy(block + py * CMapTiles::kBaseStride + px, &pattern, 8);
-                }
-                continue;
-            }
-            int left = tl * 65536;
-            int right = tr * 65536;
-            const int leftStep = ((bl - tl) * 65536) >> shift;
-            const int rightStep = ((br - tr) * 65536) >> shift;
-            for (int py = 0; py < n; ++py) {
-                int v = left;
-                const int step = (right - left) >> shift;
-                std::uint8_t* line = block + py * CMapTiles::kBaseStride;
-                for (int px = 0; px < n; ++px) {
-                    line[px] = ShadeBase(v >> 16);
-                    v += step;
-                }
-                left += leftStep;
-                right += rightStep;
+            switch (shift) {
+            case kTileDepth - 2:
+                FillShadeBlock<kTileDepth - 2>(block, tl, tr, bl, br);
+                break;
+            case kTileDepth - 1:
+                FillShadeBlock<kTileDepth - 1>(block, tl, tr, bl, br);
+                break;
+            default:
+                FillShadeBlock<kTileDepth>(block, tl, tr, bl, br);
+                break;
             }
         }
     }
     return false;
 }
 
+void CMapTileRenderer::ResolveEntryColours()
+{
+    static_assert(kListEntries == CMapTiles::kMaxListEntries);
+    const CMapProvinces& provinces = MapProvinces();
+    const int count = tiles.ListCount();
+    // Symbols beyond the list name province 0; no symbol reaches the limit.
+    // Fields from another record set are held to the table's columns and
+    // the offset's range.
+    const int limit = std::min(tiles.SymbolLimit(), kListEntries);
+    for (int i = 0; i < limit && i <= count; ++i) {
+        const int p = i < count ? static_cast<int>(tiles.ListEntry(i)) : 0;
+        const int column = provinces.ColourColumn(p) & (kColourTableColumns - 1);
+        const int offset = std::clamp(provinces.BrightnessOffset(p), 0, kMaxBrightnessOffset);
+        entryColours[static_cast<std::size_t>(i)] = colourCache.Column(column) - offset;
+    }
+    if (count + 1 < limit)
+        std::fill(entryColours.begin() + count + 1, entryColours.begin() + limit,
+                  entryColours[static_cast<std::size_t>(count)]);
+}
+
 void CMapTileRenderer::DrawTile(int wx, int wy, int zoom, std::uint16_t* pixels, int pitch)
 {
     const int span = kTileSize << zoom;
     light = tiles.LightBuffer();
-    colourTable = ColourTableData();
     destination = pixels;
     pitchPixels = pitch / static_cast<int>(sizeof(std::uint16_t));
     const bool flat = ComputeBaseBuffer(wx, wy, zoom);
@@ -208,18 +281,6 @@ void CMapTileRenderer::DrawTile(int wx, int wy, int zoom, std::uint16_t* pixels,
     tiles.DecodeTile(wx, wy, zoom);
     edges.Keep(tiles, wx, wy, zoom);
     tiles.SetDestination(pixels, pitch);
-    const CMapProvinces& provinces = MapProvinces();
-    const int count = std::min(tiles.ListCount(), CMapTiles::kMaxListEntries);
-    // Symbols beyond the list name province 0. Fields from another record
-    // set are held to the table's columns and the offset's range.
-    for (int i = 0; i <= count && i < CMapTiles::kMaxListEntries; ++i) {
-        const int p = i < count ? static_cast<int>(tiles.ListEntry(i)) : 0;
-        columns[i] = static_cast<std::uint8_t>(provinces.ColourColumn(p) & (kColourTableColumns - 1));
-        offsets[i] = static_cast<std::uint8_t>(std::clamp(provinces.BrightnessOffset(p), 0, 31));
-    }
-    if (count < CMapTiles::kMaxListEntries) {
-        std::fill(columns + count + 1, columns + CMapTiles::kMaxListEntries, columns[count]);
-        std::fill(offsets + count + 1, offsets + CMapTiles::kMaxListEntries, offsets[count]);
-    }
+    ResolveEntryColours();
     DrawLeaves();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "map/LightColourCache.h"
 #include "map/TileEdgeCache.h"
 
+#include <array>
 #include <cstdint>
 
 class CMapTiles;
@@ -16,9 +18,14 @@ public:
     explicit CMapTileRenderer(CMapTiles& mapTiles) : tiles(mapTiles) {}
 
     // Called before the tiles of a pass are drawn; forgets the edges kept
-    // in the last one. A tile drawn after the tiles below and to the right
-    // of it takes their edges without decoding them again.
-    void NewPass() { edges.NewPass(); }
+    // in the last one and the colour table as it was. A tile drawn after
+    // the tiles below and to the right of it takes their edges without
+    // decoding them again.
+    void NewPass()
+    {
+        edges.NewPass();
+        colourCache.NewPass();
+    }
 
     // Draws the tile at world (wx, wy), wx inside the world and wy within
     // its rows, into the 32 x 32 pixels at `pixels` (rows `pitch` bytes
@@ -31,21 +38,23 @@ public:
     bool ComputeBaseBuffer(int wx, int wy, int zoom);
 
 private:
+    // As many as a tile's province list holds.
+    static constexpr int kListEntries = 256;
+
+    void ResolveEntryColours();
     void DrawLeaves();
-    void Leaf(int x, int y, int depth, int symbol, long long l);
-    void Pixels(int x, int y, const std::uint8_t* symbols, const std::uint8_t* lights);
-    void Plot(int x, int y, int light, int symbol);
 
     CMapTiles& tiles;
     CTileEdgeCache edges;
+    CLightColourCache colourCache;
     std::uint8_t* light = nullptr;
     // The base buffer, or zeros for a flat tile.
     const std::uint8_t* shade = nullptr;
     std::uint16_t* destination = nullptr;
-    const std::uint16_t* colourTable = nullptr;
     int pitchPixels = 0;
     int rounding = 0;
-    // Per list entry of the decoded tile: colour column and brightness offset.
-    std::uint8_t columns[256] = {};
-    std::uint8_t offsets[256] = {};
+    // Per list entry of the decoded tile: its colours by light value, moved
+    // by its brightness offset, so that a pixel's colour is the entry's
+    // colours at its light less its shade.
+    std::array<const std::uint16_t*, kListEntries> entryColours{};
 };

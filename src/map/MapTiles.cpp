@@ -187,6 +187,7 @@ void CMapTiles::DecodeEmptyTile()
     symbols[0] = 0;
     lights[0] = 0;
     symbolCount = 1;
+    symbolLimit = 1;
     leaves[0] = QuadLeaf{0, 0, kTileDepth, false};
     leafCount = 1;
     treeBits.Load(kOneLeafTree, sizeof kOneLeafTree);
@@ -271,6 +272,7 @@ const char* CMapTiles::DecodeRecord(int x, int y, int zoom)
     UnpackLights(data + at, lightBytes, lights.data());
 
     symbolCount = s;
+    symbolLimit = 1 << width;
     leafCount = leafTotal;
     RewindStreams();
     return nullptr;

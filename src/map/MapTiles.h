@@ -82,6 +82,9 @@ public:
         return i < listCount ? list[i] : 0;
     }
     int SymbolCount() const { return symbolCount; }
+    // Every symbol of the decoded tile is below this: the number of values
+    // of the symbol width its list length gives (1, 2, 4, 16 or 256).
+    int SymbolLimit() const { return symbolLimit; }
     // Reads of the streams past their end answer 0.
     std::uint8_t Symbol(int i) const { return i >= 0 && i < symbolCount ? symbols[static_cast<std::size_t>(i)] : 0; }
     std::uint8_t Light(int i) const { return i >= 0 && i < symbolCount ? lights[static_cast<std::size_t>(i)] : 0; }
@@ -144,6 +147,7 @@ private:
     int lightRead = 0;
     int listCount = 0;
     int symbolCount = 0;
+    int symbolLimit = 1;
 
     std::array<std::uint8_t, kBufferBytes> lightBuffer{};
     std::array<std::uint8_t, kBufferBytes> indexBuffer{};

@@ -11,6 +11,8 @@
 #include "map/MapTiles.h"
 #include "map/MapView.h"
 #include "map/ProvinceRecordsForMap.h"
+#include "map/ShadeGrid.h"
+#include "mapencoder/LightmapBuilder.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 #include "support/ResultAssertions.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -293,6 +296,150 @@ TEST_F(MapTest, ReliefLightIsInterpolatedAcrossALeafTowardsItsNeighbours)
     }
 }
 
+// A reproducible hash of a few numbers, for test content without a pattern
+// the renderer could be lucky with.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0)
+{
+    std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    return h ^ (h >> 15);
+}
+
+// Tile content of every kind the renderer meets: 1 to 60 provinces (border
+// records among them) in patches from single pixels to whole quadrants, a
+// relief from 0 to 63 that slopes either way, and noisy light in every
+// other tile, so that both tree splits give leaves of every size.
+std::vector<std::uint8_t> VariedTile(std::uint32_t seed)
+{
+    static constexpr int kListLengths[] = {1, 2, 3, 6, 17, 60};
+    TileContent content;
+    const int entries = kListLengths[(seed / 4) % std::size(kListLengths)];
+    for (int e = 0; e < entries; ++e)
+        content.entries.push_back(static_cast<std::uint16_t>(Mix(seed, e) % (kBorderProvince + 1)));
+    const int base = static_cast<int>(Mix(seed, 1, 1) % 64);
+    const int slopeX = static_cast<int>(Mix(seed, 2, 2) % 7) - 3;
+    const int slopeY = static_cast<int>(Mix(seed, 3, 3) % 7) - 3;
+    const bool noisy = seed % 2 == 1;
+    for (int y = 0; y < kTileSize; ++y) {
+        for (int x = 0; x < kTileSize; ++x) {
+            const int quadrant = x / 16 + 2 * (y / 16);
+            const int patch = static_cast<int>((seed + static_cast<std::uint32_t>(quadrant)) % 5);
+            const auto at = static_cast<std::size_t>(y * kTileSize + x);
+            content.index[at] = static_cast<std::uint8_t>(Mix(seed, x >> patch, y >> patch) % entries);
+            const int noise = noisy ? static_cast<int>(Mix(seed, x, y) % 5) : 0;
+            content.light[at] = static_cast<std::uint8_t>(std::clamp(base + slopeX * x + slopeY * y + noise, 0, 63));
+        }
+    }
+    return EncodeOrFail(content, seed % 4 < 2 ? TreeSplit::WhereEntryChanges : TreeSplit::WhereAnythingChanges);
+}
+
+// A level whose every tile holds one of `records`, picked by a hash of its
+// place.
+LightmapLevel VariedLevel(int zoom, const std::vector<std::vector<std::uint8_t>>& records)
+{
+    CLightmapBuilder builder(zoom);
+    for (int row = 0; row < TileRows(zoom); ++row) {
+        for (int column = 0; column < TileColumns(zoom); ++column) {
+            const auto pick = Mix(static_cast<std::uint32_t>(column), static_cast<std::uint32_t>(row),
+                                  static_cast<std::uint32_t>(zoom)) %
+                              records.size();
+            EXPECT_TRUE(Succeeded(builder.SetTile(column, row, records[pick])));
+        }
+    }
+    std::vector<std::uint8_t> file;
+    EXPECT_TRUE(Succeeded(builder.Build(file)));
+    LightmapLevel level;
+    EXPECT_TRUE(Succeeded(ParseLightmapLevel(file, zoom, level)));
+    return level;
+}
+
+// FNV-1a over the pixels.
+std::uint64_t Checksum(const std::vector<std::uint16_t>& pixels)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const std::uint16_t pixel : pixels) {
+        for (const int shift : {0, 8}) {
+            hash ^= (pixel >> shift) & 0xFFu;
+            hash *= 0x100000001B3ull;
+        }
+    }
+    return hash;
+}
+
+// The pixels of large views over varied tiles, provinces and shade at every
+// zoom, as the renderer drew them when they were recorded: a change to the
+// renderer that is meant to draw the same picture faster must leave every
+// pixel as it was. One view lies in the middle of the world, the other at
+// its bottom across the east-west seam.
+TEST_F(MapTest, LargeViewsOfVariedTilesDrawTheRecordedPixelsAtEveryZoom)
+{
+    // Scales from black through colours of their own to white, so that
+    // nearly every row of the colour table has a pixel value of its own.
+    std::string scales;
+    for (int s = 0; s < 26; ++s) {
+        scales += "Scale;\r\nred;green;blue;position\r\n0;0;0;0\r\n" + std::to_string(s * 9) + ";100;" +
+                  std::to_string(250 - s * 9) + ";21\r\n" + std::to_string(255 - s * 5) + ";200;" +
+                  std::to_string(s * 5) + ";42\r\n255;255;255;64\r\n";
+    }
+    fixture.colourScales = scales;
+    Load();
+    std::vector<std::vector<std::uint8_t>> records;
+    for (std::uint32_t seed = 0; seed < 40; ++seed)
+        records.push_back(VariedTile(seed));
+    for (int zoom = 0; zoom < kZoomLevelCount; ++zoom)
+        MapTiles().SetLevel(zoom, VariedLevel(zoom, records));
+    CMapProvinceTable& provinces = MapProvinceTable();
+    for (int p = 0; p <= kLastMapProvince; ++p)
+        provinces.SetTerrain(p, p % 5);
+    SetMapMode(0, kMapModeTerrain);
+    for (int p = 0; p <= kLastMapProvince; ++p) {
+        provinces.SetBrightnessOffset(p, (p * 7) % 32);
+        provinces.SetFullBright(p, p % 3 != 0);
+    }
+    // Bands of flat tiles, of shade that is even over four by four cells,
+    // and of shade that changes from cell to cell, up to full shade.
+    for (int row = 0; row < CShadeGrid::kRows; ++row) {
+        for (int column = 0; column < CShadeGrid::kColumns; ++column) {
+            const auto r = static_cast<std::uint32_t>(row);
+            const auto c = static_cast<std::uint32_t>(column);
+            const std::uint32_t band = (c / 5) % 3;
+            const std::uint32_t value = band == 0 ? 0 : band == 1 ? Mix(r / 4, c / 4) % 128 : Mix(r, c) % 128;
+            ShadeGrid().SetCell(row, column, static_cast<std::uint8_t>(value));
+        }
+    }
+    Resize(1904, 1024);
+
+    struct Case {
+        int zoom;
+        CPoint centre;
+        std::uint64_t checksum;
+    };
+    const Case cases[] = {
+        {0, {11000, 2300}, 0xCA654AA0C1888383ull},
+        {0, {0, WORLD_HEIGHT - 1}, 0x2CEC009FB0C15E1Cull},
+        {1, {11000, 2300}, 0x5C746F42027974C6ull},
+        {1, {0, WORLD_HEIGHT - 1}, 0x5941318F1AEB0418ull},
+        {2, {11000, 2300}, 0xFC6797DBBD78370Bull},
+        {2, {0, WORLD_HEIGHT - 1}, 0xC1694F6AFBB15EE7ull},
+    };
+    for (const Case& c : cases) {
+        CMapView::SetZoom(c.zoom);
+        CMapView::SetViewCentre(c.centre.x, c.centre.y);
+        MarkMapDirty();
+        Pass();
+        // The checksum in the form the table holds, for recording a picture
+        // that is meant to change.
+        const std::uint64_t checksum = Checksum(Screen());
+        char drawn[32];
+        std::snprintf(drawn, sizeof drawn, "0x%016llX", static_cast<unsigned long long>(checksum));
+        EXPECT_EQ(checksum, c.checksum)
+            << "zoom " << c.zoom << " centre " << c.centre.x << "," << c.centre.y << ": drew " << drawn;
+    }
+}
+
 TEST_F(MapTest, EachMapModeColoursProvincesByItsRule)
 {
     Load();
@@ -417,6 +564,24 @@ TEST_F(MapTest, TheColourTableFollowsTheScalesAndHoldsPositionsToTheGradient)
     for (int row = 32; row < 96; ++row)
         EXPECT_NE(ColourTableEntry(row, 0), 0) << row;
     EXPECT_EQ(ColourTableEntry(95, 0), ColourTableEntry(95, 1));
+}
+
+// The renderer keeps the colours it has looked up only for one pass.
+TEST_F(MapTest, ARebuiltColourTableShowsInTheNextPass)
+{
+    Load();
+    Pass();
+    const std::uint16_t before = ColourTableEntry(52, 2);
+    ASSERT_EQ(ScreenPixel(10, 10), before);
+    std::string scales;
+    for (int s = 0; s < kColourScaleCount; ++s)
+        scales += "free\nfree\n0;0;0;0\n250;200;150;20\n250;200;150;40\n255;255;255;64\n";
+    WriteData("map/colorscales.csv", scales);
+    ASSERT_TRUE(ReadColourScales());
+    BuildColourTable();
+    ASSERT_NE(ColourTableEntry(52, 2), before);
+    Pass();
+    EXPECT_EQ(ScreenPixel(10, 10), ColourTableEntry(52, 2));
 }
 
 TEST_F(MapTest, MapSpritesPlaceThemselvesThroughTheViewWhileTheMapLives)

@@ -198,6 +198,35 @@ TEST_F(MapTilesTest, DerivedEntriesResolveThroughTheBaseAndItsNeighbours)
     }
 }
 
+// Symbols are as wide as the list length needs: none for one entry, then
+// 1, 2, 4 or 8 bits.
+TEST_F(MapTilesTest, TheSymbolLimitFollowsTheListLength)
+{
+    const auto tileOf = [](int entries) {
+        TileContent content;
+        for (int e = 0; e < entries; ++e)
+            content.entries.push_back(static_cast<std::uint16_t>(e + 1));
+        for (int i = 0; i < kTilePixels; ++i)
+            content.index[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % entries);
+        return EncodeOrFail(content);
+    };
+    struct Case {
+        int entries, limit;
+    };
+    const Case cases[] = {{1, 1}, {2, 2}, {3, 4}, {4, 4}, {5, 16}, {16, 16}, {17, 256}, {256, 256}};
+    for (const Case& c : cases) {
+        DecodeAlone(tileOf(c.entries));
+        ASSERT_EQ(tiles->ListCount(), c.entries);
+        EXPECT_EQ(tiles->SymbolLimit(), c.limit) << c.entries;
+    }
+    // A record that decodes as province 0 after one of a long list.
+    InstallLevel0({{{3, 2}, tileOf(17)}, {{4, 2}, Bytes{5, 0, 6, 0, 7}}});
+    tiles->DecodeTile(3 * kTileSize, 2 * kTileSize, 0);
+    ASSERT_EQ(tiles->SymbolLimit(), 256);
+    tiles->DecodeTile(4 * kTileSize, 2 * kTileSize, 0);
+    EXPECT_EQ(tiles->SymbolLimit(), 1);
+}
+
 TEST_F(MapTilesTest, MalformedRecordsDecodeAsProvinceZero)
 {
     std::vector<std::uint8_t> list300;
