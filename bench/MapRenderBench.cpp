@@ -72,8 +72,16 @@ struct CRenderWorld {
         for (int row = 0; row < CShadeGrid::kRows; ++row)
             for (int column = 0; column < CShadeGrid::kColumns; ++column)
                 ShadeGrid().SetCell(row, column, static_cast<std::uint8_t>((column / 8) % 2 == 0 ? 0 : (row * 7 + column) % 120));
-        for (int p = 1; p <= kLastMapProvince; ++p)
-            MapProvinceTable().SetTerrain(p, p % 5);
+        // Land of every terrain; each country holds a block of four grid cells
+        // in a row, so that the whole-world modes find bordering values.
+        for (int p = 1; p <= kLastMapProvince; ++p) {
+            CMapProvinceTable& provinces = MapProvinceTable();
+            provinces.SetTerrain(p, p % 5);
+            provinces.SetOwner(p, 1 + (p / 4) % 150);
+            provinces.SetReligion(p, (p / 16) % 11);
+            provinces.SetCulture(p, 1 + (p / 8) % 108);
+            provinces.SetTradeCentreSeat(p, 1 + p / 30 * 30);
+        }
         BuildColourTable();
         SetMapMode(0, kMapModeTerrain);
         CMapView::SetViewCentre(11000, 2300);
@@ -196,6 +204,32 @@ BENCHMARK(BM_MapFullPassOverTheLargeView)
     ->Args({0, 608, 544})
     ->Args({1, 608, 544})
     ->Args({2, 608, 544})
+    ->Unit(benchmark::kMillisecond);
+
+// A full pass of the large view at zoom 0 in a mode (seen from country 0, or
+// with country 1's provinces standing out), beside the terrain mode in the
+// same run: the whole-world modes colour through the same table lookups.
+void BM_MapFullPassInMode(benchmark::State& state)
+{
+    CRenderWorld& world = WorldAtZoom(state);
+    SetMapMode(static_cast<int>(state.range(4)), static_cast<int>(state.range(3)));
+    world.Pass();
+    const CPassCounters counters(world);
+    for (auto _ : state) {
+        MarkMapDirty();
+        world.Pass();
+    }
+    counters.Report(state);
+    SetMapMode(0, kMapModeTerrain);
+}
+BENCHMARK(BM_MapFullPassInMode)
+    ->ArgNames({"zoom", "w", "h", "mode", "country"})
+    ->Args({0, 1904, 1024, kMapModeTerrain, 0})
+    ->Args({0, 1904, 1024, kMapModePolitical, 0})
+    ->Args({0, 1904, 1024, kMapModePolitical, 1})
+    ->Args({0, 1904, 1024, kMapModeReligion, 0})
+    ->Args({0, 1904, 1024, kMapModeCulture, 0})
+    ->Args({0, 1904, 1024, kMapModeTrade, 0})
     ->Unit(benchmark::kMillisecond);
 
 // One tile east per pass, as holding the arrow key scrolls.

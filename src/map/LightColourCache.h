@@ -3,6 +3,7 @@
 #include "map/MapModes.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 // The columns of the colour table as the renderer reads them: indexed by a
@@ -20,28 +21,26 @@ public:
 
     // Forgets every column: the colour table may have changed since the
     // last pass.
-    void NewPass() { laidOut = 0; }
+    void NewPass() { laidOut.reset(); }
 
-    // The colours of column `column` (0..63) of the colour table, to be
+    // The colours of column `column` of the colour table, to be
     // indexed by values from kLowestValue to kHighestValue: the colour at
     // value v is the table's row v + 47, held to rows 4..127.
     const std::uint16_t* Column(int column)
     {
-        const std::uint64_t bit = std::uint64_t{1} << column;
-        if ((laidOut & bit) == 0) {
+        if (!laidOut.test(static_cast<std::size_t>(column))) {
             LayOut(column);
-            laidOut |= bit;
+            laidOut.set(static_cast<std::size_t>(column));
         }
         return columns[static_cast<std::size_t>(column)].data() - kLowestValue;
     }
 
 private:
-    // A pass keeps one bit per column.
-    static_assert(kColourTableColumns <= 64);
     static constexpr int kValues = kHighestValue - kLowestValue + 1;
 
     void LayOut(int column);
 
-    std::uint64_t laidOut = 0;
+    // Which columns this pass has laid out.
+    std::bitset<kColourTableColumns> laidOut;
     std::array<std::array<std::uint16_t, kValues>, kColourTableColumns> columns{};
 };

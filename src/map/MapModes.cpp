@@ -6,17 +6,23 @@
 #include "map/MapGeometry.h"
 #include "map/MapProvinces.h"
 #include "map/MapView.h"
+#include "map/ModePalette.h"
+#include "map/WorldModeColours.h"
 #include "base/DebugTrace.h"
+#include "world/Province.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
+// The half-bright bit of a province's colour column picks the column's half.
+static_assert(CProvince::kHalfBrightBit == kHalfBrightColumns);
+static_assert(kFirstModeColourScale + kModeScaleCount <= kHalfBrightColumns);
+
 namespace {
 
 constexpr std::uint32_t kTerrainModeFlags = 0x243FF;
-constexpr int kStartBrightness = 15;
 constexpr int kSelectionDarkening = 16;
 constexpr int kGradientRows = 64;
 constexpr int kGradientTop = 32;
@@ -27,6 +33,7 @@ int mapModeCountry = 0;
 bool mapDirty = true;
 // Provinces whose tiles the next pass redraws, beside the whole-map flag.
 std::vector<int> dirtyProvinces;
+CWorldModeColours worldColours;
 
 struct Colour {
     double r = 0;
@@ -53,7 +60,22 @@ void Put(int row, int column, Colour c)
         CDisplay::RgbToPixel(static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b));
 }
 
-void BuildScale(int s, const ColourScale& scale)
+// What a scale's other half holds: the file's scales at half brightness, the
+// whole-world modes' faded towards grey, so that the chosen country's
+// provinces stand out whatever their colours.
+using Dimming = Colour (*)(Colour);
+
+Colour HalfBright(Colour c)
+{
+    return c * 0.5;
+}
+
+Colour Faded(Colour c)
+{
+    return c * 0.25 + Colour{150, 150, 150} * 0.75;
+}
+
+void BuildScale(int s, const ColourScale& scale, Dimming dim)
 {
     Colour e[kColourStopCount];
     int p[kColourStopCount];
@@ -73,7 +95,7 @@ void BuildScale(int s, const ColourScale& scale)
         for (int row = p[k]; row < p[k + 1]; ++row) {
             c = c + step;
             Put(kGradientTop + row, s, c);
-            Put(kGradientTop + row, half, c * 0.5);
+            Put(kGradientTop + row, half, dim(c));
         }
     }
 
@@ -88,7 +110,7 @@ void BuildScale(int s, const ColourScale& scale)
     Colour full = cream;
     Colour halfColour = cream;
     const Colour fullStep = (e[0] - cream) * (1.0 / 28);
-    const Colour halfStep = (e[0] * 0.5 - cream) * (1.0 / 28);
+    const Colour halfStep = (dim(e[0]) - cream) * (1.0 / 28);
     for (int row = 4; row < kGradientTop; ++row) {
         Put(row, s, full);
         Put(row, half, halfColour);
@@ -100,37 +122,8 @@ void BuildScale(int s, const ColourScale& scale)
     const Colour darkStep = (Colour{50, 50, 50} - e[3]) * (1.0 / 32);
     for (int row = kGradientTop + kGradientRows; row < kColourTableRows; ++row) {
         Put(row, s, dark);
-        Put(row, half, dark * 0.5);
+        Put(row, half, dim(dark));
         dark = dark + darkStep;
-    }
-}
-
-bool IsWater(int terrain)
-{
-    return terrain == 5 || terrain == 6;
-}
-
-int TerrainScale(int terrain)
-{
-    switch (terrain) {
-    case 0:
-        return 2;
-    case 1:
-        return 1;
-    case 2:
-        return 22;
-    case 3:
-        return 7;
-    case 4:
-        return 17;
-    case 5:
-    case 6:
-        return 23;
-    case 8:
-        return 0;
-    default:
-        DebugTrace("Invalid terrain type!");
-        return 0;
     }
 }
 
@@ -140,7 +133,9 @@ void BuildColourTable()
 {
     colourTable.fill(0);
     for (int s = 0; s < kColourScaleCount; ++s)
-        BuildScale(s, GetColourScale(s));
+        BuildScale(s, GetColourScale(s), HalfBright);
+    for (int c = 0; c < kModeScaleCount; ++c)
+        BuildScale(kFirstModeColourScale + c, ModeColourScale(c), Faded);
     MarkMapDirty();
 }
 
@@ -158,65 +153,51 @@ const std::uint16_t* ColourTableData()
 
 namespace {
 
-bool IsMapMode(int mode)
+// Whether the province is drawn at full strength in a whole-world mode: all
+// of them with no country, else the country's land and all water.
+bool StandsOut(const CMapProvinces& provinces, int p, int country)
 {
-    return mode >= kMapModeTerrain && mode <= kMapModeNational;
+    return country == 0 || provinces.Owner(p) == country || p == 0 || IsWaterTerrain(provinces.Terrain(p));
+}
+
+bool ColoursByValue(const CMapModeEntry* mode)
+{
+    return mode != nullptr && mode->value != nullptr;
 }
 
 // One province's colour scale and brightness in a mode; province 0 takes a
-// scale only in the terrain mode.
-void ApplyMapMode(CMapProvinces& provinces, int p, int country, int mode)
+// scale only in the terrain mode and the modes that colour by value. An
+// unknown mode leaves the scale as it was.
+void ApplyMapMode(CMapProvinces& provinces, int p, int country, const CMapModeEntry* mode)
 {
-    provinces.SetBrightnessOffset(p, kStartBrightness);
+    provinces.SetBrightnessOffset(p, kModeBrightness);
     provinces.SetFullBright(p, true);
-    if (p == 0 && mode != kMapModeTerrain)
+    if (mode == nullptr)
         return;
-    switch (mode) {
-    case kMapModeTerrain:
-        provinces.SetColourScale(p, TerrainScale(provinces.Terrain(p)));
-        break;
-    case kMapModeKnown:
-        if (provinces.IsKnownBy(p, country)) {
-            provinces.SetColourScale(p, IsWater(provinces.Terrain(p)) ? 23 : 2);
-        } else {
-            provinces.SetBrightnessOffset(p, 0);
-            provinces.SetColourScale(p, 10);
-        }
-        break;
-    case kMapModeControl:
-    case kMapModeOwnership: {
-        int scale = 10;
-        const int first = mode == kMapModeControl ? provinces.Controller(p) : provinces.Owner(p);
-        const int second = mode == kMapModeControl ? provinces.Owner(p) : provinces.Controller(p);
-        if (IsWater(provinces.Terrain(p)))
-            scale = 23;
-        else if (first == 0)
-            scale = 2;
-        else if (country != 0 && first == country)
-            scale = 1;
-        else if (country != 0 && second == country)
-            scale = 11;
-        provinces.SetColourScale(p, scale);
-        break;
+    if (mode->scope == MapModeScope::WholeWorld)
+        provinces.SetFullBright(p, StandsOut(provinces, p, country));
+    if (ColoursByValue(mode)) {
+        provinces.SetColourScale(p, worldColours.Scale(provinces, p));
+        return;
     }
-    case kMapModeNational: {
-        int scale = 2;
-        if (IsWater(provinces.Terrain(p)))
-            scale = 23;
-        else if (country != 0 && provinces.IsNationalProvinceOf(p, country))
-            scale = 1;
-        provinces.SetColourScale(p, scale);
-        break;
-    }
-    default:
-        break;
-    }
+    if (p == 0 && mode->id != kMapModeTerrain)
+        return;
+    const CModeColour colour = mode->colour(provinces, p, country);
+    provinces.SetColourScale(p, colour.scale);
+    provinces.SetBrightnessOffset(p, colour.brightness);
 }
 
-void DarkenIfSelected(CMapProvinces& provinces, int p, int mode)
+void DarkenIfSelected(CMapProvinces& provinces, int p, const CMapModeEntry* mode)
 {
-    if (p > 0 && p == CMapView::SelectedProvince() && mode != kMapModeKnown)
+    if (p > 0 && p == CMapView::SelectedProvince() && (mode == nullptr || mode->darkensSelection))
         provinces.SetBrightnessOffset(p, std::max(0, provinces.BrightnessOffset(p) - kSelectionDarkening));
+}
+
+void ApplyToEveryProvince(CMapProvinces& provinces, const CMapModeEntry* mode)
+{
+    for (int p = 0; p <= kLastMapProvince; ++p)
+        ApplyMapMode(provinces, p, mapModeCountry, mode);
+    DarkenIfSelected(provinces, CMapView::SelectedProvince(), mode);
 }
 
 } // namespace
@@ -227,13 +208,14 @@ void SetMapMode(int country, int mode)
     mapModeCountry = country;
     MarkMapDirty();
     CMapProvinces& provinces = MapProvinces();
+    const CMapModeEntry* entry = FindMapMode(mode);
     if (mode == kMapModeTerrain)
         SetMapDisplayFlags(kTerrainModeFlags);
-    else if (!IsMapMode(mode))
+    else if (entry == nullptr)
         DebugTrace("Illegal color code!");
-    for (int p = 0; p <= kLastMapProvince; ++p)
-        ApplyMapMode(provinces, p, country, mode);
-    DarkenIfSelected(provinces, CMapView::SelectedProvince(), mode);
+    if (ColoursByValue(entry))
+        worldColours.Update(*entry, provinces);
+    ApplyToEveryProvince(provinces, entry);
 }
 
 void RefreshProvinceColour(int p)
@@ -241,8 +223,14 @@ void RefreshProvinceColour(int p)
     if (p < 0 || p > kLastMapProvince)
         return;
     CMapProvinces& provinces = MapProvinces();
-    ApplyMapMode(provinces, p, mapModeCountry, mapMode);
-    DarkenIfSelected(provinces, p, mapMode);
+    const CMapModeEntry* entry = FindMapMode(mapMode);
+    if (ColoursByValue(entry) && worldColours.Update(*entry, provinces)) {
+        ApplyToEveryProvince(provinces, entry);
+        MarkMapDirty();
+        return;
+    }
+    ApplyMapMode(provinces, p, mapModeCountry, entry);
+    DarkenIfSelected(provinces, p, entry);
     MarkProvinceDirty(p);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/MapModeTable.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -8,39 +10,37 @@
 // brightness, and the dirty flag that makes the next pass redraw every tile.
 
 inline constexpr int kColourTableRows = 128;
-inline constexpr int kColourTableColumns = 64;
-// Column c + 32 holds scale c at half brightness.
-inline constexpr int kHalfBrightColumns = 32;
+// Scales 0..63: the colour-scale file's, then the whole-world modes' colours.
+inline constexpr int kColourTableColumns = 128;
+// Column c + 64 holds scale c dimmed: the file's at half brightness, the
+// whole-world modes' faded towards grey.
+inline constexpr int kHalfBrightColumns = 64;
 // Row 4 of column 0: the colour of everything outside the world.
 inline constexpr int kOutsideRow = 4;
 
-enum MapModeId {
-    kMapModeTerrain = 1,
-    kMapModeKnown = 2,
-    kMapModeControl = 3,
-    kMapModeOwnership = 4,
-    kMapModeNational = 5,
-};
-
-// Fills the colour table from the colour scales in the display's current
-// pixel format, and marks the map dirty. Stop positions are held to the 64
-// rows of a gradient.
+// Fills the colour table from the colour scales of the file and those of the
+// whole-world modes (ModePalette.h) in the display's current pixel format,
+// and marks the map dirty. Stop positions are held to the 64 rows of a
+// gradient.
 void BuildColourTable();
 // Rows and columns outside the table read as 0.
 std::uint16_t ColourTableEntry(int row, int column);
 const std::uint16_t* ColourTableData();
 
 // Gives every province 0..1614 its colour scale and brightness for the mode
-// (1 terrain, 2 known by the country, 3 control, 4 ownership, 5 national
-// provinces) seen from the country with this id, darkens the selected
+// of the mode table seen from the country with this id, darkens the selected
 // province except in mode 2, and marks the map dirty. Mode 1 also turns the
-// display flags to 0x243FF.
+// display flags to 0x243FF. In a whole-world mode the country's provinces
+// stand out: every other land province shows its colour dimmed (with no
+// country, none does).
 void SetMapMode(int country, int mode);
 int MapMode();
 int MapModeCountry();
 
 // Gives one province its colour in the current mode again, after a change
 // to what the mode reads (terrain, owner, controller), and marks it dirty.
+// Where the change gives values of a whole-world mode other colours, every
+// province is coloured again and the whole map is marked dirty.
 void RefreshProvinceColour(int p);
 
 void MarkMapDirty();

@@ -197,3 +197,39 @@ void CMapProvinceTable::SetNationalProvinceOf(int id, int country, bool national
     if (Record* record = Find(id))
         SetMember(record->nationalOf, country, national);
 }
+
+int CMapProvinceTable::Religion(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->religion : 0;
+}
+
+void CMapProvinceTable::SetReligion(int id, int religion)
+{
+    if (Record* record = Find(id))
+        record->religion = religion;
+}
+
+int CMapProvinceTable::Culture(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->culture : 0;
+}
+
+void CMapProvinceTable::SetCulture(int id, int culture)
+{
+    if (Record* record = Find(id))
+        record->culture = culture;
+}
+
+int CMapProvinceTable::TradeCentreSeat(int id) const
+{
+    const Record* record = Find(id);
+    return record != nullptr ? record->tradeCentreSeat : 0;
+}
+
+void CMapProvinceTable::SetTradeCentreSeat(int id, int seat)
+{
+    if (Record* record = Find(id))
+        record->tradeCentreSeat = seat;
+}

@@ -43,9 +43,15 @@ public:
     void SetKnownBy(int id, int country, bool known);
     bool IsNationalProvinceOf(int id, int country) const override;
     void SetNationalProvinceOf(int id, int country, bool national);
+    int Religion(int id) const override;
+    void SetReligion(int id, int religion);
+    int Culture(int id) const override;
+    void SetCulture(int id, int culture);
+    int TradeCentreSeat(int id) const override;
+    void SetTradeCentreSeat(int id, int seat);
 
-    static constexpr int kScaleBits = 0x1F;
-    static constexpr int kHalfBrightBit = 0x20;
+    static constexpr int kScaleBits = 0x3F;
+    static constexpr int kHalfBrightBit = 0x40;
 
 private:
     struct Record {
@@ -57,6 +63,9 @@ private:
         int controller = 0;
         int brightnessOffset = 0;
         int colourColumn = 0;
+        int religion = 0;
+        int culture = 0;
+        int tradeCentreSeat = 0;
         std::vector<int> knownBy;
         std::vector<int> nationalOf;
         bool visible = false;

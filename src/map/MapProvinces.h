@@ -11,7 +11,7 @@
 // the shade grid read (terrain, visibility, owner, brightness, neighbours),
 // and the display fields the renderer reads (colour column, brightness
 // offset) with what the map modes consult (controller, knowledge, national
-// provinces).
+// provinces, religion, culture, centre of trade).
 // The province records implement this once they exist; until then the map
 // keeps these fields itself in a CMapProvinceTable.
 //
@@ -50,9 +50,9 @@ public:
     // to 0..31 when set.
     virtual int BrightnessOffset(int id) const = 0;
     virtual void SetBrightnessOffset(int id, int offset) = 0;
-    // Bits 0..4 the colour scale, bit 5 half brightness.
+    // Bits 0..5 the colour scale, bit 6 half brightness.
     virtual int ColourColumn(int id) const = 0;
-    // Stores the scale (0..31) with bit 5 set unless the province is full
+    // Stores the scale (0..63) with bit 6 set unless the province is full
     // bright.
     virtual void SetColourScale(int id, int scale) = 0;
     // The controlling country's id; 0 for none.
@@ -62,6 +62,12 @@ public:
     // Whether the province is among the national provinces of the country
     // with this id.
     virtual bool IsNationalProvinceOf(int id, int country) const = 0;
+    // The religion (0..10) and culture (0..108, 0 for none) of the province.
+    virtual int Religion(int id) const = 0;
+    virtual int Culture(int id) const = 0;
+    // The seat province of the centre of trade the province belongs to; 0
+    // for none.
+    virtual int TradeCentreSeat(int id) const = 0;
 
     // Draws the province's landscape decorations on the map view, only
     // while it is visible and the display flags let landscape show. Records

@@ -6,6 +6,7 @@
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
+#include "world/TradeCentre.h"
 
 void CProvinceRecordsForMap::ResetRecords()
 {
@@ -118,7 +119,7 @@ int CProvinceRecordsForMap::ColourColumn(int id) const
 void CProvinceRecordsForMap::SetColourScale(int id, int scale)
 {
     if (CProvince* province = GetProvince(id))
-        province->SetColour(scale & 31);
+        province->SetColour(scale & (CProvince::kHalfBrightBit - 1));
 }
 
 int CProvinceRecordsForMap::Controller(int id) const
@@ -137,6 +138,24 @@ bool CProvinceRecordsForMap::IsNationalProvinceOf(int id, int country) const
 {
     const CProvince* province = GetProvince(id);
     return province != nullptr && province->IsNationalProvinceOf(GetCountry(country));
+}
+
+int CProvinceRecordsForMap::Religion(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr ? province->religion : 0;
+}
+
+int CProvinceRecordsForMap::Culture(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr ? province->culture : 0;
+}
+
+int CProvinceRecordsForMap::TradeCentreSeat(int id) const
+{
+    const CProvince* province = GetProvince(id);
+    return province != nullptr && province->centreOfTrade != nullptr ? province->centreOfTrade->location : 0;
 }
 
 CProvinceRecordsForMap& ProvinceRecordsForMap()

@@ -26,6 +26,9 @@ public:
     int Controller(int id) const override;
     bool IsKnownBy(int id, int country) const override;
     bool IsNationalProvinceOf(int id, int country) const override;
+    int Religion(int id) const override;
+    int Culture(int id) const override;
+    int TradeCentreSeat(int id) const override;
     void DrawDecorations(int id) override;
 };
 

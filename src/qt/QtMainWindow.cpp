@@ -252,7 +252,13 @@ void CQtMainWindow::AddMenuItems(QMenu* menu, const std::vector<CMenuItemTemplat
             action->setCheckable(item.checkable);
             action->setChecked(item.checked);
             const int command = item.commandId;
-            connect(action, &QAction::triggered, this, [this, command] { model.UserMenu(command); });
+            connect(action, &QAction::triggered, this, [this, command] {
+                model.UserMenu(command);
+                // Qt turns a checkable item over by itself; the model decides
+                // its mark (choosing the checked choice again keeps it).
+                if (QAction* shown = MenuAction(command); shown != nullptr && shown->isCheckable())
+                    shown->setChecked(model.IsMenuItemChecked(command));
+            });
         }
         action->setEnabled(item.enabled);
         menuActions[item.commandId] = action;

@@ -19,6 +19,7 @@
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
+#include "map/MapModeTable.h"
 #include "map/MapPass.h"
 #include "shell/EditorMap.h"
 #include "shell/GoToPrompt.h"
@@ -107,6 +108,21 @@ std::vector<CMenuItemTemplate> InterfaceSizeItems()
     return items;
 }
 
+// Follow the Tab, then every mode of the table; Ctrl and the id choose the
+// first nine, Ctrl+0 following the tab.
+std::vector<CMenuItemTemplate> MapModeItems()
+{
+    std::vector<CMenuItemTemplate> items{
+        {CEditorShell::CMD_MAP_MODE_FOLLOW, "Follow the Tab", {"Ctrl+0"}, true, true, true}};
+    for (const CMapModeEntry& mode : MapModeTable()) {
+        std::vector<std::string> shortcuts;
+        if (mode.id <= 9)
+            shortcuts.push_back("Ctrl+" + std::to_string(mode.id));
+        items.push_back({CEditorShell::CMD_MAP_MODE_FOLLOW + mode.id, mode.name, shortcuts, true, true});
+    }
+    return items;
+}
+
 // A recent file as its menu entry: its number (the entry's key) and name,
 // with its folder after it.
 std::string RecentEntryText(std::size_t index, const std::string& path)
@@ -138,6 +154,7 @@ std::vector<CMenuPopupTemplate> CEditorShell::MenuLayout()
         {"View",
          {{CMD_ZOOM_IN, "Zoom In", {"Ctrl++", "Ctrl+="}},
           {CMD_ZOOM_OUT, "Zoom Out", {"Ctrl+-"}},
+          {CMD_MAP_MODE, "Map Mode", {}, true, false, false, MapModeItems()},
           {CMD_INTERFACE_SIZE, "Interface Size", {}, true, false, false, InterfaceSizeItems()}}},
         {"T_HELP", {{CMD_ABOUT, "About..."}}},
     };
@@ -346,7 +363,9 @@ void CEditorShell::ShowStatus()
     if (!map)
         return;
     const bool overMap = hoverX >= 0 && hoverY >= 0;
-    window.SetStatusText(overMap ? ProvinceStatusText(map->ProvinceAtScreen(hoverX, hoverY)) : std::string());
+    const CMapModeChoice::CShown shown = mapModeChoice.Shown();
+    window.SetStatusText(overMap ? ProvinceStatusText(map->ProvinceAtScreen(hoverX, hoverY), shown.mode, shown.country)
+                                 : std::string());
     window.SetZoomText(ZoomStatusText(map->ZoomLevel()));
 }
 
@@ -681,6 +700,10 @@ void CEditorShell::RunMenuCommand(int commandId)
         OpenRecent(static_cast<std::size_t>(commandId - CMD_RECENT_FIRST));
     else if (commandId >= CMD_INTERFACE_SIZE_FIRST && commandId < CMD_INTERFACE_SIZE_FIRST + kInterfaceSizeCount)
         ChooseInterfaceSizeFromMenu(commandId - CMD_INTERFACE_SIZE_FIRST);
+    else if (commandId >= CMD_MAP_MODE_FOLLOW && commandId <= CMD_MAP_MODE_LAST) {
+        mapModeChoice.Choose(commandId - CMD_MAP_MODE_FOLLOW);
+        ShowMapMode();
+    }
 }
 
 void CEditorShell::OnActivate(bool active)
@@ -844,8 +867,18 @@ void CEditorShell::CentreView(int worldX, int worldY)
 
 void CEditorShell::SetMapMode(int countryId, int mode)
 {
+    mapModeChoice.PageAsks(countryId, mode);
+    ShowMapMode();
+}
+
+void CEditorShell::ShowMapMode()
+{
+    const CMapModeChoice::CShown shown = mapModeChoice.Shown();
     if (map)
-        map->SetMapMode(countryId, mode);
+        map->SetMapMode(shown.country, shown.mode);
+    window.CheckMenuItem(CMD_MAP_MODE_FOLLOW, mapModeChoice.Choice() == CMapModeChoice::kFollowTheTab);
+    for (const CMapModeEntry& mode : MapModeTable())
+        window.CheckMenuItem(CMD_MAP_MODE_FOLLOW + mode.id, mapModeChoice.Choice() == mode.id);
 }
 
 void CEditorShell::MarkMapDirty()

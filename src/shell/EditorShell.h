@@ -10,6 +10,7 @@
 #include "shell/EditorMap.h"
 #include "shell/KeyScrollPace.h"
 #include "shell/JumpTarget.h"
+#include "shell/MapModeChoice.h"
 #include "shell/MapWheel.h"
 #include "shell/RecentFiles.h"
 #include "shell/RecoveryKeeper.h"
@@ -44,6 +45,9 @@ public:
         CMD_ZOOM_IN = 40050, CMD_ZOOM_OUT = 40051,
         // View > Interface Size and its choices, in the order of kInterfaceSizes.
         CMD_INTERFACE_SIZE = 40060, CMD_INTERFACE_SIZE_FIRST = 40061,
+        // View > Map Mode: the submenu, Follow the Tab, then mode id m at
+        // CMD_MAP_MODE_FOLLOW + m.
+        CMD_MAP_MODE = 40070, CMD_MAP_MODE_FOLLOW = 40071, CMD_MAP_MODE_LAST = 40099,
     };
 
     CEditorShell();
@@ -141,6 +145,9 @@ private:
     // File > Recent from the list, and the check mark of the interface size.
     void ShowRecentFiles();
     void ShowInterfaceSize();
+    // The map shows the mode of the menu's choice or the pages', and the
+    // menu checks the choice.
+    void ShowMapMode();
     void OpenRecent(std::size_t index);
     void ChooseInterfaceSizeFromMenu(int index);
     // A scenario file was opened or saved under this name.
@@ -196,6 +203,7 @@ private:
     int scrollX = 0;
     int scrollY = 0;
     CKeyScrollPace scrollPace;
+    CMapModeChoice mapModeChoice;
     CMapWheel wheel;
     // The map pixel under the cursor; -1 while it is off the map.
     int hoverX = -1;

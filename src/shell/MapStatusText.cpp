@@ -2,6 +2,7 @@
 
 #include "data/CountryTags.h"
 #include "data/TerrainTypes.h"
+#include "map/MapModeTable.h"
 #include "world/Country.h"
 #include "world/Province.h"
 #include "world/ProvinceIds.h"
@@ -26,17 +27,18 @@ std::string CentreText(const CTradeCentre* centre)
 
 } // namespace
 
-std::string ProvinceStatusText(int provinceId)
+std::string ProvinceStatusText(int provinceId, int mapMode, int country)
 {
     if (provinceId < 1 || provinceId >= kProvinceCount)
         return {};
     const CProvince* province = GetProvince(provinceId);
     if (province == nullptr || province->terrain >= kFirstWaterTerrain)
         return {};
-    return std::string(province->name) + " (" + std::to_string(provinceId) + ")" + kSeparator + "Owner: " +
-           CountryText(province->owner) + kSeparator + "Controller: " + CountryText(province->controller) +
-           kSeparator + "Terrain: " + TerrainName(province->terrain) + kSeparator +
-           "Centre of trade: " + CentreText(province->centreOfTrade);
+    const std::string legend = MapModeLegend(mapMode, provinceId, country);
+    return (legend.empty() ? std::string() : legend + kSeparator) + province->name + " (" +
+           std::to_string(provinceId) + ")" + kSeparator + "Owner: " + CountryText(province->owner) + kSeparator +
+           "Controller: " + CountryText(province->controller) + kSeparator + "Terrain: " +
+           TerrainName(province->terrain) + kSeparator + "Centre of trade: " + CentreText(province->centreOfTrade);
 }
 
 std::string ZoomStatusText(int zoomLevel)

@@ -29,7 +29,7 @@ class CProvince : public CDrawable, public CRegisteredObject {
 public:
     static constexpr int kShadeLimit = 31;
     static constexpr int kResetShade = 15;
-    static constexpr int kHalfBrightBit = 0x20;
+    static constexpr int kHalfBrightBit = 0x40;
     static constexpr int kLinkedProvinceCount = 3;
 
     CProvince();

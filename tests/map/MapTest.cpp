@@ -7,6 +7,7 @@
 #include "map/MapDisplayFlags.h"
 #include "map/MapLoader.h"
 #include "map/MapModes.h"
+#include "map/ModePalette.h"
 #include "map/MapProvinceTable.h"
 #include "map/MapTiles.h"
 #include "map/MapView.h"
@@ -21,6 +22,7 @@
 #include "support/MapFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -484,7 +486,7 @@ TEST_F(MapTest, EachMapModeColoursProvincesByItsRule)
 
     // An unknown mode leaves the scales and traces the fault.
     CTraceCapture trace;
-    SetMapMode(3, 9);
+    SetMapMode(3, MapModeTable().back().id + 1);
     EXPECT_NE(trace.Text().find("Illegal color code!"), std::string::npos);
     EXPECT_EQ(provinces.ColourColumn(7), 2);
 }
@@ -540,12 +542,13 @@ TEST_F(MapTest, TheColourTableFollowsTheScalesAndHoldsPositionsToTheGradient)
         return CDisplay::RgbToPixel(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
     };
     EXPECT_EQ(ColourTableEntry(0, 3), pixel(226, 220, 180));
-    EXPECT_EQ(ColourTableEntry(0, 35), pixel(226, 220, 180));
+    EXPECT_EQ(ColourTableEntry(0, 3 + kHalfBrightColumns), pixel(226, 220, 180));
     EXPECT_EQ(ColourTableEntry(4, 3), pixel(255, 245, 220));
     EXPECT_EQ(ColourTableEntry(52, 3), pixel(scale.stops[1].red, scale.stops[1].green, scale.stops[1].blue));
     EXPECT_EQ(ColourTableEntry(95, 3), pixel(scale.stops[3].red, scale.stops[3].green, scale.stops[3].blue));
-    EXPECT_EQ(ColourTableEntry(96, 35), pixel(scale.stops[3].red / 2, scale.stops[3].green / 2, scale.stops[3].blue / 2));
-    EXPECT_EQ(ColourTableEntry(10, 26), 0); // no scale 26
+    EXPECT_EQ(ColourTableEntry(96, 3 + kHalfBrightColumns),
+              pixel(scale.stops[3].red / 2, scale.stops[3].green / 2, scale.stops[3].blue / 2));
+    EXPECT_EQ(ColourTableEntry(10, kFirstModeColourScale + kModeScaleCount), 0); // no scale after the modes' scales
     EXPECT_EQ(ColourTableEntry(128, 0), 0);
     EXPECT_EQ(ColourTableEntry(0, -1), 0);
 
@@ -582,6 +585,35 @@ TEST_F(MapTest, ARebuiltColourTableShowsInTheNextPass)
     ASSERT_NE(ColourTableEntry(52, 2), before);
     Pass();
     EXPECT_EQ(ScreenPixel(10, 10), ColourTableEntry(52, 2));
+}
+
+// A 5-6-5 pixel as 8-bit components.
+std::array<int, 3> Components(std::uint16_t pixel)
+{
+    return {((pixel >> 11) & 31) * 255 / 31, ((pixel >> 5) & 63) * 255 / 63, (pixel & 31) * 255 / 31};
+}
+
+// The whole-world modes' scales come after the file's whatever it holds:
+// flat land (light 20 at offset 15, row 52) shows each palette colour, and
+// the dimmed half fades it towards grey.
+TEST_F(MapTest, TheWholeWorldModesScalesShowThePaletteOnFlatLandAndFadeInTheirDimmedHalf)
+{
+    Load();
+    for (int c = 0; c < kModeScaleCount; ++c) {
+        const int scale = kFirstModeColourScale + c;
+        const CModeRgb rgb = ModeColourRgb(c);
+        const std::array<int, 3> flat = Components(ColourTableEntry(52, scale));
+        const std::array<int, 3> want = {static_cast<int>(rgb.r), static_cast<int>(rgb.g), static_cast<int>(rgb.b)};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(flat[k], want[k], 9) << "scale " << scale << " component " << k;
+        const std::array<int, 3> faded = Components(ColourTableEntry(52, scale + kHalfBrightColumns));
+        const auto spread = [](const std::array<int, 3>& v) {
+            return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+        };
+        EXPECT_LE(spread(faded), spread(flat) / 2 + 8) << scale;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(faded[k], 150, 80) << "scale " << scale << " component " << k;
+    }
 }
 
 TEST_F(MapTest, MapSpritesPlaceThemselvesThroughTheViewWhileTheMapLives)

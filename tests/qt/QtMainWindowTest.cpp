@@ -248,6 +248,9 @@ TEST(QtMainWindowMenu, SubmenusAndCheckMarksFollowTheModel)
     EXPECT_FALSE(view.MenuAction(3)->isChecked());
     model.CheckMenuItem(3, true);
     EXPECT_TRUE(view.MenuAction(3)->isChecked());
+    // Choosing the checked item again leaves the mark to the model.
+    view.MenuAction(3)->trigger();
+    EXPECT_TRUE(view.MenuAction(3)->isChecked());
 }
 
 // The window comes back where it was and as large; a place on no screen is

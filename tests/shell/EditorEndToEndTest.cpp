@@ -4,7 +4,11 @@
 #include "document/GlobalData.h"
 #include "document/GlobalFlags.h"
 #include "document/ScenarioHeader.h"
+#include "map/MapGeometry.h"
 #include "map/MapLoader.h"
+#include "map/MapModes.h"
+#include "map/MapProvinces.h"
+#include "map/ModePalette.h"
 #include "map/MapView.h"
 #include "panels/CountryPanel.h"
 #include "panels/OverviewPage.h"
@@ -139,6 +143,55 @@ void ChooseCountry(CDialog& panel, int countryId)
 // mode, makes it its capital with the box, and gets a new policy slider;
 // the saved file differs from the one saved before in exactly those two
 // countries, and it reopens with those records and saves the same again.
+// View > Map Mode on the real map and the sample world: in each whole-world
+// mode every two bordering land provinces of different values look unlike,
+// and the mode stays when the tab changes.
+TEST(EditorEndToEnd, TheWholeWorldModesKeepBorderingValuesApartOnTheSampleWorld)
+{
+    SetDataDirectory(TARNOWYN_SAMPLE_DATA_DIR);
+    CRecordingPlatform platform;
+    {
+        CEditorShell shell;
+        ASSERT_TRUE(shell.Start(CreateEditorMap));
+        ASSERT_TRUE(shell.OpenScenario(ResolveDataPath("Scenarios\\Sample Full.scn")));
+        const CMapProvinces& provinces = MapProvinces();
+        const auto land = [&](std::int64_t p) {
+            return p > 0 && p <= kLastMapProvince && !IsWaterTerrain(provinces.Terrain(static_cast<int>(p)));
+        };
+        const auto colour = [&](std::int64_t p) {
+            return (provinces.ColourColumn(static_cast<int>(p)) & (kHalfBrightColumns - 1)) - kFirstModeColourScale;
+        };
+        struct Case {
+            int mode;
+            int (*value)(const CMapProvinces&, int);
+        };
+        const Case cases[] = {
+            {kMapModePolitical, [](const CMapProvinces& m, int p) { return m.Owner(p); }},
+            {kMapModeReligion, [](const CMapProvinces& m, int p) { return m.Religion(p); }},
+            {kMapModeCulture, [](const CMapProvinces& m, int p) { return m.Culture(p); }},
+            {kMapModeTrade, [](const CMapProvinces& m, int p) { return m.TradeCentreSeat(p); }},
+        };
+        for (const Case& c : cases) {
+            shell.Window().UserMenu(CEditorShell::CMD_MAP_MODE_FOLLOW + c.mode);
+            shell.Window().UserSelectTab(shell.Window().CurrentTab() == 3 ? 1 : 3);
+            int borders = 0;
+            for (int p = 1; p <= kLastMapProvince; ++p) {
+                for (int i = 0; land(p) && i < provinces.NeighbourCount(p); ++i) {
+                    const std::int64_t q = provinces.NeighbourId(p, i);
+                    if (!land(q) || c.value(provinces, p) == c.value(provinces, static_cast<int>(q)))
+                        continue;
+                    ++borders;
+                    EXPECT_GE(ColourDistance(ModeColourRgb(colour(p)), ModeColourRgb(colour(q))),
+                              kDistinctColourDistance)
+                        << "mode " << c.mode << ": " << p << " and " << q;
+                }
+            }
+            EXPECT_GT(borders, 100) << c.mode;
+        }
+    }
+    SetDataDirectory(".");
+}
+
 TEST(EditorEndToEnd, CountryEditsOnTheSampleWorldAreSavedAndReopened)
 {
     CTempDir dir;

@@ -5,6 +5,7 @@
 #include "world/Country.h"
 #include "world/CountryTable.h"
 #include "data/CountryTags.h"
+#include "map/MapModeTable.h"
 #include "document/ScenarioHeader.h"
 #include "panels/CountryPanel.h"
 #include "panels/CotPanel.h"
@@ -439,6 +440,56 @@ TEST_F(EditorShellTest, MapInputMovesTheViewAndTheStatusBarFollowsTheCursor)
     map->provinceUnderMouse = 5;
     shell.Window().UserLeaveMap();
     EXPECT_EQ(shell.Window().StatusText(), "");
+}
+
+// View > Map Mode lists Follow the Tab and every mode of the map's table,
+// each with its key. A mode chosen there stays while the pages ask for
+// theirs, but the country they choose reaches the map; the check mark
+// follows the choice, and the status bar names what the colour under the
+// cursor means.
+TEST_F(EditorShellTest, AMapModeChosenInTheMenuStaysAcrossTabsAndTheStatusBarSaysWhatItsColourMeans)
+{
+    const int follow = CEditorShell::CMD_MAP_MODE_FOLLOW;
+    const CMenuItemTemplate* modes = shell.Window().MenuItem(CEditorShell::CMD_MAP_MODE);
+    ASSERT_NE(modes, nullptr);
+    ASSERT_EQ(modes->submenu.size(), MapModeTable().size() + 1);
+    EXPECT_EQ(modes->submenu[0].text, "Follow the Tab");
+    EXPECT_EQ(modes->submenu[0].shortcuts, std::vector<std::string>{"Ctrl+0"});
+    EXPECT_EQ(modes->submenu[6].text, "Political");
+    EXPECT_EQ(modes->submenu[6].shortcuts, std::vector<std::string>{"Ctrl+6"});
+    EXPECT_TRUE(shell.Window().IsMenuItemChecked(follow));
+
+    CTempDir dir;
+    platform.QueueFileName(dir.Write("s.scn", "country = { tag = FRA ownedprovinces = { 5 } }\n"));
+    shell.Window().UserMenu(CEditorShell::CMD_OPEN);
+    GetProvince(5)->SetName("Pickland");
+    log.clear();
+
+    shell.Window().UserMenu(follow + kMapModePolitical);
+    shell.Window().UserSelectTab(3);
+    shell.SetMapMode(2, kMapModeOwnership); // as the country tab asks for FRA
+    EXPECT_EQ(log, (std::vector<std::string>{"mode 0,6", "mode 0,6", "dirty", "mode 2,6"}));
+    EXPECT_TRUE(shell.Window().IsMenuItemChecked(follow + kMapModePolitical));
+    EXPECT_FALSE(shell.Window().IsMenuItemChecked(follow));
+
+    map->provinceUnderMouse = 5;
+    shell.Window().UserHoverMap(40, 50);
+    const std::string legend = "Political: " + std::string(CountryName(2)) + "   \xB7   Pickland (5)";
+    EXPECT_EQ(shell.Window().StatusText().rfind(legend, 0), 0u) << shell.Window().StatusText();
+
+    log.clear();
+    shell.Window().UserMenu(follow);
+    EXPECT_EQ(log, (std::vector<std::string>{"mode 2,4"}));
+    EXPECT_TRUE(shell.Window().IsMenuItemChecked(follow));
+    EXPECT_FALSE(shell.Window().IsMenuItemChecked(follow + kMapModePolitical));
+    shell.Window().UserHoverMap(40, 51);
+    EXPECT_EQ(shell.Window().StatusText().rfind("Owned by " + std::string(CountryName(2)), 0), 0u)
+        << shell.Window().StatusText();
+    shell.Window().UserSelectTab(0);
+    EXPECT_EQ(log.back(), "dirty");
+    EXPECT_EQ(log[log.size() - 2], "mode 0,1");
+    shell.Window().UserHoverMap(40, 52);
+    EXPECT_EQ(shell.Window().StatusText().rfind("Pickland (5)", 0), 0u) << shell.Window().StatusText();
 }
 
 // Opening and saving put the file first in File > Recent; choosing an entry

@@ -1,8 +1,12 @@
 #include "CommandLine.h"
 
+#include "data/ColourCodes.h"
+#include "data/CountryDatabase.h"
 #include "map/ColourScale.h"
 #include "map/MapDisplayFlags.h"
+#include "map/MapModes.h"
 #include "map/MapView.h"
+#include "map/ModePalette.h"
 #include "graphics/Rect.h"
 #include "support/BmpBuilder.h"
 #include "support/GraphicsFixture.h"
@@ -60,6 +64,7 @@ protected:
     {
         CMapView::Reset();
         SetMapDisplayFlags(0);
+        ResetCountryDatabase();
         CGraphicsTest::TearDown();
     }
 
@@ -227,9 +232,136 @@ TEST_F(RenderCommandTest, TheUnitsOfACountryAreDrawnOverTheMapAndNothingElseChan
     EXPECT_EQ(Run({"--scenario", scenario, "--units", "QQQ", "-o", Output()}), kExitUsage);
 }
 
+// A row of the province database: the province's religion and culture words,
+// its terrain and the centre its centre of trade is found by.
+std::string ProvinceRow(int id, const char* religion, const char* culture, int terrain, int centreX)
+{
+    return std::to_string(id) + ";P" + std::to_string(id) + ";x;" + religion + ";" + culture + ";0;0;0;0;0;0;0;0;" +
+           std::to_string(terrain) + ";0;0;GRAI;0;0;0;0;0;0;0;0;" + std::to_string(centreX) +
+           ";2250;0;0;0;0;0;0;0;-1;0;0;-1;0;0;-1;0;0;-1;0;0;-;-;-;#N/A;0;0;0;\n";
+}
+
+// Province 7 is everywhere but in four tiles side by side in the middle of
+// the start view: 8, 9, 10 (water) and 11 (land of nobody's), each bordering
+// the next, and 7 borders 8, 9 and 11. ENG owns 7, FRA 8 and SWE 9; ENG and
+// FRA both are red first in the country database. 7 and 8 are catholic, 9
+// protestant; 7 is french, 8 and 9 german, 11 of no culture. The centres of
+// trade sit in 8 and 9, and 7 lies nearer 8.
+class WholeWorldRenderTest : public RenderCommandTest {
+protected:
+    void SetUp() override
+    {
+        RenderCommandTest::SetUp();
+        CMapFixture fixture;
+        fixture.defaultTile = OneProvinceTile(7, 20);
+        for (int i = 0; i < 4; ++i)
+            fixture.tiles[{0, 340 + i, 70}] = OneProvinceTile(static_cast<std::uint16_t>(8 + i), 20);
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {7, 9}, {7, 11}}) {
+            fixture.neighbours[static_cast<std::size_t>(a)].push_back({static_cast<std::uint32_t>(b), 0, 0});
+            fixture.neighbours[static_cast<std::size_t>(b)].push_back({static_cast<std::uint32_t>(a), 0, 0});
+        }
+        fixture.Write(dir);
+        std::string provinces = "header;\n";
+        for (int id = 0; id < 1615; ++id) {
+            if (id == 7)
+                provinces += ProvinceRow(id, "catholic", "french", 0, 10800);
+            else if (id == 8 || id == 9)
+                provinces += ProvinceRow(id, id == 8 ? "catholic" : "protestant", "german", 0, 10900 + 32 * (id - 8));
+            else
+                provinces += ProvinceRow(id, "catholic", "none", id == 10 ? 5 : 0, 0);
+        }
+        dir.Write("db/province.csv", provinces);
+        dir.Write("db/country.csv", "Tag;A;B;Group;C1;C2;C3;C4;P0;P1;P2;P3;P4;P5;P6;P7;X;\n"
+                                    "ENG;Red;White;latin;ENG;ENG;ENG;ENG;5;5;5;5;5;5;5;5;0;\n"
+                                    "FRA;Red;Blue;latin;FRA;FRA;FRA;FRA;5;5;5;5;5;5;5;5;0;\n"
+                                    "SWE;Green;Blue;latin;SWE;SWE;SWE;SWE;5;5;5;5;5;5;5;5;0;\n"
+                                    "END;\n");
+        scenario = dir.Write("world.scn", "cot = { location = 8 }\ncot = { location = 9 }\n"
+                                          "country = { tag = ENG ownedprovinces = { 7 } }\n"
+                                          "country = { tag = FRA ownedprovinces = { 8 } }\n"
+                                          "country = { tag = SWE ownedprovinces = { 9 } }\n");
+    }
+
+    // The picture of a mode of the scenario; the colour table stays as the
+    // run built it.
+    Picture Render(const std::string& mode, const std::string& country = {})
+    {
+        std::vector<std::string> args = {"--scenario", scenario, "--mode", mode, "-o", Output()};
+        if (!country.empty())
+            args.insert(args.end(), {"--country", country});
+        EXPECT_EQ(Run(args), kExitOk) << mode;
+        return ReadPng(Output());
+    }
+
+    // Flat land of light 20 in a scale: row 52 of the colour table, as a
+    // picture shows it.
+    static std::array<int, 3> Flat(int scale)
+    {
+        const std::uint16_t pixel = ColourTableEntry(52, scale);
+        const int r = (pixel >> 11) & 31;
+        const int g = (pixel >> 5) & 63;
+        const int b = pixel & 31;
+        return {(r * 255 + 15) / 31, (g * 255 + 31) / 63, (b * 255 + 15) / 31};
+    }
+    static std::array<int, 3> Named(const char* colour) { return Flat(ModeColourScaleIndex(ColourCode(colour))); }
+
+    // The middles of the tiles of 7 and of 8 to 11 on the screen.
+    static std::array<int, 3> At(const Picture& picture, int province)
+    {
+        return province == 7 ? picture.At(100, 100) : picture.At(208 + 32 * (province - 8), 240);
+    }
+
+    std::string scenario;
+};
+
+TEST_F(WholeWorldRenderTest, PoliticalShowsEachOwnersColourUnlikeItsNeighboursAndUnownedLandNeutral)
+{
+    const Picture terrain = Render("1");
+    const Picture political = Render("6");
+    EXPECT_EQ(At(political, 7), Named("Red"));
+    EXPECT_EQ(At(political, 8), Named("Blue")); // red is taken by its neighbour ENG
+    EXPECT_EQ(At(political, 9), Named("Green"));
+    EXPECT_EQ(At(political, 11), Flat(kNeutralScale));
+    EXPECT_EQ(At(political, 10), At(terrain, 10));
+    EXPECT_NE(At(political, 11), At(terrain, 11));
+    EXPECT_EQ(Render("Political").rgb, political.rgb);
+
+    // FRA's provinces keep their colour, the others' land fades; water stays.
+    const Picture marked = Render("political", "FRA");
+    EXPECT_EQ(At(marked, 8), Named("Blue"));
+    for (const int other : {7, 9, 11})
+        EXPECT_NE(At(marked, other), At(political, other)) << other;
+    EXPECT_EQ(At(marked, 10), At(terrain, 10));
+}
+
+TEST_F(WholeWorldRenderTest, ReligionCultureAndTradeColourByTheProvincesOwnValue)
+{
+    const Picture terrain = Render("terrain");
+    struct Case {
+        const char* mode;
+        std::vector<int> alike;   // provinces of one value
+        std::vector<int> unlike;  // bordering provinces of two values
+        bool neutral11;           // 11 shows no value
+    };
+    const Case cases[] = {
+        {"religion", {7, 8}, {8, 9}, false},
+        {"culture", {8, 9}, {7, 8}, true},
+        {"trade", {7, 8}, {8, 9}, true},
+    };
+    for (const Case& c : cases) {
+        const Picture picture = Render(c.mode);
+        EXPECT_EQ(At(picture, c.alike[0]), At(picture, c.alike[1])) << c.mode;
+        EXPECT_NE(At(picture, c.unlike[0]), At(picture, c.unlike[1])) << c.mode;
+        EXPECT_EQ(At(picture, 11) == Flat(kNeutralScale), c.neutral11) << c.mode;
+        EXPECT_EQ(At(picture, 10), At(terrain, 10)) << c.mode;
+    }
+    EXPECT_EQ(At(Render("7"), 7), Named("Yellow")); // catholic
+}
+
 TEST_F(RenderCommandTest, WrongCallsAndAMissingMapFail)
 {
-    EXPECT_EQ(Run({"--mode", "7", "-o", Output()}), kExitUsage);
+    for (const char* mode : {"0", "10", "politics", "6x", ""})
+        EXPECT_EQ(Run({"--mode", mode, "-o", Output()}), kExitUsage) << mode;
     EXPECT_EQ(Run({"--zoom", "3", "-o", Output()}), kExitUsage);
     EXPECT_EQ(Run({"--centre", "12", "-o", Output()}), kExitUsage);
     EXPECT_EQ(Run({"--mode", "1"}), kExitUsage);

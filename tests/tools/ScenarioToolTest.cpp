@@ -60,6 +60,8 @@ TEST(ScenarioTool, HelpAndWrongCalls)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("tokens FILE"), std::string::npos);
     EXPECT_NE(help.out.find("[--size WxH]"), std::string::npos);
+    // The render modes come from the map's mode table, one line each.
+    EXPECT_NE(help.out.find("\n        6 political: every province in its owner's colour\n"), std::string::npos);
 
     const Case cases[] = {
         {{}, "no command given"},
@@ -68,6 +70,7 @@ TEST(ScenarioTool, HelpAndWrongCalls)
         {{"tokens"}, "usage: scenario-tool tokens FILE"},
         {{"tokens", "a", "b"}, "usage: scenario-tool tokens FILE"},
         {{"render", "--size", "608", "-o", "x.png"}, "the size must be WxH, each side 1 to 4096"},
+        {{"render", "--mode", "world", "-o", "x.png"}, "the mode must be one of 1 terrain, 2 known, 3 controlled"},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool(c.args);

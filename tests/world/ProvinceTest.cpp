@@ -540,10 +540,10 @@ TEST_F(ProvinceTest, DisplaySetters)
 
     p.SetFullBright(false);
     p.SetColour(7);
-    EXPECT_EQ(p.colour, 7 | 0x20);
+    EXPECT_EQ(p.colour, 7 | CProvince::kHalfBrightBit);
     p.SetFullBright(true);
     EXPECT_EQ(p.colour, 7);
-    p.SetColour(9 | 0x20);
+    p.SetColour(9 | CProvince::kHalfBrightBit);
     EXPECT_EQ(p.colour, 9);
 }
 

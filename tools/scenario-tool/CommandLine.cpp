@@ -2,11 +2,49 @@
 
 #include "base/DebugTrace.h"
 #include "document/Game.h"
+#include "map/MapModeTable.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+// The modes of one scope, a line each: "  4 owned: the provinces the country owns".
+std::string MapModeLines(MapModeScope scope)
+{
+    std::string lines;
+    for (const CMapModeEntry& mode : MapModeTable()) {
+        if (mode.scope == scope)
+            lines += "  " + std::to_string(mode.id) + " " + mode.word + ": " + mode.colouring + "\n";
+    }
+    return lines;
+}
+
+const char* RenderDescription()
+{
+    static const std::string text =
+        "Draw the world map of the data directory DIR as the editor shows it and\n"
+        "write the picture of its map area, --size (default 608x544, each side\n"
+        "1 to 4096), to OUT.png. --mode picks the map mode by number or name\n"
+        "(default 1). Modes seen from the country TAG:\n" +
+        MapModeLines(MapModeScope::OneCountry) +
+        "Modes of the whole world, where the provinces of TAG stand out and the\n"
+        "others are dimmed:\n" +
+        MapModeLines(MapModeScope::WholeWorld) +
+        "--centre the world pixel at the middle of the view (default\n"
+        "11000,2300); --zoom the zoom level; --select the selected province;\n"
+        "--scenario a scenario opened first (one that cannot be opened: exit\n"
+        "status 1 and no picture). --decorations shows the landscape\n"
+        "pictures of the province database (the editor does not show them).\n"
+        "--units draws the icons of the armies and fleets of the country TAG over\n"
+        "the map, as the editor's units page shows them.\n"
+        "--world writes the whole world at the zoom level instead of one view.";
+    return text.c_str();
+}
+
+} // namespace
 
 const std::vector<CToolCommand>& ToolCommands()
 {
@@ -43,21 +81,10 @@ const std::vector<CToolCommand>& ToolCommands()
          "otherwise.",
          RunCheckCommand},
         {"render",
-         "render [--data DIR] [--scenario FILE] [--mode 1..5] [--country TAG] [--units TAG]\n"
+         "render [--data DIR] [--scenario FILE] [--mode MODE] [--country TAG] [--units TAG]\n"
          "         [--centre X,Y] [--zoom 0..2] [--select ID] [--size WxH] [--decorations]\n"
          "         [--world] -o OUT.png",
-         "Draw the world map of the data directory DIR as the editor shows it and\n"
-         "write the picture of its map area, --size (default 608x544, each side\n"
-         "1 to 4096), to OUT.png. --mode picks the map mode (1 terrain, 2 known,\n"
-         "3 control, 4 ownership, 5 national provinces) seen from the country\n"
-         "TAG; --centre the world pixel at the middle of the view (default\n"
-         "11000,2300); --zoom the zoom level; --select the selected province;\n"
-         "--scenario a scenario opened first (one that cannot be opened: exit\n"
-         "status 1 and no picture). --decorations shows the landscape\n"
-         "pictures of the province database (the editor does not show them).\n"
-         "--units draws the icons of the armies and fleets of the country TAG over\n"
-         "the map, as the editor's units page shows them.\n"
-         "--world writes the whole world at the zoom level instead of one view.",
+         RenderDescription(),
          RunRenderCommand},
         {"make-sample-data", "make-sample-data DIR",
          "Write a complete, self-consistent data directory for the editor into DIR\n"

@@ -10,6 +10,7 @@
 #include "map/MapGeometry.h"
 #include "map/MapLoader.h"
 #include "map/MapPass.h"
+#include "map/MapModeTable.h"
 #include "map/MapModes.h"
 #include "map/MapProvinces.h"
 #include "map/MapView.h"
@@ -75,6 +76,27 @@ bool ParseInt(const std::string& text, int low, int high, int& value)
     return true;
 }
 
+// A mode's number or word (see the mode table).
+bool ParseMode(const std::string& text, int& mode)
+{
+    const CMapModeEntry* entry = FindMapModeByWord(text);
+    int id = 0;
+    if (entry == nullptr && ParseInt(text, 1, MapModeTable().back().id, id))
+        entry = FindMapMode(id);
+    if (entry != nullptr)
+        mode = entry->id;
+    return entry != nullptr;
+}
+
+// "1 terrain, 2 known, ..."
+std::string MapModeChoices()
+{
+    std::string choices;
+    for (const CMapModeEntry& mode : MapModeTable())
+        choices += (choices.empty() ? "" : ", ") + std::to_string(mode.id) + " " + mode.word;
+    return choices;
+}
+
 // WxH, each side 1..kMaxViewSide.
 bool ParseSize(const std::string& text, int& width, int& height)
 {
@@ -111,8 +133,8 @@ bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& 
         } else if (arg == "--units") {
             options.unitsTag = args[++i];
         } else if (arg == "--mode") {
-            if (!ParseInt(args[++i], 1, 5, options.mode))
-                return fail("the mode must be 1 to 5");
+            if (!ParseMode(args[++i], options.mode))
+                return fail("the mode must be one of " + MapModeChoices());
         } else if (arg == "--zoom") {
             if (!ParseInt(args[++i], 0, 2, options.zoom))
                 return fail("the zoom must be 0 to 2");
