@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <string>
 
-CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()) {}
+CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()), heads(kHeadSlots)
+{
+    strayBrace.key = MakeToken(TOKEN_RBRACE);
+}
 
 CTokenStream::~CTokenStream() = default;
 
@@ -20,7 +23,11 @@ bool CTokenStream::OpenFile(const char* fileName, const char* mode, const char* 
     lexer = std::make_unique<CScriptLexer>();
     depth = 0;
     sourceName = name != nullptr ? name : fileName;
-    statementLine = 0;
+    heads.assign(kHeadSlots, CStatementHead{});
+    openedBy.fill(0);
+    lastHead = 0;
+    reportedHead = 0;
+    atStrayBrace = false;
     return lexer->Open(fileName, mode);
 }
 
@@ -114,10 +121,23 @@ bool CTokenStream::Next()
 
 void CTokenStream::CountBraces(int type)
 {
-    if (type == TOKEN_LBRACE)
+    if (type == TOKEN_LBRACE) {
+        if (depth < kHeadSlots)
+            openedBy[static_cast<std::size_t>(depth)] = reportedHead;
         ++depth;
-    else if (type == TOKEN_RBRACE && depth > 0)
+    } else if (type == TOKEN_RBRACE && depth > 0) {
         --depth;
+        reportedHead = depth < kHeadSlots ? openedBy[static_cast<std::size_t>(depth)] : HeadSlot(depth);
+        atStrayBrace = false;
+    } else if (type == TOKEN_RBRACE) [[unlikely]] {
+        NoteStrayBrace();
+    }
+}
+
+[[gnu::noinline]] void CTokenStream::NoteStrayBrace()
+{
+    strayBrace.line = lexer->TokenLine();
+    atStrayBrace = true;
 }
 
 const CToken& CTokenStream::Current() const
@@ -131,32 +151,45 @@ int CTokenStream::ReadStatement()
     if (CAbortScope::Requested()) [[unlikely]]
         return StopReading();
     const CToken& next = PeekInline();
-    statementLine = lexer->TokenLine();
     if (next.type == TOKEN_RBRACE)
         return 0;
-    if (next.type == TOKEN_EOF || !NextInline())
+    if (next.type == TOKEN_EOF)
         return -1;
-    lexer->CopyToken(key);
+    // The head goes to the slot of its block before its value's brace counts.
+    const int slot = HeadSlot(depth);
+    CStatementHead& head = heads[static_cast<std::size_t>(slot)];
+    head.line = lexer->TokenLine();
+    lastHead = reportedHead = slot;
+    atStrayBrace = false;
+    if (!NextInline())
+        return -1;
+    lexer->CopyToken(head.key);
+    head.equals.type = head.value.type = TOKEN_NONE;
+    head.equals.text[0] = head.value.text[0] = '\0';
     if (!NextInline())
         return -1;
     if (lexer->Token().type != TOKEN_EQUALS)
         return -2;
-    lexer->CopyToken(equals);
+    lexer->CopyToken(head.equals);
     if (!NextInline())
         return -1;
-    lexer->CopyToken(value);
+    lexer->CopyToken(head.value);
     return 1;
 }
 
 void CTokenStream::ReportError(const char* message)
 {
+    const CStatementHead& statement = atStrayBrace ? strayBrace : heads[static_cast<std::size_t>(reportedHead)];
+    std::string quoted = std::string("'") + statement.key.text;
+    if (statement.equals.type != TOKEN_NONE || statement.key.type == TOKEN_NONE)
+        quoted = quoted + " " + statement.equals.text + " " + statement.value.text;
+    quoted += "'";
     // CriticalError cuts the line at its 1023-character message field.
-    const std::string head = std::string("'") + key.text + " " + equals.text + " " + value.text + "'";
-    const std::string line = std::string("ERROR : (") + message + ") " + head +
+    const std::string line = std::string("ERROR : (") + message + ") " + quoted +
                              " Line = " + std::to_string(lexer->Line() + 1) + " file = " + sourceName;
-    const std::string summary = std::string(message) + " " + head;
-    CriticalErrorAt(sourceName.c_str(), statementLine > 0 ? statementLine : lexer->Line() + 1, summary.c_str(), "%s",
-                    line.c_str());
+    const std::string summary = std::string(message) + " " + quoted;
+    CriticalErrorAt(sourceName.c_str(), statement.line > 0 ? statement.line : lexer->Line() + 1, summary.c_str(),
+                    "%s", line.c_str());
 }
 
 template <class Item, class IsItem, class Convert>
