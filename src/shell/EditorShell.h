@@ -9,7 +9,7 @@
 #include "platform/Platform.h"
 #include "shell/EditorMap.h"
 #include "shell/KeyScrollPace.h"
-#include "shell/JumpTarget.h"
+#include "script/JumpTarget.h"
 #include "shell/MapWheel.h"
 #include "shell/RecentFiles.h"
 #include "shell/RecoveryKeeper.h"

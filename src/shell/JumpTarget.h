@@ -1,23 +1,5 @@
 #pragma once
 
-#include "script/Identifier.h"
-
-#include <string>
-
-// Something the editor can take the user to: a province, a country, a centre
-// of trade (by its province), a treaty or war (by its identifier and kind, as
-// the diplomacy tab lists them), or only a place in a file.
-struct CJumpTarget {
-    enum class Kind { None, Province, Country, TradeCentre, Treaty, FileLine };
-
-    Kind kind = Kind::None;
-    int id = 0; // the province, the country, or the centre's province
-    CIdentifier treaty;
-    int treatyKind = 0; // CDiplomacyPanel::Kind
-    std::string file;
-    int line = 0;
-
-    static CJumpTarget Province(int provinceId) { return {Kind::Province, provinceId}; }
-    static CJumpTarget Country(int countryId) { return {Kind::Country, countryId}; }
-    static CJumpTarget TradeCentre(int provinceId) { return {Kind::TradeCentre, provinceId}; }
-};
+// The jump target is the script layer's, where the readers name what a
+// message is about; this name of it stays for the shell's includers.
+#include "script/JumpTarget.h"
