@@ -3,6 +3,7 @@
 #include "data/CountryTags.h"
 #include "data/Religion.h"
 #include "data/ReligionDatabase.h"
+#include "script/DiagnosticLog.h"
 #include "script/IdentifierRegistry.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
@@ -306,6 +307,48 @@ TEST_F(GameTest, AMessageQuotesAndPlacesTheStatementItIsAbout)
     // The statement before the stray brace is kept.
     OpenText(cases[0].text);
     EXPECT_EQ(Events(), (std::vector<std::string>{"one", "two", "three", "four", "kept", "after"}));
+}
+
+// Each message of a file says what it is about where the reader knows it:
+// the province, country, centre of trade or treaty whose block it stands in
+// (a centre or treaty named by its block, wherever in it), nothing outside
+// any; the checks after reading name the province or centre they find.
+TEST_F(GameTest, EachMessageSaysWhatItIsAbout)
+{
+    using Kind = CJumpTarget::Kind;
+    struct Case {
+        const char* text;
+        Kind kind;
+        int id;
+    };
+    const Case cases[] = {
+        {"province = { id = 12 weather = rain }", Kind::Province, 12},
+        {"province = { income = 3 id = 12 }", Kind::None, 0}, // no province yet
+        {"country = { tag = SWE colour = red }", Kind::Country, TagToCountryId("SWE")},
+        {"country = { tag = XYZ }", Kind::None, 0},
+        {"cot = { merchant = { level = 2 } location = 5 }", Kind::TradeCentre, 5},
+        {"colour = red", Kind::None, 0},
+    };
+    for (const Case& c : cases) {
+        const CDiagnosticLog log;
+        OpenText(c.text);
+        ASSERT_FALSE(log.Diagnostics().empty()) << c.text;
+        const CDiagnostic& first = log.Diagnostics().front();
+        EXPECT_EQ(first.severity, CDiagnostic::Severity::Error) << c.text;
+        EXPECT_EQ(first.subject.kind, c.kind) << c.text;
+        EXPECT_EQ(first.subject.id, c.id) << c.text;
+    }
+
+    // A treaty by its identifier and the kind the diplomacy tab lists it by.
+    const CDiagnosticLog log;
+    OpenText("globaldata = {\n"
+             "  alliance = { type = militaryalliance participant = { SWE 5 } id = { type = 4712 id = 9 } }\n"
+             "  war = { colour = red id = { type = 4713 id = 3 } }\n"
+             "}\n");
+    ASSERT_GE(log.Diagnostics().size(), 2u);
+    EXPECT_EQ(log.Diagnostics()[0].subject, CJumpTarget::Treaty(CIdentifier{4712, 9}, ALLIANCE_MILITARY));
+    EXPECT_EQ(log.Diagnostics()[1].subject, CJumpTarget::Treaty(CIdentifier{4713, 3}, ALLIANCE_WAR_SIDE));
+    EXPECT_EQ(log.Diagnostics()[1].line, 3);
 }
 
 TEST_F(GameTest, EveryProblemOfAFileIsReportedAndTheRestIsKept)
