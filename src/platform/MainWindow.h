@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProblemList.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -147,6 +149,9 @@ public:
     void SetZoomText(const std::string& text);
     const std::string& ZoomText() const { return zoomText; }
 
+    // The list of problems beside the map.
+    CProblemList& Problems() { return problems; }
+
     // The map area's size, as last reported by the view.
     int MapWidth() const { return mapWidth; }
     int MapHeight() const { return mapHeight; }
@@ -182,6 +187,7 @@ private:
     bool active = true;
     std::string statusText;
     std::string zoomText;
+    CProblemList problems;
     int mapWidth = kMapWidth;
     int mapHeight = kMapHeight;
 };

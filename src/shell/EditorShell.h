@@ -13,6 +13,7 @@
 #include "shell/MapWheel.h"
 #include "shell/RecentFiles.h"
 #include "shell/RecoveryKeeper.h"
+#include "shell/ScenarioProblems.h"
 
 #include <chrono>
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
         CMD_ZOOM_IN = 40050, CMD_ZOOM_OUT = 40051,
         // View > Interface Size and its choices, in the order of kInterfaceSizes.
         CMD_INTERFACE_SIZE = 40060, CMD_INTERFACE_SIZE_FIRST = 40061,
+        // View > Problems: the list of problems beside the map, shown or not.
+        CMD_PROBLEMS = 40090,
     };
 
     CEditorShell();
@@ -121,6 +124,9 @@ public:
     void FocusMap() override;
 
     CMainWindow& Window() { return window; }
+    // The list of problems beside the map, and what fills it.
+    CScenarioProblems& Problems() { return problems; }
+    void ShowProblems(bool shown);
     CSidePanel& SidePanel() { return sidePanel; }
     CGame& Game() { return game; }
     int ScrollX() const { return scrollX; }
@@ -188,6 +194,7 @@ private:
 
     CMainWindow window;
     CSidePanel sidePanel;
+    CScenarioProblems problems{*this};
     CGame game;
     std::unique_ptr<IEditorMap> map;
     std::unique_ptr<CWindowPresentTarget> presentTarget;
