@@ -7,7 +7,8 @@
 #include <vector>
 
 // The editor's one top-level window: a menu, the side panel's tab strip with
-// the page host below it, and the map picture beside them. The model here
+// the page host below it, the map picture beside them and the list of
+// problems on the map's right while it is shown. The model here
 // keeps the state and dispatches what the user does to the handler (the
 // shell's window procedure); a view (Qt, or nothing in tests) shows it.
 

@@ -4,6 +4,13 @@
 
 namespace {
 
+// A file named with either kind of slash, by its own name.
+std::string OwnName(const std::string& file)
+{
+    const std::size_t slash = file.find_last_of("/\\");
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
 std::string Counted(std::size_t count, const char* word)
 {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
@@ -32,11 +39,20 @@ std::string CProblemList::CellText(std::size_t row, int column) const
     switch (column) {
     case COLUMN_SEVERITY:
         return problem.diagnostic.severity == CDiagnostic::Severity::Error ? "Error" : "Warning";
-    case COLUMN_PLACE: return ReadableText(problem.diagnostic.Place());
+    case COLUMN_PLACE: {
+        const CDiagnostic& diagnostic = problem.diagnostic;
+        const std::string line = diagnostic.line > 0 && !diagnostic.file.empty() ? ":" + std::to_string(diagnostic.line) : "";
+        return ReadableText(OwnName(diagnostic.file) + line);
+    }
     case COLUMN_ABOUT: return ReadableText(problem.about);
     case COLUMN_MESSAGE: return ReadableText(problem.diagnostic.message);
     default: return {};
     }
+}
+
+std::string CProblemList::PlaceTip(std::size_t row) const
+{
+    return row < rows.size() ? ReadableText(rows[row].diagnostic.Place()) : std::string();
 }
 
 std::string CProblemList::Summary() const

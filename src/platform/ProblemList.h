@@ -43,9 +43,12 @@ public:
 
     void SetRows(std::vector<CProblemRow> newRows);
     const std::vector<CProblemRow>& Rows() const { return rows; }
-    // What a cell shows: the place as FILE:LINE, and texts from the file with
-    // the bytes that are no text escaped and cut to a readable length.
+    // What a cell shows: the place as the file's own name (without its
+    // folder) and line, and texts from the file with the bytes that are no
+    // text escaped and cut to a readable length.
     std::string CellText(std::size_t row, int column) const;
+    // The place in full, FILE:LINE, for the cell's tip.
+    std::string PlaceTip(std::size_t row) const;
     // "No problems", "1 error", "3 errors, 2 warnings".
     std::string Summary() const;
 

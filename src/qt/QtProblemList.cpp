@@ -14,8 +14,9 @@ namespace {
 // Room for a line of the table's columns at the start; the user may drag
 // the splitter either way from there.
 constexpr int kMinimumWidth = 240;
-constexpr int kPlaceWidth = 150;
-constexpr int kSeverityWidth = 70;
+constexpr int kFirstWidth = 560;
+constexpr int kPlaceWidth = 130;
+constexpr int kSeverityWidth = 64;
 constexpr int kAboutWidth = 150;
 
 } // namespace
@@ -75,12 +76,17 @@ void CQtProblemList::ProblemsChanged()
         for (int column = 0; column < CProblemList::kColumnCount; ++column) {
             const QString text = FromSingleByte(model.CellText(row, column));
             item->setText(column, text);
-            item->setToolTip(column, text);
+            item->setToolTip(column, column == CProblemList::COLUMN_PLACE ? FromSingleByte(model.PlaceTip(row)) : text);
         }
         items << item;
     }
     table->addTopLevelItems(items);
     summary->setText(FromSingleByte(model.Summary()));
+}
+
+QSize CQtProblemList::sizeHint() const
+{
+    return QSize(kFirstWidth, QWidget::sizeHint().height());
 }
 
 void CQtProblemList::ShownChanged()

@@ -19,6 +19,8 @@ public:
 
     void ProblemsChanged() override;
     void ShownChanged() override;
+    // Wide enough for its columns when it first shows beside the map.
+    QSize sizeHint() const override;
 
     QTreeWidget* Table() const { return table; }
     QLabel* SummaryLabel() const { return summary; }

@@ -6,6 +6,7 @@
 #include "script/KeywordTable.h"
 #include "script/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cstdio>
@@ -24,9 +25,8 @@ bool CTokenStream::OpenFile(const char* fileName, const char* mode, const char* 
     depth = 0;
     sourceName = name != nullptr ? name : fileName;
     heads.assign(kHeadSlots, CStatementHead{});
-    openedBy.fill(0);
     lastHead = 0;
-    reportedHead = 0;
+    lastHeadDepth = 0;
     atStrayBrace = false;
     return lexer->Open(fileName, mode);
 }
@@ -121,20 +121,13 @@ bool CTokenStream::Next()
 
 void CTokenStream::CountBraces(int type)
 {
-    if (type == TOKEN_LBRACE) {
-        if (depth < kHeadSlots)
-            openedBy[static_cast<std::size_t>(depth)] = reportedHead;
+    if (type == TOKEN_LBRACE)
         ++depth;
-    } else if (type == TOKEN_RBRACE && depth > 0) {
+    else if (type == TOKEN_RBRACE && depth > 0)
         --depth;
-        reportedHead = depth < kHeadSlots ? openedBy[static_cast<std::size_t>(depth)] : HeadSlot(depth);
-        atStrayBrace = false;
-    } else if (type == TOKEN_RBRACE) [[unlikely]] {
-        NoteStrayBrace();
-    }
 }
 
-[[gnu::noinline]] void CTokenStream::NoteStrayBrace()
+[[gnu::noinline, gnu::cold]] void CTokenStream::NoteStrayBrace()
 {
     strayBrace.line = lexer->TokenLine();
     atStrayBrace = true;
@@ -151,15 +144,19 @@ int CTokenStream::ReadStatement()
     if (CAbortScope::Requested()) [[unlikely]]
         return StopReading();
     const CToken& next = PeekInline();
-    if (next.type == TOKEN_RBRACE)
+    if (next.type == TOKEN_RBRACE) {
+        // At the top level it closes no block: the reader's next message is about it.
+        if (depth == 0) [[unlikely]]
+            NoteStrayBrace();
         return 0;
+    }
     if (next.type == TOKEN_EOF)
         return -1;
     // The head goes to the slot of its block before its value's brace counts.
-    const int slot = HeadSlot(depth);
-    CStatementHead& head = heads[static_cast<std::size_t>(slot)];
+    lastHeadDepth = depth;
+    lastHead = HeadSlot(depth);
+    CStatementHead& head = heads[static_cast<std::size_t>(lastHead)];
     head.line = lexer->TokenLine();
-    lastHead = reportedHead = slot;
     atStrayBrace = false;
     if (!NextInline())
         return -1;
@@ -179,7 +176,10 @@ int CTokenStream::ReadStatement()
 
 void CTokenStream::ReportError(const char* message)
 {
-    const CStatementHead& statement = atStrayBrace ? strayBrace : heads[static_cast<std::size_t>(reportedHead)];
+    // Deeper than the last head: inside its value. As deep or less: the
+    // head of that depth, whose block holds the reading or has just closed.
+    const int at = HeadSlot(std::min(depth, lastHeadDepth));
+    const CStatementHead& statement = atStrayBrace ? strayBrace : heads[static_cast<std::size_t>(at)];
     std::string quoted = std::string("'") + statement.key.text;
     if (statement.equals.type != TOKEN_NONE || statement.key.type == TOKEN_NONE)
         quoted = quoted + " " + statement.equals.text + " " + statement.value.text;

@@ -5,7 +5,6 @@
 #include "script/ScriptLexer.h"
 #include "script/Token.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -138,13 +137,11 @@ private:
     int depth = 0;
     std::string sourceName;
     // One head per block depth: the one a block's reader reports about is
-    // still there when an inner block has closed. Each open block remembers
-    // the statement it belongs to (a list's nested braces belong to the
-    // list's statement), which the reading stands in again once it closes.
+    // still there when an inner block has closed, and braces nested inside
+    // a list's value need none of their own.
     std::vector<CStatementHead> heads;
-    std::array<int, kHeadSlots> openedBy{};
-    int lastHead = 0;     // the slot of the head last read
-    int reportedHead = 0; // the slot of the statement the reading stands in
+    int lastHead = 0;      // the slot of the head last read
+    int lastHeadDepth = 0; // the depth it stood at
     CStatementHead strayBrace;
     bool atStrayBrace = false;
 };

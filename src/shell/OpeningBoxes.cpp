@@ -8,6 +8,9 @@
 
 namespace {
 
+// A box is read at a glance: a quote longer than this is cut.
+constexpr std::size_t kQuotedLimit = 120;
+
 bool IsReadingError(const CMessageBox& box)
 {
     return box.buttons == BoxButtons::AbortRetryIgnore && !box.message.empty();
@@ -54,7 +57,7 @@ CMessageBox COpeningBoxes::InWords(const CMessageBox& box, const std::string& sc
     worded.icon = BoxIcon::Warning;
     worded.buttons = BoxButtons::AbortIgnoreIgnoreAll;
     worded.defaultButton = 1; // Ignore: reading on is what the reader is made for
-    worded.text = WhereText(box, scenario) + "\n    " + ReadableText(OnOneLine(box.message)) + "\n\n" +
+    worded.text = WhereText(box, scenario) + "\n    " + ReadableText(OnOneLine(box.message), kQuotedLimit) + "\n\n" +
                   (statement ? "Ignore passes over this statement and reads on; saving leaves it out."
                              : "Ignore goes on opening the scenario.") +
                   "\nIgnore All goes on without asking again; every problem is listed in View > Problems." +

@@ -124,6 +124,27 @@ TEST_F(ProblemsListTest, IgnoreAllTakesTheRestIntoTheListWithoutMoreBoxes)
     }
 }
 
+// Bytes that are no text are shown escaped, and a long quote is cut, in the
+// box and in the list; the message itself keeps the bytes, as check prints it.
+TEST_F(ProblemsListTest, TheFilesBytesAreShownReadably)
+{
+    const std::string key = "key\x01\x02" + std::string(300, 'x');
+    const std::string path = dir.Write("bytes.scn", key + " = 5\nevent = ok\n");
+    ASSERT_TRUE(shell.OpenScenario(path));
+    ASSERT_EQ(platform.Shown().size(), 1u);
+    const std::string& text = platform.Shown()[0].box.text;
+    EXPECT_NE(text.find("    Illegal top level object 'key\\x01\\x02xxx"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x01'), std::string::npos);
+    EXPECT_NE(text.find("xxx...\n"), std::string::npos) << text;
+    EXPECT_LT(text.size(), 500u);
+
+    ASSERT_FALSE(List().Rows().empty()); // the error, then what the checks before saving find
+    EXPECT_EQ(List().Rows()[0].diagnostic.message, "Illegal top level object '" + key + " = 5'");
+    const std::string cell = List().CellText(0, CProblemList::COLUMN_MESSAGE);
+    EXPECT_EQ(cell.rfind("Illegal top level object 'key\\x01\\x02xxx", 0), 0u) << cell;
+    EXPECT_TRUE(cell.ends_with("xxx...")) << cell;
+}
+
 // Choosing a row shows its object on the tab that edits it and centres the
 // map there; a row about a place in a file alone copies FILE:LINE.
 TEST_F(ProblemsListTest, ChoosingARowShowsItsObjectOrCopiesItsPlace)
