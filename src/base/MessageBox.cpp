@@ -43,6 +43,7 @@ BoxAnswer CMessageBox::DefaultAnswer() const
     static const BoxAnswer kYesNo[] = {BoxAnswer::Yes, BoxAnswer::No};
     static const BoxAnswer kRetryCancel[] = {BoxAnswer::Retry, BoxAnswer::Cancel};
     static const BoxAnswer kSdc[] = {BoxAnswer::Save, BoxAnswer::Discard, BoxAnswer::Cancel};
+    static const BoxAnswer kAiia[] = {BoxAnswer::Abort, BoxAnswer::Ignore, BoxAnswer::IgnoreAll};
 
     const BoxAnswer* answers = kOk;
     int count = 1;
@@ -54,6 +55,7 @@ BoxAnswer CMessageBox::DefaultAnswer() const
     case BoxButtons::YesNo: answers = kYesNo; count = 2; break;
     case BoxButtons::RetryCancel: answers = kRetryCancel; count = 2; break;
     case BoxButtons::SaveDiscardCancel: answers = kSdc; count = 3; break;
+    case BoxButtons::AbortIgnoreIgnoreAll: answers = kAiia; count = 3; break;
     }
     const int index = defaultButton >= 0 && defaultButton < count ? defaultButton : 0;
     return answers[index];
@@ -71,6 +73,7 @@ const char* BoxAnswerName(BoxAnswer answer)
     case BoxAnswer::No: return "No";
     case BoxAnswer::Save: return "Save";
     case BoxAnswer::Discard: return "Discard";
+    case BoxAnswer::IgnoreAll: return "Ignore All";
     }
     return "?";
 }
@@ -85,6 +88,7 @@ const char* BoxButtonsName(BoxButtons buttons)
     case BoxButtons::YesNo: return "Yes/No";
     case BoxButtons::RetryCancel: return "Retry/Cancel";
     case BoxButtons::SaveDiscardCancel: return "Save/Discard/Cancel";
+    case BoxButtons::AbortIgnoreIgnoreAll: return "Abort/Ignore/Ignore All";
     }
     return "?";
 }

@@ -11,9 +11,12 @@
 
 class CWindow; // a window of the editor; null means "the active window"
 
-enum class BoxButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel, SaveDiscardCancel };
+// AbortIgnoreIgnoreAll: the editor's boxes of a file being read, where
+// Ignore All goes on without asking again.
+enum class BoxButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel, SaveDiscardCancel,
+                        AbortIgnoreIgnoreAll };
 enum class BoxIcon { None, Error, Question, Warning, Information };
-enum class BoxAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No, Save, Discard };
+enum class BoxAnswer { Ok, Cancel, Abort, Retry, Ignore, Yes, No, Save, Discard, IgnoreAll };
 
 // One modal message box: what it says and which buttons it offers.
 struct CMessageBox {

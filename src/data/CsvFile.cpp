@@ -1,17 +1,31 @@
 #include "data/CsvFile.h"
 
 #include "base/CriticalError.h"
+#include "base/DataPath.h"
 #include "base/Numbers.h"
 
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// A table under the data folder by its name there, any other by its path.
+std::string NameInDataFolder(const std::string& path)
+{
+    const std::string folder = DataDirectory() + "/";
+    return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+}
+
+} // namespace
+
 CCsvFile::CCsvFile(const char* path)
 {
     // Binary mode: line ends are folded here, the same on every platform.
     file = path != nullptr ? std::fopen(path, "rb") : nullptr;
+    // A wrong data folder costs every table: each box names its file and the folder.
     if (file == nullptr)
-        CriticalError("excel file not found\n");
+        CriticalError("excel file not found: %s in the data folder %s\n",
+                      NameInDataFolder(path != nullptr ? path : "").c_str(), DataDirectory().c_str());
 }
 
 CCsvFile::CCsvFile(std::string_view bytes) : inMemory(true), memory(bytes.data()), memorySize(bytes.size()) {}

@@ -17,8 +17,8 @@
 class CCsvFile {
 public:
     // Opens a file (a real path; data names go through ResolveDataPath
-    // first). A file that cannot be opened shows the "excel file not found"
-    // box and then reads as empty.
+    // first). A file that cannot be opened shows the box "excel file not
+    // found: <name> in the data folder <folder>" and then reads as empty.
     explicit CCsvFile(const char* path);
     // Reads text already in memory, which must outlive the reader.
     explicit CCsvFile(std::string_view text);

@@ -4,6 +4,7 @@
 #include "document/GlobalData.h"
 #include "document/ScenarioHeader.h"
 #include "script/BlockReader.h"
+#include "script/DiagnosticSubject.h"
 #include "script/KeywordTable.h"
 #include "script/TokenStream.h"
 #include "world/Country.h"
@@ -44,7 +45,11 @@ int ReadCountryBlock(CTokenStream& stream)
     CCountry* country = GetCountry(id);
     if (country == nullptr)
         country = CreateCountry(id);
-    const int result = country->Read(stream);
+    int result = 0;
+    {
+        const CDiagnosticSubject about(CJumpTarget::Country(id));
+        result = country->Read(stream);
+    }
     if (IsSelectableNation(id))
         country->major = true;
     return result == -1 ? -1 : 0;

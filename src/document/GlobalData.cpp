@@ -4,6 +4,7 @@
 #include "data/ReligionDatabase.h"
 #include "base/Numbers.h"
 #include "script/BlockReader.h"
+#include "script/DiagnosticSubject.h"
 #include "script/BoolValue.h"
 #include "script/FloatValue.h"
 #include "document/GlobalFlags.h"
@@ -164,18 +165,25 @@ int CGlobalData::Read(CTokenStream& stream)
 
 int CGlobalData::ReadAlliance(CTokenStream& stream) const
 {
+    CDiagnosticSubject about; // the treaty, once its block has given its identifier
     auto* alliance = new CAlliance;
     alliance->Init(startDate);
     Diplomacy().AddAlliance(alliance);
-    return alliance->Read(stream);
+    const int result = alliance->Read(stream);
+    if (alliance->type != ALLIANCE_NONE)
+        about.About(CJumpTarget::Treaty(alliance->identifier, alliance->type));
+    return result;
 }
 
 // The at-war marks are set once the whole scenario has been read.
 int CGlobalData::ReadWar(CTokenStream& stream) const
 {
+    CDiagnosticSubject about;
     auto* war = new CWar;
     Diplomacy().wars.Add(war);
-    return war->Read(stream, startDate);
+    const int result = war->Read(stream, startDate);
+    about.About(CJumpTarget::Treaty(war->identifier, ALLIANCE_WAR_SIDE));
+    return result;
 }
 
 void CGlobalData::ForgetCountry(int countryId)

@@ -6,6 +6,7 @@
 #include "data/CountryTags.h"
 #include "document/GlobalData.h"
 #include "document/ScenarioHeader.h"
+#include "script/DiagnosticLog.h"
 #include "world/City.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
@@ -33,45 +34,54 @@ void ShowInformation(const std::string& text)
     BoxHandler().MessageBox(box);
 }
 
-bool CheckProvince(CProvince& province)
+std::string ProvinceFinding(const CProvince& province, const char* is, const CCountry& country, const char* lacks)
 {
-    bool fine = true;
-    if (province.owner != nullptr && province.city == nullptr && province.tradingPost == nullptr) {
-        DebugTraceF("Province %d is specififed as owned by %s but without a settlement", province.id,
-                    province.owner->tagText);
-        fine = false;
-    }
-    if (province.owner != nullptr && province.controller == nullptr) {
-        DebugTraceF("Province %d is specififed as owned by %s but nobody is specified as controller", province.id,
-                    province.owner->tagText);
-        fine = false;
-    }
-    if (province.controller != nullptr && province.owner == nullptr) {
-        DebugTraceF("Province %d is specififed as controlled by %s but nobody is specified as owner", province.id,
-                    province.controller->tagText);
-        fine = false;
-    }
-    return fine;
+    return "Province " + std::to_string(province.id) + " is specified as " + is + " by " + country.tagText + " but " +
+           lacks;
+}
+
+void CheckProvince(const CProvince& province, std::vector<CDiagnostic>& found)
+{
+    const auto add = [&](std::string message) {
+        found.push_back(CDiagnostic::Finding(std::move(message), CJumpTarget::Province(province.id)));
+    };
+    if (province.owner != nullptr && province.city == nullptr && province.tradingPost == nullptr)
+        add(ProvinceFinding(province, "owned", *province.owner, "without a settlement"));
+    if (province.owner != nullptr && province.controller == nullptr)
+        add(ProvinceFinding(province, "owned", *province.owner, "nobody is specified as controller"));
+    if (province.controller != nullptr && province.owner == nullptr)
+        add(ProvinceFinding(province, "controlled", *province.controller, "nobody is specified as owner"));
 }
 
 } // namespace
 
-bool CheckAfterLoad()
+std::vector<CDiagnostic> FindAfterLoadProblems()
 {
-    bool fine = true;
+    std::vector<CDiagnostic> found;
     for (int id = 0; id < kProvinceCount; ++id)
-        fine = CheckProvince(*GetProvince(id)) && fine;
+        CheckProvince(*GetProvince(id), found);
     const CTradeCentreList& centres = TradeCentres();
     for (int i = 0; i < centres.Count(); ++i) {
-        const CProvince* province = GetProvince(centres.At(i)->location);
-        if (province == nullptr || province->owner == nullptr) {
-            DebugTraceF("COT specified at %d but no owner of province", centres.At(i)->location);
-            fine = false;
-        }
+        const int location = centres.At(i)->location;
+        const CProvince* province = GetProvince(location);
+        if (province == nullptr || province->owner == nullptr)
+            found.push_back(CDiagnostic::Finding("COT specified at " + std::to_string(location) +
+                                                     " but no owner of province",
+                                                 CJumpTarget::TradeCentre(location)));
     }
-    if (!fine)
+    return found;
+}
+
+bool CheckAfterLoad()
+{
+    std::vector<CDiagnostic> found = FindAfterLoadProblems();
+    for (CDiagnostic& finding : found) {
+        DebugTraceF("%s", finding.message.c_str());
+        CDiagnosticLog::Report(std::move(finding));
+    }
+    if (!found.empty())
         CriticalError("Scenario files had errors");
-    return fine;
+    return found.empty();
 }
 
 void ClearTownNatives()
@@ -83,31 +93,35 @@ void ClearTownNatives()
     }
 }
 
-bool CheckBeforeSave()
+std::vector<CDiagnostic> FindBeforeSaveProblems()
 {
-    if (TradeCentres().Count() == 0) {
-        ShowInformation("You must allocate at least one Centre of Trade!");
-        return false;
-    }
+    std::vector<CDiagnostic> found;
+    const auto add = [&found](std::string message, const CJumpTarget& subject = {}) {
+        found.push_back(CDiagnostic::Finding(std::move(message), subject));
+    };
+    if (TradeCentres().Count() == 0)
+        add("You must allocate at least one Centre of Trade!");
     const CGlobalData& global = GlobalData();
-    if (global.header == nullptr || global.header->nationCount < 1) {
-        ShowInformation("You must specify at least one default selectable country (in the 'properties' menu)!");
-        return false;
-    }
-    int counted = 0;
+    if (global.header == nullptr || global.header->nationCount < 1)
+        add("You must specify at least one default selectable country (in the 'properties' menu)!");
+    bool anyMustOwn = false;
     for (int id = 1; id < kCountrySlotCount; ++id) {
         const CCountry* country = GetCountry(id);
         if (country == nullptr || !MustOwnProvinces(id))
             continue;
-        if (country->ownedProvinces.IsEmpty()) {
-            ShowInformation(std::string(CountryName(id)) + " does not own any provinces!");
-            return false;
-        }
-        ++counted;
+        anyMustOwn = true;
+        if (country->ownedProvinces.IsEmpty())
+            add(std::string(CountryName(id)) + " does not own any provinces!", CJumpTarget::Country(id));
     }
-    if (counted == 0) {
-        ShowInformation("You must add at least one country to the scenario!");
-        return false;
-    }
-    return true;
+    if (!anyMustOwn)
+        add("You must add at least one country to the scenario!");
+    return found;
+}
+
+bool CheckBeforeSave()
+{
+    const std::vector<CDiagnostic> found = FindBeforeSaveProblems();
+    if (!found.empty())
+        ShowInformation(found.front().message);
+    return found.empty();
 }

@@ -9,6 +9,7 @@
 #include "world/TradeCentre.h"
 #include "world/TradeCentreList.h"
 #include "script/BlockReader.h"
+#include "script/DiagnosticSubject.h"
 #include "document/CountryBlock.h"
 #include "document/EventStore.h"
 #include "document/GlobalData.h"
@@ -104,8 +105,11 @@ void WriteCentresOfTrade(CScriptWriter& out)
 // one without a province, or beyond a full list, goes with its merchants.
 int ReadTradeCentre(CTokenStream& stream)
 {
+    CDiagnosticSubject about; // the centre's seat, once its block has named it
     auto centre = std::make_unique<CTradeCentre>();
     const int result = centre->Read(stream);
+    if (centre->location != 0)
+        about.About(CJumpTarget::TradeCentre(centre->location));
     CTradeCentreList& centres = TradeCentres();
     const CResult verdict = centres.CanAdd(*centre);
     if (verdict) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/ProblemList.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // The editor's one top-level window: a menu, the side panel's tab strip with
-// the page host below it, and the map picture beside them. The model here
+// the page host below it, the map picture beside them and the list of
+// problems on the map's right while it is shown. The model here
 // keeps the state and dispatches what the user does to the handler (the
 // shell's window procedure); a view (Qt, or nothing in tests) shows it.
 
@@ -146,6 +149,9 @@ public:
     void SetZoomText(const std::string& text);
     const std::string& ZoomText() const { return zoomText; }
 
+    // The list of problems beside the map.
+    CProblemList& Problems() { return problems; }
+
     // The map area's size, as last reported by the view.
     int MapWidth() const { return mapWidth; }
     int MapHeight() const { return mapHeight; }
@@ -181,6 +187,7 @@ private:
     bool active = true;
     std::string statusText;
     std::string zoomText;
+    CProblemList problems;
     int mapWidth = kMapWidth;
     int mapHeight = kMapHeight;
 };

@@ -68,6 +68,10 @@ public:
     // What is kept between runs; the base keeps it in memory only.
     virtual CSettings& Settings() { return memorySettings; }
 
+    // Puts a text on the clipboard; the base keeps it in memory only.
+    virtual void SetClipboardText(const std::string& text) { clipboard = text; }
+    const std::string& ClipboardText() const { return clipboard; }
+
     virtual void Sleep(int milliseconds);
     virtual bool PumpEvents();
     void PostQuit(int code)
@@ -80,6 +84,7 @@ public:
 
 private:
     CSettings memorySettings;
+    std::string clipboard;
     bool quitPosted = false;
     int quitCode = 0;
 };

@@ -1,6 +1,7 @@
 #include "qt/QtMainWindow.h"
 
 #include "platform/Settings.h"
+#include "qt/QtProblemList.h"
 #include "qt/QtText.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -134,10 +136,18 @@ CQtMainWindow::CQtMainWindow(CMainWindow& windowModel, CSettings* windowSettings
     panelHost = new QWidget(panel);
     panelHost->setGeometry(0, kTabBarHeight, CMainWindow::kPanelWidth, CMainWindow::kMapHeight - kTabBarHeight);
 
-    map = new CQtMapWidget(model, this);
+    // The problems list shares the map's place, on its right.
+    auto* mapSplitter = new QSplitter(Qt::Horizontal, this);
+    mapSplitter->setChildrenCollapsible(false);
+    map = new CQtMapWidget(model, mapSplitter);
     map->setMinimumSize(CMainWindow::kMapWidth, CMainWindow::kMapHeight);
     map->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    body->addWidget(map, 1);
+    problems = new CQtProblemList(model.Problems(), mapSplitter);
+    mapSplitter->addWidget(map);
+    mapSplitter->addWidget(problems);
+    mapSplitter->setStretchFactor(0, 1);
+    mapSplitter->setStretchFactor(1, 0);
+    body->addWidget(mapSplitter, 1);
 
     statusBar = new QStatusBar(this);
     provinceLabel = new QLabel(statusBar);

@@ -16,11 +16,12 @@ class QMenuBar;
 class QStatusBar;
 class QToolButton;
 class CQtMapWidget;
+class CQtProblemList;
 class CSettings;
 
 // The main window on screen: the menu, the 182-pixel side panel (tab strip
-// above the page host) on the left, the map filling the rest, and the status
-// bar below. The window may be resized and maximised down to the panel
+// above the page host) on the left, the map filling the rest (with the
+// problems list on its right while that is shown), and the status bar below. The window may be resized and maximised down to the panel
 // beside a 608 x 544 map; its place and size are kept in the settings.
 class CQtMainWindow : public QWidget, public IMainWindowView {
 public:
@@ -46,6 +47,7 @@ public:
 
     QWidget* PanelHost() const { return panelHost; }
     CQtMapWidget* MapWidget() const { return map; }
+    CQtProblemList* ProblemList() const { return problems; }
     QStatusBar* StatusBar() const { return statusBar; }
     // The tab strip: one checkable button per tab, two to a row.
     int TabCount() const { return static_cast<int>(tabButtons.size()); }
@@ -73,6 +75,7 @@ private:
     std::vector<QToolButton*> tabButtons;
     QWidget* panelHost = nullptr;
     CQtMapWidget* map = nullptr;
+    CQtProblemList* problems = nullptr;
     QStatusBar* statusBar = nullptr;
     QLabel* provinceLabel = nullptr;
     QLabel* zoomLabel = nullptr;

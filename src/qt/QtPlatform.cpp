@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,6 +31,7 @@ QMessageBox::StandardButton ButtonOf(BoxAnswer answer)
     case BoxAnswer::No: return QMessageBox::No;
     case BoxAnswer::Save: return QMessageBox::Save;
     case BoxAnswer::Discard: return QMessageBox::Discard;
+    case BoxAnswer::IgnoreAll: return QMessageBox::YesToAll; // shown as Ignore All
     }
     return QMessageBox::Ok;
 }
@@ -43,6 +46,7 @@ std::vector<BoxAnswer> AnswersOf(BoxButtons buttons)
     case BoxButtons::YesNo: return {BoxAnswer::Yes, BoxAnswer::No};
     case BoxButtons::RetryCancel: return {BoxAnswer::Retry, BoxAnswer::Cancel};
     case BoxButtons::SaveDiscardCancel: return {BoxAnswer::Save, BoxAnswer::Discard, BoxAnswer::Cancel};
+    case BoxButtons::AbortIgnoreIgnoreAll: return {BoxAnswer::Abort, BoxAnswer::Ignore, BoxAnswer::IgnoreAll};
     }
     return {BoxAnswer::Ok};
 }
@@ -102,9 +106,11 @@ std::string NameFilter(const CFileRequest& request)
 void KeyedButton(QPushButton* button, BoxAnswer answer)
 {
     static const char* const kTexts[] = {"&OK",  "&Cancel", "&Abort", "&Retry",  "&Ignore",
-                                         "&Yes", "&No",     "&Save",  "&Discard"};
+                                         "&Yes", "&No",     "&Save",  "&Discard", "Ignore A&ll"};
     const auto index = static_cast<std::size_t>(answer);
-    if (button != nullptr && index < std::size(kTexts) && !button->text().contains('&'))
+    // Ignore All borrows a standard button whose own text says something else.
+    const bool ownText = answer == BoxAnswer::IgnoreAll;
+    if (button != nullptr && index < std::size(kTexts) && (ownText || !button->text().contains('&')))
         button->setText(QString::fromLatin1(kTexts[index]));
 }
 
@@ -124,7 +130,8 @@ BoxAnswer CQtPlatform::MessageBox(const CMessageBox& box)
             return answer;
     }
     // Closed without a button: what Escape would choose.
-    return box.buttons == BoxButtons::AbortRetryIgnore ? BoxAnswer::Ignore : answers.back();
+    const bool ignores = box.buttons == BoxButtons::AbortRetryIgnore || box.buttons == BoxButtons::AbortIgnoreIgnoreAll;
+    return ignores ? BoxAnswer::Ignore : answers.back();
 }
 
 std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
@@ -211,6 +218,12 @@ void CQtPlatform::ShowMainWindow(CMainWindow& window)
     auto* view = static_cast<CQtMainWindow*>(mainWindowView.get());
     view->ShowAtRememberedPlace();
     view->FocusMap();
+}
+
+void CQtPlatform::SetClipboardText(const std::string& text)
+{
+    CPlatform::SetClipboardText(text);
+    QGuiApplication::clipboard()->setText(FromSingleByte(text));
 }
 
 void CQtPlatform::Sleep(int milliseconds)

@@ -19,6 +19,7 @@ public:
     int RunModalDialog(const CDialogTemplate& layout, IDialogHandler* handler) override;
     void CreateMainWindow(CMainWindow& window) override;
     void ShowMainWindow(CMainWindow& window) override;
+    void SetClipboardText(const std::string& text) override;
     void Sleep(int milliseconds) override;
     bool PumpEvents() override;
     // The user's settings in the configuration folder.

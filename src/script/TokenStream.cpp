@@ -6,12 +6,16 @@
 #include "script/KeywordTable.h"
 #include "script/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cstdio>
 #include <string>
 
-CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()) {}
+CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()), heads(kHeadSlots)
+{
+    strayBrace.key = MakeToken(TOKEN_RBRACE);
+}
 
 CTokenStream::~CTokenStream() = default;
 
@@ -20,7 +24,10 @@ bool CTokenStream::OpenFile(const char* fileName, const char* mode, const char* 
     lexer = std::make_unique<CScriptLexer>();
     depth = 0;
     sourceName = name != nullptr ? name : fileName;
-    statementLine = 0;
+    heads.assign(kHeadSlots, CStatementHead{});
+    lastHead = 0;
+    lastHeadDepth = 0;
+    atStrayBrace = false;
     return lexer->Open(fileName, mode);
 }
 
@@ -120,6 +127,12 @@ void CTokenStream::CountBraces(int type)
         --depth;
 }
 
+[[gnu::noinline, gnu::cold]] void CTokenStream::NoteStrayBrace()
+{
+    strayBrace.line = lexer->TokenLine();
+    atStrayBrace = true;
+}
+
 const CToken& CTokenStream::Current() const
 {
     return lexer->Token();
@@ -131,32 +144,52 @@ int CTokenStream::ReadStatement()
     if (CAbortScope::Requested()) [[unlikely]]
         return StopReading();
     const CToken& next = PeekInline();
-    statementLine = lexer->TokenLine();
-    if (next.type == TOKEN_RBRACE)
+    if (next.type == TOKEN_RBRACE) {
+        // At the top level it closes no block: the reader's next message is about it.
+        if (depth == 0) [[unlikely]]
+            NoteStrayBrace();
         return 0;
-    if (next.type == TOKEN_EOF || !NextInline())
+    }
+    if (next.type == TOKEN_EOF)
         return -1;
-    lexer->CopyToken(key);
+    // The head goes to the slot of its block before its value's brace counts.
+    lastHeadDepth = depth;
+    lastHead = HeadSlot(depth);
+    CStatementHead& head = heads[static_cast<std::size_t>(lastHead)];
+    head.line = lexer->TokenLine();
+    atStrayBrace = false;
+    if (!NextInline())
+        return -1;
+    lexer->CopyToken(head.key);
+    head.equals.type = head.value.type = TOKEN_NONE;
+    head.equals.text[0] = head.value.text[0] = '\0';
     if (!NextInline())
         return -1;
     if (lexer->Token().type != TOKEN_EQUALS)
         return -2;
-    lexer->CopyToken(equals);
+    lexer->CopyToken(head.equals);
     if (!NextInline())
         return -1;
-    lexer->CopyToken(value);
+    lexer->CopyToken(head.value);
     return 1;
 }
 
 void CTokenStream::ReportError(const char* message)
 {
+    // Deeper than the last head: inside its value. As deep or less: the
+    // head of that depth, whose block holds the reading or has just closed.
+    const int at = HeadSlot(std::min(depth, lastHeadDepth));
+    const CStatementHead& statement = atStrayBrace ? strayBrace : heads[static_cast<std::size_t>(at)];
+    std::string quoted = std::string("'") + statement.key.text;
+    if (statement.equals.type != TOKEN_NONE || statement.key.type == TOKEN_NONE)
+        quoted = quoted + " " + statement.equals.text + " " + statement.value.text;
+    quoted += "'";
     // CriticalError cuts the line at its 1023-character message field.
-    const std::string head = std::string("'") + key.text + " " + equals.text + " " + value.text + "'";
-    const std::string line = std::string("ERROR : (") + message + ") " + head +
+    const std::string line = std::string("ERROR : (") + message + ") " + quoted +
                              " Line = " + std::to_string(lexer->Line() + 1) + " file = " + sourceName;
-    const std::string summary = std::string(message) + " " + head;
-    CriticalErrorAt(sourceName.c_str(), statementLine > 0 ? statementLine : lexer->Line() + 1, summary.c_str(), "%s",
-                    line.c_str());
+    const std::string summary = std::string(message) + " " + quoted;
+    CriticalErrorAt(sourceName.c_str(), statement.line > 0 ? statement.line : lexer->Line() + 1, summary.c_str(),
+                    "%s", line.c_str());
 }
 
 template <class Item, class IsItem, class Convert>

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CValue;
 
@@ -62,15 +63,19 @@ public:
     // here: -1, and every later read finds the end of the file.
     int ReadStatement();
 
-    // The last statement head read.
-    const CToken& Key() const { return key; }
-    const CToken& Equals() const { return equals; }
-    const CToken& Value() const { return value; }
+    // The last statement head read. A head keeps its tokens while the block
+    // it opens is read, so a reader may hold on to them across nested reads.
+    const CToken& Key() const { return heads[lastHead].key; }
+    const CToken& Equals() const { return heads[lastHead].equals; }
+    const CToken& Value() const { return heads[lastHead].value; }
 
-    // Shows "ERROR : (<message>) '<key> <equals> <value>' Line = <n> file = <name>".
-    // The box also carries the source name and the line of the statement
-    // (where its first token, or the closing brace ReadStatement stopped at,
-    // began), with "<message> '<key> <equals> <value>'" as its summary.
+    // Shows "ERROR : (<message>) '<statement>' Line = <n> file = <name>" about
+    // the statement the reading stands in: the head last read, or once a
+    // block has closed the head that opened it ("cot = {" after the centre's
+    // block), or a closing brace that closed no block ('}'). The statement is
+    // quoted as "<key> <equals> <value>". The box also carries the source name
+    // and the line where that statement began, with "<message> '<statement>'"
+    // as its summary.
     void ReportError(const char* message);
 
     // Brace-list readers, called right after a head whose value is "{". They
@@ -111,15 +116,32 @@ private:
     bool NextOtherwise();
     int StopReading();
     void CountBraces(int type);
+    void NoteStrayBrace();
+    // The head slot of the statements that stand `depth` blocks deep; very
+    // deep blocks share the last one.
+    static int HeadSlot(int depth) { return depth < kHeadSlots ? depth : kHeadSlots - 1; }
     static int WriteStringLines(std::FILE* file, const char* text);
     template <class Item, class IsItem, class Convert>
     int ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert);
 
+    // A statement head "key = value" and the line where it began.
+    struct CStatementHead {
+        CToken key;
+        CToken equals;
+        CToken value;
+        int line = 0;
+    };
+    static constexpr int kHeadSlots = 16;
+
     std::unique_ptr<CScriptLexer> lexer;
     int depth = 0;
     std::string sourceName;
-    int statementLine = 0;
-    CToken key;
-    CToken equals;
-    CToken value;
+    // One head per block depth: the one a block's reader reports about is
+    // still there when an inner block has closed, and braces nested inside
+    // a list's value need none of their own.
+    std::vector<CStatementHead> heads;
+    int lastHead = 0;      // the slot of the head last read
+    int lastHeadDepth = 0; // the depth it stood at
+    CStatementHead strayBrace;
+    bool atStrayBrace = false;
 };

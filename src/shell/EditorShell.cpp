@@ -25,7 +25,9 @@
 #include "shell/GoToPrompt.h"
 #include "shell/InterfaceSize.h"
 #include "shell/MapStatusText.h"
+#include "script/DiagnosticLog.h"
 #include "shell/ObjectJump.h"
+#include "shell/OpeningBoxes.h"
 #include "shell/Startup.h"
 #include "shell/WindowPresentTarget.h"
 
@@ -155,7 +157,8 @@ std::vector<CMenuPopupTemplate> CEditorShell::MenuLayout()
          {{CMD_ZOOM_IN, "Zoom In", {"Ctrl++", "Ctrl+="}},
           {CMD_ZOOM_OUT, "Zoom Out", {"Ctrl+-"}},
           {CMD_MAP_MODE, "Map Mode", {}, true, false, false, MapModeItems()},
-          {CMD_INTERFACE_SIZE, "Interface Size", {}, true, false, false, InterfaceSizeItems()}}},
+          {CMD_INTERFACE_SIZE, "Interface Size", {}, true, false, false, InterfaceSizeItems()},
+          {CMD_PROBLEMS, "Problems", {"F8"}, true, true}}},
         {"T_HELP", {{CMD_ABOUT, "About..."}}},
     };
 }
@@ -504,17 +507,21 @@ bool CEditorShell::OpenDocument(const std::string& name, bool flushEdits)
     const bool hadScenario = ScenarioLoaded();
     const std::string previousName = game.FileName();
     bool aborted = false;
+    std::vector<CDiagnostic> read;
     {
         // A file that cannot be opened has changed nothing; Abort on any box
-        // while it is read stops the reading and costs only this Open.
+        // while it is read stops the reading and costs only this Open. Every
+        // box is logged first, also those Ignore All no longer shows.
         const CAbortScope scope("Abort stops opening " + BaseName(name) +
                                 (hadScenario ? " and keeps the scenario you had." : "."));
-        const CResult opened = game.OpenScenario(name);
-        if (!opened) {
-            CriticalError("%s", opened.Message().c_str());
+        const COpeningBoxes boxes(BaseName(name));
+        const CDiagnosticLog log;
+        if (!game.OpenScenario(name)) {
+            Platform().MessageBox(COpeningBoxes::CannotOpen(name, hadScenario));
             return false;
         }
         aborted = scope.Aborted();
+        read = log.Diagnostics();
     }
     if (aborted) {
         KeepDocument(previousName, hadScenario);
@@ -525,6 +532,8 @@ bool CEditorShell::OpenDocument(const std::string& name, bool flushEdits)
     sidePanel.ResetPanels();
     recovery.Forget();
     StartHistory();
+    if (problems.Opened(read, name))
+        ShowProblems(true);
     return true;
 }
 
@@ -568,6 +577,7 @@ bool CEditorShell::SaveScenario(bool askName)
     RecordEdit(0);
     // A warning only: the scenario is saved as it is.
     CheckBeforeSave();
+    problems.Refresh();
     const std::string previousName = game.FileName();
     bool saved = false;
     {
@@ -693,6 +703,9 @@ void CEditorShell::RunMenuCommand(int commandId)
         if (map)
             commandId == CMD_ZOOM_IN ? map->ZoomIn() : map->ZoomOut();
         return;
+    case CMD_PROBLEMS:
+        ShowProblems(!window.Problems().IsShown());
+        return;
     default:
         break;
     }
@@ -744,12 +757,20 @@ void CEditorShell::Undo()
 {
     if (history.CanUndo() && !RestoreDocument(history.Undo()))
         history.Redo();
+    problems.Refresh();
 }
 
 void CEditorShell::Redo()
 {
     if (history.CanRedo() && !RestoreDocument(history.Redo()))
         history.Undo();
+    problems.Refresh();
+}
+
+void CEditorShell::ShowProblems(bool shown)
+{
+    window.Problems().Show(shown);
+    window.CheckMenuItem(CMD_PROBLEMS, shown);
 }
 
 // The bytes are read back as File > Open reads a file; the pages are made
@@ -857,6 +878,7 @@ void CEditorShell::RestoreRecovery(const CRecovery& found)
     sidePanel.ResetPanels();
     recovery.TakeOver(found.scenario, history.State());
     ShowDocumentState();
+    problems.Refresh();
 }
 
 void CEditorShell::CentreView(int worldX, int worldY)

@@ -9,11 +9,12 @@
 #include "platform/Platform.h"
 #include "shell/EditorMap.h"
 #include "shell/KeyScrollPace.h"
-#include "shell/JumpTarget.h"
+#include "script/JumpTarget.h"
 #include "shell/MapModeChoice.h"
 #include "shell/MapWheel.h"
 #include "shell/RecentFiles.h"
 #include "shell/RecoveryKeeper.h"
+#include "shell/ScenarioProblems.h"
 
 #include <chrono>
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
         // View > Map Mode: the submenu, Follow the Tab, then mode id m at
         // CMD_MAP_MODE_FOLLOW + m.
         CMD_MAP_MODE = 40070, CMD_MAP_MODE_FOLLOW = 40071, CMD_MAP_MODE_LAST = 40099,
+        // View > Problems: the list of problems beside the map, shown or not.
+        CMD_PROBLEMS = 40100,
     };
 
     CEditorShell();
@@ -126,6 +129,9 @@ public:
     void FocusMap() override;
 
     CMainWindow& Window() { return window; }
+    // The list of problems beside the map, and what fills it.
+    CScenarioProblems& Problems() { return problems; }
+    void ShowProblems(bool shown);
     CSidePanel& SidePanel() { return sidePanel; }
     CGame& Game() { return game; }
     int ScrollX() const { return scrollX; }
@@ -196,6 +202,7 @@ private:
 
     CMainWindow window;
     CSidePanel sidePanel;
+    CScenarioProblems problems{*this};
     CGame game;
     std::unique_ptr<IEditorMap> map;
     std::unique_ptr<CWindowPresentTarget> presentTarget;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/JumpTarget.h"
+#include "script/JumpTarget.h"
 
 #include <optional>
 

@@ -1,5 +1,7 @@
 #include "world/ProvinceTable.h"
 
+#include "script/DiagnosticSubject.h"
+
 #include "base/Numbers.h"
 #include "world/Province.h"
 #include "script/IdentifierRegistry.h"
@@ -114,8 +116,10 @@ int ReadProvinceBlock(CTokenStream& stream)
         stream.ReportError("id HAS to be first in province");
     else if (value.type != TOKEN_NUMBER || !IsProvinceId(id))
         stream.ReportError("illegal province id");
-    else
+    else {
+        const CDiagnosticSubject about(CJumpTarget::Province(id));
         return GetProvince(id)->Read(stream);
+    }
     // The fields have no province to go to: the block is passed over whole.
     return SkipToDepth(stream, depth - 1);
 }

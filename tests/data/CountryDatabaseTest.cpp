@@ -149,7 +149,7 @@ TEST_P(CountryDatabaseLoad, AMissingFileShowsTheBoxAndKeepsDefaults)
 {
     LoadCountryDatabase();
     ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found: "), std::string::npos);
     for (int id : {0, 1, 339}) {
         const CCountryDatabaseRow& row = CountryDatabaseRow(id);
         EXPECT_EQ(row.techGroup, TECH_EXOTIC);

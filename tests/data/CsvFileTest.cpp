@@ -1,5 +1,7 @@
 #include "data/CsvFile.h"
 
+#include "base/DataPath.h"
+
 #include "support/DataFixture.h"
 
 #include <climits>
@@ -305,9 +307,13 @@ TEST(CsvFile, AMissingFileShowsTheBoxAndReadsAsEmpty)
 {
     CRecordingPlatform platform;
     CTempDir dir;
-    CCsvFile csv((dir.Path() + "/missing.csv").c_str());
+    SetDataDirectory(dir.Path());
+    CCsvFile csv(ResolveDataPath("db\\missing.csv").c_str());
+    SetDataDirectory(".");
+    // The box names the table and the data folder it was looked for in.
     ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_EQ(platform.Shown()[0].box.message,
+              "excel file not found: db/missing.csv in the data folder " + dir.Path() + "\n");
     EXPECT_EQ(platform.Shown()[0].box.caption, "Critical error!");
     EXPECT_FALSE(csv.IsOpen());
 

@@ -78,7 +78,7 @@ TEST_P(EditorTextLoad, AMissingFileShowsTheBoxAndLeavesAnEmptyTable)
     std::remove((dir.Path() + "/config/editor.csv").c_str());
     LoadEditorTexts();
     ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found: "), std::string::npos);
     ASSERT_NE(EditorTextTable(), nullptr);
     EXPECT_TRUE(EditorTextTable()->IsEmpty());
     EXPECT_STREQ(EditorText("T_OLD"), "UNKNOWN STRING WANTED\n");

@@ -96,7 +96,7 @@ TEST_P(ReligionDatabaseLoad, AMissingFileShowsTheBoxAndKeepsTheTables)
 {
     LoadReligionDatabase();
     ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found: "), std::string::npos);
     for (int table = 0; table < kReligionTableCount; ++table)
         EXPECT_EQ(ReligionTableValue(table, 0), 0.0f);
 }

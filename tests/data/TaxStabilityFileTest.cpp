@@ -35,7 +35,7 @@ TEST_F(TaxStabilityFile, AMissingFileShowsTheBox)
     OpenTaxStabilityFile();
     EXPECT_FALSE(IsTaxStabilityFileOpen());
     ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found: "), std::string::npos);
 }
 
 } // namespace

@@ -255,7 +255,7 @@ TEST_P(TextDatabaseLoad, AMissingFileShowsTheBoxAndLeavesTheDatabaseEmpty)
     TextDatabase().Add("OLD", "stale");
     EXPECT_TRUE(TextDatabase().Load(0));
     ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found: "), std::string::npos);
     EXPECT_TRUE(TextDatabase().IsEmpty());
     EXPECT_STREQ(Translate("OLD"), "UNKNOWN STRING WANTED\n");
 }

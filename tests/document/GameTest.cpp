@@ -3,6 +3,7 @@
 #include "data/CountryTags.h"
 #include "data/Religion.h"
 #include "data/ReligionDatabase.h"
+#include "script/DiagnosticLog.h"
 #include "script/IdentifierRegistry.h"
 #include "world/Country.h"
 #include "world/CountryTable.h"
@@ -247,14 +248,16 @@ TEST_F(GameTest, ARefusedStatementCostsOnlyItself)
         {"colour = red", {"ERROR : (Illegal top level object) 'colour = red'"}, nothing},
         {"colour = { event = inside { event = deeper } }", {"ERROR : (Illegal top level object) 'colour = {'"},
          nothing},
-        {"}", {"ERROR : (Illegal top level object) '  '"}, nothing}, // no statement read yet
+        // A closing brace that closes no block is quoted itself, never the
+        // statement before it, which is kept.
+        {"}", {"ERROR : (Illegal top level object) '}'"}, nothing},
         {"event = before } }",
-         {"ERROR : (Illegal top level object) 'event = before'", "ERROR : (Illegal top level object) 'event = before'"},
+         {"ERROR : (Illegal top level object) '}'", "ERROR : (Illegal top level object) '}'"},
          [] { return Events().front() == "before"; }},
         {"colour red", {}, nothing}, // no "=": passed over without a message
         {"history = { 1 x 2 }", {}, [] { return GlobalData().eventStore->history.Count() == 1; }},
         {"cot = { merchants = { ENG } }",
-         {"ERROR : (COT : Unexpected field) 'merchants = {'", "ERROR : (COT needs to have a location) 'merchants = {'"},
+         {"ERROR : (COT : Unexpected field) 'merchants = {'", "ERROR : (COT needs to have a location) 'cot = {'"},
          nothing},
     };
     for (const Case& c : cases) {
@@ -269,6 +272,85 @@ TEST_F(GameTest, ARefusedStatementCostsOnlyItself)
     }
 }
 
+// A message quotes the statement the reader refused and names the line it
+// began on, as check lists it: a brace that closes no block is quoted
+// itself, and a block judged once it has closed is quoted by its own head,
+// not by the last statement read inside it.
+TEST_F(GameTest, AMessageQuotesAndPlacesTheStatementItIsAbout)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> listed; // LINE: message
+    };
+    const Case cases[] = {
+        {"event = one\nevent = two\n\nevent = three\nevent = four\nevent = kept\n} \nevent = after\n",
+         {"7: Illegal top level object '}'"}},
+        {"cot = {\n  location = 3\n  merchant = {\n    level = 2\n  }\n}\n",
+         {"3: COT Merchant needs to have a countrytag 'merchant = {'"}},
+        {"cot = {\n  merchant = { tag = ENG }\n}\n", {"1: COT needs to have a location 'cot = {'"}},
+        {"country = {\n  tag = SWE\n  loan = {\n    amount = 5\n  }\n}\n",
+         {"3: Must specify an owner of a loan  /  'loan = {'"}},
+        // The braces nested inside a list belong to the list's statement.
+        {"globaldata = {\n  alliance = {\n    participant = { SWE { NOR = { 1 } } = DAN }\n  }\n}\n",
+         {"3: Illegal Tag 'participant = {'", "3: Illegal Tag 'participant = {'"}},
+    };
+    for (const Case& c : cases) {
+        platform.ClearShown();
+        OpenText(c.text);
+        std::vector<std::string> listed;
+        for (const CHeadlessPlatform::CShownBox& shown : platform.Shown()) {
+            if (!shown.box.sourceFile.empty())
+                listed.push_back(std::to_string(shown.box.sourceLine) + ": " + OnOneLine(shown.box.message));
+        }
+        EXPECT_EQ(listed, c.listed) << c.text;
+    }
+    // The statement before the stray brace is kept.
+    OpenText(cases[0].text);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"one", "two", "three", "four", "kept", "after"}));
+}
+
+// Each message of a file says what it is about where the reader knows it:
+// the province, country, centre of trade or treaty whose block it stands in
+// (a centre or treaty named by its block, wherever in it), nothing outside
+// any; the checks after reading name the province or centre they find.
+TEST_F(GameTest, EachMessageSaysWhatItIsAbout)
+{
+    using Kind = CJumpTarget::Kind;
+    struct Case {
+        const char* text;
+        Kind kind;
+        int id;
+    };
+    const Case cases[] = {
+        {"province = { id = 12 weather = rain }", Kind::Province, 12},
+        {"province = { income = 3 id = 12 }", Kind::None, 0}, // no province yet
+        {"country = { tag = SWE colour = red }", Kind::Country, TagToCountryId("SWE")},
+        {"country = { tag = XYZ }", Kind::None, 0},
+        {"cot = { merchant = { level = 2 } location = 5 }", Kind::TradeCentre, 5},
+        {"colour = red", Kind::None, 0},
+    };
+    for (const Case& c : cases) {
+        const CDiagnosticLog log;
+        OpenText(c.text);
+        ASSERT_FALSE(log.Diagnostics().empty()) << c.text;
+        const CDiagnostic& first = log.Diagnostics().front();
+        EXPECT_EQ(first.severity, CDiagnostic::Severity::Error) << c.text;
+        EXPECT_EQ(first.subject.kind, c.kind) << c.text;
+        EXPECT_EQ(first.subject.id, c.id) << c.text;
+    }
+
+    // A treaty by its identifier and the kind the diplomacy tab lists it by.
+    const CDiagnosticLog log;
+    OpenText("globaldata = {\n"
+             "  alliance = { type = militaryalliance participant = { SWE 5 } id = { type = 4712 id = 9 } }\n"
+             "  war = { colour = red id = { type = 4713 id = 3 } }\n"
+             "}\n");
+    ASSERT_GE(log.Diagnostics().size(), 2u);
+    EXPECT_EQ(log.Diagnostics()[0].subject, CJumpTarget::Treaty(CIdentifier{4712, 9}, ALLIANCE_MILITARY));
+    EXPECT_EQ(log.Diagnostics()[1].subject, CJumpTarget::Treaty(CIdentifier{4713, 3}, ALLIANCE_WAR_SIDE));
+    EXPECT_EQ(log.Diagnostics()[1].line, 3);
+}
+
 TEST_F(GameTest, EveryProblemOfAFileIsReportedAndTheRestIsKept)
 {
     OpenText("header = { name = \"Several\" colour = red startyear = 1500 }\n"
@@ -276,7 +358,7 @@ TEST_F(GameTest, EveryProblemOfAFileIsReportedAndTheRestIsKept)
              "globaldata = { emperor = FRA shade = 3 dutch = yes }\n"
              "province = { id = 1615 income = 3 }\n"
              "province = { id = 4 winter = yes weather = rain storm = yes }\n"
-             "}\n" // reported with the last statement head read
+             "}\n" // a brace that closes no block
              "event = last\n");
     EXPECT_EQ(ReportedErrors(platform), (std::vector<std::string>{
                                             "ERROR : (ScenarioInfo : Unexpected field) 'colour = red'",
@@ -284,7 +366,7 @@ TEST_F(GameTest, EveryProblemOfAFileIsReportedAndTheRestIsKept)
                                             "ERROR : (Globals : Unexpected field) 'shade = 3'",
                                             "ERROR : (illegal province id) 'id = 1615'",
                                             "ERROR : (Province : Unexpected field) 'weather = rain'",
-                                            "ERROR : (Illegal top level object) 'storm = yes'",
+                                            "ERROR : (Illegal top level object) '}'",
                                         }));
     // Saving drops only what was reported.
     const std::string saved = SaveToText();

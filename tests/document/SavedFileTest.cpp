@@ -114,7 +114,7 @@ TEST_F(SavedFileTest, ASavedFileReadsBackWithoutNewMessagesToTheSameBytes)
          "cot = { location = 5 merchant = { tag = DAN level = 2 } merchant = { tag = NOR level = 4 } }\n"
          "country = { tag = SWE }\ncountry = { tag = DAN }\ncountry = { tag = NOR }",
          // Nobody owns the seat: the check after opening says so.
-         {"ERROR : (COT : province 5 already is a centre of trade; its merchants join that centre) 'level = 4'",
+         {"ERROR : (COT : province 5 already is a centre of trade; its merchants join that centre) 'cot = {'",
           kFileErrors},
          "    merchant = { tag = SWE level = 1.000 value = 0.000 } \r\n"
          "    merchant = { tag = DAN level = 2.000 value = 0.000 } \r\n"

@@ -5,7 +5,9 @@
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,17 @@ TEST_F(ScenarioChecksTest, InconsistentOwnershipGivesOneBoxAndCitiesEndNatives)
     EXPECT_EQ(GetProvince(41)->natives, 0);   // a city
     EXPECT_EQ(GetProvince(42)->natives, 6);   // a village keeps them
     EXPECT_FALSE(CheckAfterLoad());
+    // Each finding is a warning about its province.
+    std::vector<std::pair<int, std::string>> found;
+    for (const CDiagnostic& finding : FindAfterLoadProblems()) {
+        EXPECT_EQ(finding.severity, CDiagnostic::Severity::Warning);
+        EXPECT_EQ(finding.subject.kind, CJumpTarget::Kind::Province);
+        found.emplace_back(finding.subject.id, finding.message);
+    }
+    EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{
+                         {40, "Province 40 is specified as owned by SWE but without a settlement"},
+                         {40, "Province 40 is specified as owned by SWE but nobody is specified as controller"},
+                         {42, "Province 42 is specified as controlled by SWE but nobody is specified as owner"}}));
 
     // A centre of trade in an owned province passes; one in a province
     // without owner does not.
@@ -43,6 +56,8 @@ TEST_F(ScenarioChecksTest, InconsistentOwnershipGivesOneBoxAndCitiesEndNatives)
     OpenText("cot = { location = 41 }\n"
              "country = { tag = SWE ownedprovinces = { 40 } controlledprovinces = { 40 } city = { location = 40 } }\n");
     EXPECT_EQ(Boxes().size(), 1u);
+    ASSERT_EQ(FindAfterLoadProblems().size(), 1u);
+    EXPECT_EQ(FindAfterLoadProblems()[0].subject, CJumpTarget::TradeCentre(41));
 }
 
 TEST_F(ScenarioChecksTest, BeforeSavingTheFirstMissingThingIsShownAndTheSaveGoesOn)
@@ -78,6 +93,20 @@ TEST_F(ScenarioChecksTest, BeforeSavingTheFirstMissingThingIsShownAndTheSaveGoes
         EXPECT_EQ(boxes[0], c.message);
         EXPECT_EQ(platform.Shown()[0].box.caption, "Information");
     }
+
+    // The findings list every lack, each country that owns nothing by itself;
+    // the box showed the first.
+    OpenText("header = { SWE = { } } country = { tag = SWE } country = { tag = DAN } country = { tag = MIN }");
+    std::vector<std::pair<std::string, CJumpTarget>> found;
+    for (const CDiagnostic& finding : FindBeforeSaveProblems())
+        found.emplace_back(finding.message, finding.subject);
+    const int sweden = TagToCountryId("SWE");
+    const int denmark = TagToCountryId("DAN");
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], std::make_pair(std::string("You must allocate at least one Centre of Trade!"), CJumpTarget{}));
+    EXPECT_EQ(found[1].second, CJumpTarget::Country(std::min(sweden, denmark)));
+    EXPECT_EQ(found[2].second, CJumpTarget::Country(std::max(sweden, denmark)));
+    EXPECT_EQ(found[2].first, std::string(CountryName(std::max(sweden, denmark))) + " does not own any provinces!");
 }
 
 } // namespace

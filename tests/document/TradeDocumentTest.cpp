@@ -61,9 +61,9 @@ TEST_F(TradeDocumentTest, RefusedCentresAreReportedAndLeaveNoLink)
               (Errors{"ERROR : (No left curly) 'cot = 4'",
                       "ERROR : (COT needs to have a location) 'cot = {'",
                       "ERROR : (illegal province id) 'location = 1615'",
-                      "ERROR : (COT needs to have a location) 'tag = ENG'",
-                      "ERROR : (COT : province 5 already is a centre of trade) 'location = 5'",
-                      "ERROR : (COT : too many centres of trade (at most 57)) 'location = 100'",
+                      "ERROR : (COT needs to have a location) 'cot = {'",
+                      "ERROR : (COT : province 5 already is a centre of trade) 'cot = {'",
+                      "ERROR : (COT : too many centres of trade (at most 57)) 'cot = {'",
                       // The centres stand in provinces nobody owns.
                       "\n---  Scenario files had errors  ---\nDo you still want to continue?"}));
     const CTradeCentreList& centres = TradeCentres();

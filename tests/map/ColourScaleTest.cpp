@@ -98,7 +98,7 @@ TEST_P(ColourScaleTest, AFileThatEndsEarlyOrIsMissingFails)
     std::remove((dir.Path() + "/map/colorscales.csv").c_str());
     EXPECT_FALSE(ReadColourScales());
     ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("excel file not found\n"), std::string::npos);
+    EXPECT_NE(platform.Texts()[0].find("excel file not found: "), std::string::npos);
 }
 
 INSTANTIATE_FOR_BOTH_LINE_ENDS(ColourScaleTest);

@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -179,6 +181,46 @@ TEST(QtPlatformTest, ASaveDiscardCancelBoxAnswersTheButtonPressed)
     EXPECT_EQ(defaultButton, QMessageBox::Save);
     for (const QString& text : texts)
         EXPECT_TRUE(text.contains('&')) << text.toStdString();
+}
+
+// The box of a file being read: Abort, Ignore (the default) and Ignore All,
+// each with its own key; Ignore All answers as itself.
+TEST(QtPlatformTest, AReadingBoxOffersIgnoreAll)
+{
+    CQtPlatform platform;
+    QStringList texts;
+    int defaultButton = 0;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (shown == nullptr)
+            return;
+        QAbstractButton* ignoreAll = nullptr;
+        for (QAbstractButton* button : shown->buttons()) {
+            texts << button->text();
+            if (button->text() == "Ignore A&ll")
+                ignoreAll = button;
+        }
+        defaultButton = shown->standardButton(shown->defaultButton());
+        if (ignoreAll != nullptr)
+            ignoreAll->click();
+    });
+    CMessageBox box;
+    box.caption = "Problem opening errors.scn";
+    box.text = "The statement on line 7 of errors.scn is refused:";
+    box.buttons = BoxButtons::AbortIgnoreIgnoreAll;
+    box.defaultButton = 1;
+    EXPECT_EQ(platform.MessageBox(box), BoxAnswer::IgnoreAll);
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"&Abort", "&Ignore", "Ignore A&ll"}));
+    EXPECT_EQ(defaultButton, QMessageBox::Ignore);
+}
+
+TEST(QtPlatformTest, TheClipboardTakesTheText)
+{
+    CQtPlatform platform;
+    platform.SetClipboardText("Scenarios\\faulty part.inc:3");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Scenarios\\faulty part.inc:3");
+    EXPECT_EQ(platform.ClipboardText(), "Scenarios\\faulty part.inc:3");
 }
 
 } // namespace

@@ -55,11 +55,11 @@ TEST(TokenStream, StatementHeadsAnswerOneZeroMinusOneMinusTwo)
     EXPECT_EQ(stream.Peek().type, TOKEN_RBRACE);
     ASSERT_TRUE(stream.Next());
 
-    // "x y": no "=" after the key; both tokens are consumed and the old
-    // equals and value stay.
+    // "x y": no "=" after the key; both tokens are consumed and the head
+    // holds the key alone, nothing of the statement before.
     EXPECT_EQ(stream.ReadStatement(), -2);
     EXPECT_STREQ(stream.Key().text, "x");
-    EXPECT_EQ(stream.Value().type, TOKEN_LBRACE);
+    EXPECT_EQ(stream.Value().type, TOKEN_NONE);
     EXPECT_EQ(stream.Peek().type, TOKEN_EQUALS);
     ASSERT_TRUE(stream.Next());
     ASSERT_TRUE(stream.Next());

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -338,15 +339,16 @@ TEST_F(EditorShellTest, AFileThatCannotBeOpenedShowsItsBoxAndKeepsTheOpenScenari
 
     // A missing file and a folder: the box, and nothing cleared. (File >
     // Open refuses them before this; the command line opens them here.)
-    for (const std::string& wrong : {dir.Path() + "/missing.scn", dir.Path()}) {
+    const std::pair<std::string, const char*> wrongs[] = {{dir.Path() + "/missing.scn", "There is no file of this name."},
+                                                          {dir.Path(), "This is a folder, not a scenario file."}};
+    for (const auto& [wrong, why] : wrongs) {
         platform.ClearShown();
         log.clear();
         EXPECT_FALSE(shell.OpenScenario(wrong));
         ASSERT_EQ(platform.Texts().size(), 1u) << wrong;
-        const std::string name = wrong.substr(wrong.find_last_of('/') + 1);
-        EXPECT_EQ(platform.Texts()[0], "\n---  Couldn't open file:" + wrong +
-                                           "\n  ---\nDo you still want to continue?\n\nAbort stops opening " +
-                                           name + " and keeps the scenario you had.");
+        EXPECT_EQ(platform.Shown()[0].box.buttons, BoxButtons::Ok);
+        EXPECT_EQ(platform.Texts()[0],
+                  "Couldn't open file:" + wrong + "\n" + why + "\n\nThe scenario you had stays open.");
         EXPECT_TRUE(shell.ScenarioLoaded());
         EXPECT_EQ(shell.Game().FileName(), path);
         EXPECT_EQ(GlobalData().emperor, emperor);

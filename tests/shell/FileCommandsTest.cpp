@@ -243,7 +243,7 @@ TEST_F(FileCommandsTest, AbortWhileOpeningKeepsTheScenarioOfBefore)
     // The question, then one box: the rest of the file was never shown.
     ASSERT_EQ(platform.Shown().size(), 2u);
     EXPECT_EQ(platform.Shown()[1].answer, BoxAnswer::Abort);
-    EXPECT_TRUE(platform.Texts()[1].ends_with("\n\nAbort stops opening broken.scn and keeps the scenario you had."))
+    EXPECT_TRUE(platform.Texts()[1].ends_with("\nAbort stops opening broken.scn and keeps the scenario you had."))
         << platform.Texts()[1];
     EXPECT_TRUE(shell.ScenarioLoaded());
     EXPECT_EQ(shell.Game().FileName(), path);
@@ -286,7 +286,7 @@ TEST(FileCommandsAbort, AbortWhileOpeningTheFirstScenarioLeavesNone)
     rig.platform.QueueAnswer(BoxAnswer::Abort);
     EXPECT_FALSE(rig.shell.OpenScenario(broken));
     ASSERT_EQ(rig.platform.Shown().size(), 1u);
-    EXPECT_TRUE(rig.platform.Texts()[0].ends_with("\n\nAbort stops opening broken.scn.")) << rig.platform.Texts()[0];
+    EXPECT_TRUE(rig.platform.Texts()[0].ends_with("\nAbort stops opening broken.scn.")) << rig.platform.Texts()[0];
     EXPECT_FALSE(rig.shell.ScenarioLoaded());
     EXPECT_FALSE(CountryExists(TagToCountryId("ENG")));
     EXPECT_EQ(rig.shell.Window().Title(), CEditorShell::ProductTitle());

@@ -123,7 +123,7 @@ TEST_F(LoanTest, LoansReadAndWriteBack)
          "{ id = { type = 0 id = 0 } tag = bank interest = 1001 amount = 5 "
          "expirydate = { year = 0 month = january day = 0 } }",
          {"ERROR : (interest cant be below 1 or > 1000 \n) 'interest = 1001'",
-          "ERROR : (Must specify an owner of a loan \n) 'amount = 5'"}},
+          "ERROR : (Must specify an owner of a loan \n) 'loan = {'"}},
         // No interest given: none is written (a 0 would read back out of range).
         {"tag = FRA expirydate = 1450 amount = 7",
          "{ id = { type = 0 id = 0 } tag = FRA amount = 7 "

@@ -92,12 +92,12 @@ TEST(TradeCentreTest, MerchantsAreKeptOnePerCountry)
         {"merchant = { tag = ENG level = 8.5 } merchant = { tag = FRA level = -2 }", "ENG 6.000000;FRA -2.000000;", {}},
         {"merchant = { level = 2 } merchant = { tag = FRA level = 1 }",
          "FRA 1.000000;",
-         {"ERROR : (COT Merchant needs to have a countrytag) 'level = 2'"}},
+         {"ERROR : (COT Merchant needs to have a countrytag) 'merchant = {'"}},
         // An unknown tag names no country: the merchant is dropped too.
         {"merchant = { tag = XYZ level = 2 } merchant = { tag = ENG tag = XYZ }",
          "",
-         {"ERROR : (COT Merchant needs to have a countrytag) 'level = 2'",
-          "ERROR : (COT Merchant needs to have a countrytag) 'tag = XYZ'"}},
+         {"ERROR : (COT Merchant needs to have a countrytag) 'merchant = {'",
+          "ERROR : (COT Merchant needs to have a countrytag) 'merchant = {'"}},
         // Values of the wrong kind are ignored.
         {"merchant = { tag = 5 tag = FRA level = high value = { 1 } }", "FRA 0.000000;", {}},
     };

@@ -3,6 +3,7 @@
 #include "base/DataPath.h"
 #include "base/MessageBox.h"
 #include "platform/HeadlessPlatform.h"
+#include "script/DiagnosticLog.h"
 #include "document/Game.h"
 #include "shell/Startup.h"
 
@@ -113,19 +114,6 @@ bool SaveToStream(CGame& game, std::FILE* out)
     return saved && std::fflush(out) == 0;
 }
 
-// One line of check's listing: FILE:LINE: message where the reader knows the
-// place, FILE: message otherwise (file: the input, or the data directory for
-// boxes of the start-up).
-std::string ListedMessage(const CMessageBox& box, const std::string& file)
-{
-    const std::string message = box.message.empty() ? DescribeBox(box) : OnOneLine(box.message);
-    if (box.sourceFile.empty())
-        return file + ": " + message;
-    if (box.sourceLine <= 0)
-        return box.sourceFile + ": " + message;
-    return box.sourceFile + ":" + std::to_string(box.sourceLine) + ": " + message;
-}
-
 // The editor's start-up on the data directory, for the length of one run.
 class CStartedCore {
 public:
@@ -190,28 +178,37 @@ int RunCheckCommand(CCommandContext& context)
 
     CHeadlessPlatform platform(nullptr);
     CPlatformScope scope(platform);
+    // Every box shown becomes a diagnostic; check lists the errors, the
+    // boxes' messages, and leaves the findings they sum up to the trace.
+    const CDiagnosticLog log;
 
-    const auto list = [&](std::size_t from, const std::string& file) {
-        const std::vector<CHeadlessPlatform::CShownBox>& shown = platform.Shown();
-        for (std::size_t i = from; i < shown.size(); ++i) {
-            const std::string line = options.boxes ? DescribeBox(shown[i].box) : ListedMessage(shown[i].box, file);
-            std::fprintf(context.out, "%s\n", line.c_str());
+    // What was listed so far: boxes, or diagnostics.
+    std::size_t listed = 0;
+    const auto reported = [&] { return options.boxes ? platform.Shown().size() : log.Diagnostics().size(); };
+    const auto list = [&](const std::string& file) {
+        for (std::size_t i = listed; i < reported(); ++i) {
+            if (options.boxes)
+                std::fprintf(context.out, "%s\n", DescribeBox(platform.Shown()[i].box).c_str());
+            else if (const CDiagnostic& found = log.Diagnostics()[i]; found.severity == CDiagnostic::Severity::Error)
+                std::fprintf(context.out, "%s\n", found.Listed(file).c_str());
         }
+        listed = reported();
         std::fflush(context.out);
     };
 
     CStartedCore core(options.dataDirectory);
     // Boxes of the data directory itself come once, before every input's.
-    list(0, options.dataDirectory);
+    list(options.dataDirectory);
     bool failed = !platform.Shown().empty();
     for (const std::string& input : options.inputs) {
         const std::size_t before = platform.Shown().size();
         if (!core.game.OpenScenario(input)) {
             ReportCannotOpen(context.err, input);
             failed = true;
+            listed = reported();
             continue;
         }
-        list(before, input);
+        list(input);
         failed = failed || platform.Shown().size() != before;
     }
     return failed ? kExitFailure : kExitOk;
