@@ -3,6 +3,7 @@
 #include "map/ColourScale.h"
 #include "map/MapModes.h"
 #include "support/GraphicsFixture.h"
+#include "support/MapFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -64,10 +65,7 @@ TEST_F(LightColourCacheTest, ANewPassTakesTheColourTableAsItIsThen)
     cache.NewPass();
     const std::uint16_t before = cache.Column(2)[5];
     ASSERT_EQ(before, ColourTableEntry(52, 2));
-    std::string scales;
-    for (int s = 0; s < kColourScaleCount; ++s)
-        scales += "free\nfree\n0;0;0;0\n250;200;150;20\n250;200;150;40\n255;255;255;64\n";
-    WriteData("map/colorscales.csv", scales);
+    WriteData("map/colorscales.csv", WarmColourScales());
     ASSERT_TRUE(ReadColourScales());
     BuildColourTable();
     ASSERT_NE(ColourTableEntry(52, 2), before);

@@ -576,10 +576,7 @@ TEST_F(MapTest, ARebuiltColourTableShowsInTheNextPass)
     Pass();
     const std::uint16_t before = ColourTableEntry(52, 2);
     ASSERT_EQ(ScreenPixel(10, 10), before);
-    std::string scales;
-    for (int s = 0; s < kColourScaleCount; ++s)
-        scales += "free\nfree\n0;0;0;0\n250;200;150;20\n250;200;150;40\n255;255;255;64\n";
-    WriteData("map/colorscales.csv", scales);
+    WriteData("map/colorscales.csv", WarmColourScales());
     ASSERT_TRUE(ReadColourScales());
     BuildColourTable();
     ASSERT_NE(ColourTableEntry(52, 2), before);

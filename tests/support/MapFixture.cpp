@@ -2,6 +2,7 @@
 
 #include "support/ResultAssertions.h"
 
+#include "map/ColourScale.h"
 #include "map/MapGeometry.h"
 #include "mapencoder/LightmapBuilder.h"
 #include "support/DataFixture.h"
@@ -68,6 +69,14 @@ void CMapFixture::Write(const CTempDir& dir) const
     for (int zoom = 0; zoom < kZoomLevelCount; ++zoom)
         dir.Write("map/lightmap" + std::to_string(zoom + 1) + ".tbl", AsText(LevelFile(zoom)));
     dir.Write("map/colorscales.csv", colourScales);
+}
+
+std::string WarmColourScales()
+{
+    std::string scales;
+    for (int s = 0; s < kColourScaleCount; ++s)
+        scales += "free\nfree\n0;0;0;0\n250;200;150;20\n250;200;150;40\n255;255;255;64\n";
+    return scales;
 }
 
 std::string PlainColourScales()

@@ -40,6 +40,9 @@ struct CMapFixture {
 // A colour-scale file of 26 blocks with LF line ends; scale s has stops of colour
 // (s, s + 1, s + 2) + 10 k at positions 0, 20, 40, 64.
 std::string PlainColourScales();
+// A colour-scale file whose every scale is one warm gradient, unlike the
+// plain scales: a table built from it after them differs in every column.
+std::string WarmColourScales();
 
 // A record whose every pixel is one province, with one light value.
 std::vector<std::uint8_t> OneProvinceTile(std::uint16_t id, std::uint8_t light = 0);
