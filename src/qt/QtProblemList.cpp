@@ -61,11 +61,6 @@ CQtProblemList::CQtProblemList(CProblemList& listModel, QWidget* parent) : QWidg
     ShownChanged();
 }
 
-CQtProblemList::~CQtProblemList()
-{
-    if (model.View() == this)
-        model.SetView(nullptr);
-}
 
 void CQtProblemList::ProblemsChanged()
 {

@@ -11,11 +11,12 @@ class QTreeWidget;
 // The problems list on screen, beside the map: a line with the count and the
 // Check now button above a table of the rows (severity, place, what it is
 // about, message). A double-click or Enter on a row chooses it. Hidden while
-// the model is not shown.
+// the model is not shown. The model may be gone before this view (the shell
+// that holds it ends before the platform that holds the window), so the view
+// never touches it when it goes.
 class CQtProblemList : public QWidget, public IProblemListView {
 public:
     CQtProblemList(CProblemList& model, QWidget* parent);
-    ~CQtProblemList() override;
 
     void ProblemsChanged() override;
     void ShownChanged() override;
