@@ -19,8 +19,10 @@ bin/scenario-tool
 share/applications/$id.desktop
 share/bash-completion/completions/scenario-tool
 share/icons/hicolor/scalable/apps/$id.svg
-share/man/man1/scenario-editor.1
-share/man/man1/scenario-tool.1
+share/doc/tarnowyn-scenario-editor/changelog.gz
+share/doc/tarnowyn-scenario-editor/copyright
+share/man/man1/scenario-editor.1.gz
+share/man/man1/scenario-tool.1.gz
 share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml"
 for size in 16 24 32 48 64 128 256; do
@@ -65,7 +67,7 @@ fi
 help_words() { "$1" --help | grep -oE '(^  [a-z][a-z-]+|(^|[ [{|])--?[a-z][a-z-]*)' | tr -d ' [{|' | sort -u; }
 
 for program in scenario-editor scenario-tool; do
-  page="$prefix/share/man/man1/$program.1"
+  page="$prefix/share/man/man1/$program.1.gz"
   rendered=$(MANWIDTH=100 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>"$prefix/man-warnings") ||
     fail "man -l $program.1"
   [ -s "$prefix/man-warnings" ] && { fail "man -l $program.1 warns:"; cat "$prefix/man-warnings" >&2; }
