@@ -1,7 +1,8 @@
 # Writes a manual page from a program's --help text, so that the page names
 # every command and option the program itself knows.
 # Called as: cmake -DPROGRAM=path -DNAME=name -DSUMMARY=text -DVERSION=x.y.z
-#                  -DOUTPUT=file.1 -P HelpToMan.cmake
+#                  [-DFILES_FROM=file.roff] -DOUTPUT=file.1 -P HelpToMan.cmake
+# FILES_FROM, when given, holds the body of a FILES section.
 execute_process(COMMAND ${PROGRAM} --help
                 OUTPUT_VARIABLE help
                 RESULT_VARIABLE status)
@@ -14,6 +15,12 @@ string(REPLACE "\\" "\\e" help "${help}")
 string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" help "${help}")
 string(REGEX REPLACE "\n$" "" help "${help}")
 string(REPLACE "-" "\\-" help "${help}")
+
+set(files_section "")
+if(FILES_FROM)
+  file(READ ${FILES_FROM} files)
+  set(files_section ".SH FILES\n${files}")
+endif()
 
 string(TOUPPER "${NAME}" title)
 file(WRITE ${OUTPUT}
@@ -28,11 +35,4 @@ prints.
 .nf
 ${help}
 .fi
-.SH FILES
-.TP
-.I $XDG_CONFIG_HOME/tarnowyn\\-scenario\\-editor/scenario\\-editor.ini
-The editor's settings, among them the data directory it last started with.
-.TP
-.I $XDG_DATA_HOME/tarnowyn\\-scenario\\-editor/
-The recovery files of unsaved edits and the sample world made at the first start.
-")
+${files_section}")
