@@ -100,5 +100,10 @@ for command in $commands; do
   done
 done
 
+modes=$("$tool" --help | sed -nE 's/^        ([0-9]+) ([a-z]+): .*/\1\n\2/p' | sort -u)
+[ -n "$modes" ] || fail "no map modes found in scenario-tool --help"
+[ "$(complete_words render --mode '')" = "$modes" ] ||
+  fail "render --mode completes '$(complete_words render --mode '' | tr '\n' ' ')', not '$(tr '\n' ' ' <<<"$modes")'"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "install check passed"
