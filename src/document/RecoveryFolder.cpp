@@ -2,6 +2,7 @@
 
 #include "base/AsciiCase.h"
 #include "base/AtomicFile.h"
+#include "base/UserDataFolder.h"
 #include "document/Game.h"
 
 #include <cstdint>
@@ -71,16 +72,10 @@ std::optional<std::filesystem::file_time_type> WriteTime(const std::string& path
 
 std::string CRecoveryFolder::DefaultPath()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        base = dataHome;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        return std::string();
-    }
-    return (base / "tarnowyn-scenario-editor" / "recovery").string();
+    const std::string userData = UserDataFolder();
+    if (userData.empty())
+        return userData;
+    return (std::filesystem::path(userData) / "recovery").string();
 }
 
 std::string CRecoveryFolder::ScenarioKey(const std::string& documentName)

@@ -91,7 +91,10 @@ void PrintEditorUsage(std::FILE* stream)
 {
     std::fputs("usage: scenario-editor [--data DIR] [--trace] [SCENARIO]\n"
                "       scenario-editor --help | --version\n"
-               "  --data DIR   the game's data directory (default: the current directory)\n"
+               "  --data DIR   the game's data directory (default: the current directory when\n"
+               "               it holds the game's tables, else the one the editor last\n"
+               "               started with; with neither the editor asks for a folder\n"
+               "               or makes the sample world)\n"
                "  --trace      send the diagnostic log to standard error\n"
                "  SCENARIO     a scenario file to open at start, as File > Open would\n"
                "Qt's own options (-platform NAME, -style NAME, ...) are passed on to it.\n"

@@ -5,7 +5,9 @@
 #include "qt/QtPlatform.h"
 #include "qt/QtSettings.h"
 #include "shell/EditorMapFactory.h"
+#include "sampledata/SampleDataWriter.h"
 #include "shell/DataDirectoryChoice.h"
+#include "shell/DataDirectoryQuestion.h"
 #include "shell/EditorShell.h"
 #include "shell/InterfaceSize.h"
 
@@ -97,6 +99,13 @@ const char* FirstSet(const std::string& fromCommandLine, const char* variable)
     return fromCommandLine.empty() ? std::getenv(variable) : fromCommandLine.c_str();
 }
 
+// The sample world as make-sample-data writes it, its progress unseen.
+CResult WriteSampleWorld(const std::string& directory)
+{
+    CSampleDataWriter writer(nullptr);
+    return writer.Write(directory);
+}
+
 // The interface size chosen in the View menu becomes the window system's
 // scale factor, unless the user's environment already names one.
 void ApplyInterfaceSize(const CSettings& settings)
@@ -111,6 +120,7 @@ void ApplyInterfaceSize(const CSettings& settings)
 int main(int argc, char** argv)
 {
     const CEditorCommandLine line = ParseEditorCommandLine(argc, argv);
+    std::string dataDirectory;
     switch (line.action) {
     case CEditorCommandLine::Action::Help:
         PrintEditorUsage(stdout);
@@ -141,7 +151,7 @@ int main(int argc, char** argv)
     // factor.
     {
         const CQtSettings settings;
-        SetDataDirectory(ChooseDataDirectory(line.dataDirectory, settings));
+        dataDirectory = ChooseDataDirectory(line.dataDirectory, settings);
         ApplyInterfaceSize(settings);
     }
 
@@ -151,6 +161,15 @@ int main(int argc, char** argv)
 
     CQtPlatform qtPlatform;
     CPlatformScope scope(qtPlatform);
+    // Started from the menu, with no data named and the home folder as the
+    // working directory: the user says where the data is, on screen.
+    if (dataDirectory.empty()) {
+        std::optional<std::string> asked = AskForDataDirectory(SampleWorldFolder(), WriteSampleWorld);
+        if (!asked)
+            return 0;
+        dataDirectory = std::move(*asked);
+    }
+    SetDataDirectory(dataDirectory);
     CEditorShell shell;
     if (!shell.Start(CreateEditorMap))
         return 0;

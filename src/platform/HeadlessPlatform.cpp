@@ -32,6 +32,32 @@ std::optional<std::string> CHeadlessPlatform::AskFileName(const CFileRequest& re
     return answer;
 }
 
+std::optional<std::size_t> CHeadlessPlatform::AskChoice(const CChoiceRequest& request)
+{
+    choiceRequests.push_back(request);
+    if (echo != nullptr) {
+        std::fprintf(echo, "%s: %s\n", request.caption.c_str(), OnOneLine(request.text).c_str());
+        std::fflush(echo);
+    }
+    if (choiceAnswers.empty())
+        return std::nullopt;
+    const std::optional<std::size_t> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    if (answer && *answer >= request.choices.size())
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<std::string> CHeadlessPlatform::AskFolder(const CFolderRequest& request)
+{
+    folderRequests.push_back(request);
+    if (folderAnswers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = std::move(folderAnswers.front());
+    folderAnswers.pop_front();
+    return answer;
+}
+
 std::optional<std::size_t> CHeadlessPlatform::AskGoTo(const GoToSearch& search)
 {
     if (goToAnswers.empty())

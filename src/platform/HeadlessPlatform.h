@@ -38,6 +38,17 @@ public:
     std::optional<std::string> AskFileName(const CFileRequest& request) override;
     const std::vector<CFileRequest>& FileRequests() const { return fileRequests; }
 
+    // Questions with named choices are answered from this queue (nothing:
+    // closed); one with nothing queued is closed.
+    void QueueChoice(std::optional<std::size_t> answer) { choiceAnswers.push_back(answer); }
+    std::optional<std::size_t> AskChoice(const CChoiceRequest& request) override;
+    const std::vector<CChoiceRequest>& ChoiceRequests() const { return choiceRequests; }
+
+    // Folder requests are answered from this queue (nothing: cancelled).
+    void QueueFolder(std::optional<std::string> answer) { folderAnswers.push_back(std::move(answer)); }
+    std::optional<std::string> AskFolder(const CFolderRequest& request) override;
+    const std::vector<CFolderRequest>& FolderRequests() const { return folderRequests; }
+
     // Go-to prompts are answered from this queue: the text the user types
     // and the row chosen in the list it gives (nothing: cancelled; a row the
     // list does not have cancels too). A prompt with nothing queued is
@@ -72,6 +83,10 @@ private:
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<CFileRequest> fileRequests;
     std::deque<ModalScript> modalScripts;
+    std::deque<std::optional<std::size_t>> choiceAnswers;
+    std::vector<CChoiceRequest> choiceRequests;
+    std::deque<std::optional<std::string>> folderAnswers;
+    std::vector<CFolderRequest> folderRequests;
     struct CGoToAnswer {
         std::string typed;
         std::optional<std::size_t> chosen;

@@ -24,6 +24,16 @@ std::optional<std::string> CPlatform::AskFileName(const CFileRequest& /*request*
     return std::nullopt;
 }
 
+std::optional<std::size_t> CPlatform::AskChoice(const CChoiceRequest& /*request*/)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> CPlatform::AskFolder(const CFolderRequest& /*request*/)
+{
+    return std::nullopt;
+}
+
 std::optional<std::size_t> CPlatform::AskGoTo(const GoToSearch& /*search*/)
 {
     return std::nullopt;

@@ -33,6 +33,20 @@ struct CFileRequest {
     // saving is the caller's question, asked in one place for every platform.
 };
 
+// A question answered by one of several named choices, as a box shows them:
+// the first is the default, the last what closing the box means.
+struct CChoiceRequest {
+    std::string caption;
+    std::string text;
+    std::vector<std::string> choices; // "Choose a Folder...", "Quit"
+};
+
+// A request for a folder: what the folder dialog shows.
+struct CFolderRequest {
+    std::string caption;
+    std::string initialDirectory; // a real path
+};
+
 // What the go-to prompt lists for the text typed so far: the texts of the
 // results, best first.
 using GoToSearch = std::function<std::vector<std::string>(const std::string& typed)>;
@@ -41,6 +55,14 @@ class CPlatform : public CBoxHandler {
 public:
     // Asks for a file name; nothing when the user cancels.
     virtual std::optional<std::string> AskFileName(const CFileRequest& request);
+
+    // Asks a question with named choices; answers the index of the one
+    // chosen (closing the box chooses the last), nothing when no box can be
+    // shown.
+    virtual std::optional<std::size_t> AskChoice(const CChoiceRequest& request);
+
+    // Asks for an existing folder; nothing when the user cancels.
+    virtual std::optional<std::string> AskFolder(const CFolderRequest& request);
 
     // Asks what to go to: the user types, the list below shows what search
     // answers for the text after every change, and the user chooses a row.

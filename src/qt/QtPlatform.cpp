@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -168,6 +169,37 @@ std::optional<std::string> CQtPlatform::AskFileName(const CFileRequest& request)
         // File names are passed on whole, in the file system's own encoding.
         return QFileInfo(chosen).absoluteFilePath().toLocal8Bit().toStdString();
     }
+}
+
+std::optional<std::size_t> CQtPlatform::AskChoice(const CChoiceRequest& request)
+{
+    QMessageBox box(QMessageBox::Question, FromSingleByte(request.caption), FromSingleByte(request.text),
+                    QMessageBox::NoButton, mainWindow);
+    std::vector<QAbstractButton*> buttons;
+    for (const std::string& choice : request.choices)
+        buttons.push_back(box.addButton(FromSingleByte(choice), QMessageBox::AcceptRole));
+    if (buttons.empty())
+        return std::nullopt;
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    // Closed by the window system without a button: what Escape chooses.
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (chosen == buttons.end())
+        return buttons.size() - 1;
+    return static_cast<std::size_t>(chosen - buttons.begin());
+}
+
+std::optional<std::string> CQtPlatform::AskFolder(const CFolderRequest& request)
+{
+    QFileDialog dialog(mainWindow, FromSingleByte(request.caption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setDirectory(QString::fromLocal8Bit(request.initialDirectory));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toLocal8Bit().toStdString();
 }
 
 std::optional<std::size_t> CQtPlatform::AskGoTo(const GoToSearch& search)

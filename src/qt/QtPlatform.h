@@ -13,6 +13,8 @@ class CQtPlatform : public CPlatform {
 public:
     BoxAnswer MessageBox(const CMessageBox& box) override;
     std::optional<std::string> AskFileName(const CFileRequest& request) override;
+    std::optional<std::size_t> AskChoice(const CChoiceRequest& request) override;
+    std::optional<std::string> AskFolder(const CFolderRequest& request) override;
     std::optional<std::size_t> AskGoTo(const GoToSearch& search) override;
     std::unique_ptr<CDialog> CreateDialog(const CDialogTemplate& layout, CDialog* parent,
                                           IDialogHandler* handler) override;

@@ -6,10 +6,31 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// Read by the start-up before the window opens; without any of them the
+// editor cannot start.
+constexpr const char* kRequiredTables[] = {
+    "config\\text.csv", "config\\editor.csv", "map\\terrain types.csv",
+    "db\\country.csv",  "db\\province.csv",  "db\\religion.csv",
+};
+
+} // namespace
+
+std::vector<std::string> MissingGameData(const std::string& directory)
+{
+    std::vector<std::string> missing;
+    for (const char* table : kRequiredTables) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(ResolvePathUnder(directory, table), error))
+            missing.emplace_back(table);
+    }
+    return missing;
+}
+
 bool HoldsGameData(const std::string& directory)
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(ResolvePathUnder(directory, "config\\text.csv"), error);
+    return MissingGameData(directory).empty();
 }
 
 std::string ChooseDataDirectory(const std::string& given, const CSettings& settings)
@@ -21,7 +42,7 @@ std::string ChooseDataDirectory(const std::string& given, const CSettings& setti
     const std::string remembered = settings.Text(kDataDirectoryKey);
     if (!remembered.empty() && HoldsGameData(remembered))
         return remembered;
-    return ".";
+    return std::string();
 }
 
 void RememberDataDirectory(CSettings& settings, const std::string& directory)

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -225,3 +226,59 @@ TEST(QtPlatformTest, TheClipboardTakesTheText)
 
 } // namespace
 
+
+namespace {
+
+// A question with named choices shows them in order, the first the default,
+// and answers the one pressed; Escape answers the last.
+TEST(QtPlatformTest, AChoiceBoxAnswersTheChoicePressedAndEscapeTheLast)
+{
+    CQtPlatform platform;
+    const CChoiceRequest request{"Scenario Editor", "Where is the data?",
+                                 {"Choose a Folder...", "Make the Sample World", "Quit"}};
+    QStringList texts;
+    QString defaultText;
+    WhenNextUp<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        defaultText = box->defaultButton()->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == "Make the Sample World")
+                button->click();
+        }
+    });
+    EXPECT_EQ(platform.AskChoice(request), std::optional<std::size_t>(1));
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Choose a Folder...", "Make the Sample World", "Quit"}));
+    EXPECT_EQ(defaultText, "Choose a Folder...");
+
+    WhenNextUp<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(platform.AskChoice(request), std::optional<std::size_t>(2));
+    WhenNextUp<QMessageBox>([](QMessageBox* box) { box->reject(); }); // closed without a button
+    EXPECT_EQ(platform.AskChoice(request), std::optional<std::size_t>(2));
+}
+
+// The folder dialog starts where asked and answers the folder chosen, as an
+// absolute path; Cancel answers nothing.
+TEST(QtPlatformTest, TheFolderDialogAnswersTheChosenFolder)
+{
+    CTempDir dir;
+    dir.Write("data/config/text.csv", "x\n");
+    CQtPlatform platform;
+    QString startedIn;
+    WhenNextUp<QFileDialog>([&](QFileDialog* dialog) {
+        startedIn = dialog->directory().absolutePath();
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText("data");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<std::string> answer = platform.AskFolder({"Choose", dir.Path()});
+    EXPECT_EQ(startedIn, QFileInfo(QString::fromLocal8Bit(dir.Path())).absoluteFilePath());
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(*answer)).absoluteFilePath(),
+              QFileInfo(QString::fromLocal8Bit(dir.Path() + "/data")).absoluteFilePath());
+
+    WhenNextUp<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(platform.AskFolder({"Choose", dir.Path()}), std::nullopt);
+}
+
+} // namespace
