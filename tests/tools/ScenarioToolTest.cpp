@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "base/DataPath.h"
+#include "base/ProgramVersion.h"
 #include "document/Game.h"
 #include "shell/Startup.h"
 #include "support/TestFiles.h"
@@ -89,14 +90,66 @@ TEST(ScenarioTool, TokensPrintsLineTypeAndEscapedText)
     EXPECT_EQ(run.out, "1\t560\ta\n1\t1\t=\n1\t560\tx\\\\y\\ty\\nz\\xE9\n3\t560\tb\n3\t564\t\n");
 }
 
-TEST(ScenarioTool, TokensOnAMissingFileShowsTheBoxAndFails)
+TEST(ScenarioTool, TokensNamesAnInputThatCannotBeOpenedInOneLine)
 {
     CRecordingPlatform platform;
-    const ToolRun run = RunTool({"tokens", "/nonexistent/file.scn"});
+    CTempDir dir;
+    const std::string missing = dir.Path() + "/missing.scn";
+    const ToolRun run = RunTool({"tokens", missing});
     EXPECT_EQ(run.status, 1);
-    ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("Couldn't open file:/nonexistent/file.scn"), std::string::npos);
+    EXPECT_EQ(run.err, "scenario-tool: cannot open " + missing + ": no such file\n");
     EXPECT_TRUE(run.out.empty());
+    const ToolRun folder = RunTool({"tokens", dir.Path()});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "scenario-tool: cannot open " + dir.Path() + ": is a folder\n");
+    EXPECT_TRUE(platform.Shown().empty());
+}
+
+TEST(ScenarioTool, EveryCommandAnswersHelpAndTheToolItsVersion)
+{
+    for (const CToolCommand& command : ToolCommands()) {
+        const ToolRun run = RunTool({command.name, "--help"});
+        EXPECT_EQ(run.status, 0) << command.name;
+        EXPECT_EQ(run.out.rfind(std::string("usage: scenario-tool ") + command.synopsis + "\n", 0), 0u) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+    // Help wins over the other arguments, even ones that would be wrong.
+    EXPECT_EQ(RunTool({"format", "--data", "/nowhere", "--help"}).status, 0);
+    EXPECT_NE(RunTool({"make-sample-data", "--help"}).out.find("Sample Full.scn"), std::string::npos);
+
+    const ToolRun version = RunTool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("scenario-tool ") + ProgramVersion() + "\n");
+}
+
+// The tool runs in another folder for the length of a test.
+class CWorkingDirectory {
+public:
+    explicit CWorkingDirectory(const std::string& path) : previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~CWorkingDirectory() { std::filesystem::current_path(previous); }
+    CWorkingDirectory(const CWorkingDirectory&) = delete;
+    CWorkingDirectory& operator=(const CWorkingDirectory&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
+
+TEST(ScenarioTool, MakeSampleDataWritesIntoARelativeFolder)
+{
+    CTempDir dir;
+    const std::string previousData = DataDirectory();
+    {
+        CWorkingDirectory here(dir.Path());
+        const ToolRun run = RunTool({"make-sample-data", "out"});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_EQ(DataDirectory(), previousData);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/Scenarios/Scenario Template"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/Scenarios/Sample Full.scn"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/db/province.csv"));
 }
 
 // Runs the built scenario-tool as a process of its own; its exit status, or

@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
 #include "base/DebugTrace.h"
+#include "base/ProgramVersion.h"
 #include "document/Game.h"
 #include "map/MapModeTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -88,14 +90,42 @@ const std::vector<CToolCommand>& ToolCommands()
          RunRenderCommand},
         {"make-sample-data", "make-sample-data DIR",
          "Write a complete, self-consistent data directory for the editor into DIR\n"
-         "(created when missing): text tables, databases, map tables, pictures,\n"
-         "palettes and the scenario template, all generated from a fixed seed, so\n"
-         "every run writes the same bytes. One progress line per stage goes to\n"
-         "standard error.",
+         "(created when missing; relative to the current directory): text tables,\n"
+         "databases, map tables, pictures, palettes, the scenario template\n"
+         "(Scenarios\\Scenario Template) and a full sample scenario\n"
+         "(Scenarios\\Sample Full.scn: 150 countries owning every land province,\n"
+         "with units, loans, treaties, wars and centres of trade), all generated\n"
+         "from a fixed seed, so every run writes the same bytes. One progress line\n"
+         "per stage goes to standard error.",
          RunMakeSampleDataCommand},
     };
     return commands;
 }
+
+namespace {
+
+void PrintIndented(std::FILE* stream, const char* text)
+{
+    while (*text != '\0') {
+        const char* end = std::strchr(text, '\n');
+        const int length = end != nullptr ? static_cast<int>(end - text) : static_cast<int>(std::strlen(text));
+        std::fprintf(stream, "      %.*s\n", length, text);
+        text += length + (end != nullptr ? 1 : 0);
+    }
+}
+
+void PrintCommandHelp(std::FILE* stream, const CToolCommand& command)
+{
+    std::fprintf(stream, "usage: scenario-tool %s\n\n", command.synopsis);
+    PrintIndented(stream, command.description);
+}
+
+bool AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::find(args.begin(), args.end(), "--help") != args.end();
+}
+
+} // namespace
 
 void PrintHelp(std::FILE* stream)
 {
@@ -108,19 +138,14 @@ void PrintHelp(std::FILE* stream)
                "Options:\n"
                "  --trace     send the diagnostic log to standard error\n"
                "              (the environment variable TARNOWYN_TRACE=1 does the same)\n"
-               "  --help      show this text\n"
+               "  --help      show this text (COMMAND --help: that command's text)\n"
+               "  --version   show the version of the build\n"
                "\n"
                "Commands:\n",
                stream);
     for (const CToolCommand& command : ToolCommands()) {
         std::fprintf(stream, "  %s\n", command.synopsis);
-        const char* text = command.description;
-        while (*text != '\0') {
-            const char* end = std::strchr(text, '\n');
-            const int length = end != nullptr ? static_cast<int>(end - text) : static_cast<int>(std::strlen(text));
-            std::fprintf(stream, "      %.*s\n", length, text);
-            text += length + (end != nullptr ? 1 : 0);
-        }
+        PrintIndented(stream, command.description);
     }
     std::fputs("\nExit status: 0 success, 1 failure, 2 wrong usage, 3 a box answered Abort.\n", stream);
 }
@@ -152,6 +177,18 @@ void ReportCannotOpen(std::FILE* stream, const std::string& name)
     std::fprintf(stream, "scenario-tool: cannot open %s: %s\n", name.c_str(), why);
 }
 
+bool IsReadableFile(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
 int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
     int index = 1;
@@ -159,6 +196,10 @@ int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)
         const std::string option = argv[index];
         if (option == "--help") {
             PrintHelp(out);
+            return kExitOk;
+        }
+        if (option == "--version") {
+            std::fprintf(out, "scenario-tool %s\n", ProgramVersion());
             return kExitOk;
         }
         if (option == "--trace") {
@@ -175,6 +216,10 @@ int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)
         if (name == command.name) {
             CCommandContext context;
             context.args.assign(argv + index + 1, argv + argc);
+            if (AsksForHelp(context.args)) {
+                PrintCommandHelp(out, command);
+                return kExitOk;
+            }
             context.out = out;
             context.err = err;
             return command.run(context);
