@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -481,6 +482,71 @@ TEST(ScenarioTool, FormatInPlaceRewritesEachFileThroughItsLinks)
     const std::string once = ReadWholeFile(a);
     EXPECT_EQ(RunTool({"format", "--data", kData, "-i", a}).status, 0);
     EXPECT_EQ(ReadWholeFile(a), once);
+}
+
+// JSON that from-json refuses: named with its path, exit status 1, and the
+// output file as it was.
+TEST(ScenarioTool, FromJsonRefusesBadJsonAndWritesNothing)
+{
+    CTempDir dir;
+    const std::string existing = dir.Write("existing.scn", "old bytes\r\n");
+    const Case cases[] = {
+        {{"{\"header\": {"}, "not valid JSON: parse error at line 1, column 13"},
+        {{"[]"}, "$: a scenario is an object, not array"},
+        {{"{\"countries\": []}"}, "$.countries: unknown key (a scenario has header, globaldata, province, cot, country, history, event)"},
+        {{"{\"country\": {}}"}, "$.country: must be an array, not object"},
+        {{"{\"header\": 3}"}, "$.header: must be an object, not number"},
+        {{"{\"country\": [{}, 3]}"}, "$.country[1]: must be a block, not number"},
+        {{"{\"event\": [\"a\", []]}"}, "$.event[1]: must be a string, not array"},
+        {{"{\"country\": [{\"tag\": \"SWE\", \"badboy\": null}]}"}, "$.country[0].badboy: null is no scenario value"},
+        {{"{\"country\": [{\"city\": [{\"name\": \"\u4e2d\"}]}]}"},
+         "$.country[0].city[0].name: the text has a character that scenario files cannot hold"},
+        {{"{\"country\": [{\"badboy\": 99999999999}]}"}, "$.country[0].badboy: the number 99999999999 is too large"},
+        {{"{\"country\": [{\"city[]\": {}}]}"}, "$.country[0].city[]: a repeated key takes an array of its values"},
+        {{"{\"header\": {\"name\": {\"quoted\": 3}}}"}, "$.header.name.quoted: must be a string"},
+        {{"{\"globaldata\": {\"flags\": [{\"=\": [1, 2]}]}}"}, "$.globaldata.flags[0].=: a pair is [key, value]"},
+    };
+    for (const Case& c : cases) {
+        const std::string input = dir.Write("bad.json", c.args[0]);
+        const ToolRun run = RunTool({"from-json", "--data", kData, input, "-o", existing});
+        EXPECT_EQ(run.status, 1) << c.args[0];
+        EXPECT_EQ(run.err.rfind("scenario-tool: " + input + ": " + c.message, 0), 0u) << run.err;
+        EXPECT_EQ(ReadWholeFile(existing), "old bytes\r\n");
+    }
+    const ToolRun missing = RunTool({"from-json", "--data", kData, dir.Path() + "/none.json"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "scenario-tool: cannot open " + dir.Path() + "/none.json: no such file\n");
+    EXPECT_EQ(RunTool({"to-json", "--data", kData, dir.Path() + "/none.scn"}).status, 1);
+    // Nothing but the inputs written in the folder.
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        entries += entry.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 2);
+}
+
+// An edit made in the JSON comes back in the saved scenario, as the editor's
+// reader takes it; the rest stays as format saves it.
+TEST(ScenarioTool, AnEditInTheJsonReachesTheSavedScenario)
+{
+    CTempDir dir;
+    const std::string input = GoldenInput("json/every-block.scn");
+    const ToolRun json = RunTool({"to-json", "--data", kData, input});
+    ASSERT_EQ(json.status, 0) << json.err;
+    nlohmann::ordered_json scenario = nlohmann::ordered_json::parse(json.out);
+    for (auto& country : scenario["country"]) {
+        if (country["tag"] == "SWE")
+            country["badboy"] = 9;
+    }
+    const std::string edited = dir.Write("edited.json", scenario.dump());
+    const std::string output = dir.Path() + "/edited.scn";
+    const ToolRun back = RunTool({"from-json", "--data", kData, edited, "-o", output});
+    ASSERT_EQ(back.status, 0) << back.err;
+
+    std::string expected = ReadWholeFile(GoldenInput("json/every-block.saved"));
+    const std::size_t at = expected.find("badboy = 6 ");
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, 11, "badboy = 9 ");
+    EXPECT_EQ(ReadWholeFile(output), expected);
 }
 
 } // namespace

@@ -82,6 +82,26 @@ const std::vector<CToolCommand>& ToolCommands()
          "status 0 when no message was shown and every IN could be opened, 1\n"
          "otherwise.",
          RunCheckCommand},
+        {"to-json", "to-json [--data DIR] IN [-o OUT]",
+         "Open the scenario IN as format does and write what Save would write as\n"
+         "JSON (UTF-8) to OUT, or to standard output when OUT is - or not given:\n"
+         "an object with header, globaldata and history, and the arrays province,\n"
+         "cot, country and event of every such statement. A block of pairs is an\n"
+         "object in its order, a key that repeats is KEY[] with the array of its\n"
+         "values, any other block an array (a pair in it {\"=\": [KEY, VALUE]});\n"
+         "whole numbers are integers, decimals numbers with a point, yes and no\n"
+         "true and false, texts and bare words strings; a quoted text that reads\n"
+         "as a keyword is {\"quoted\": TEXT}, a number in another form than Save's\n"
+         "{\"number\": TEXT}, a reference {\"type\": T, \"id\": I}.",
+         RunToJsonCommand},
+        {"from-json", "from-json [--data DIR] IN.json [-o OUT]",
+         "Turn JSON as to-json writes it back into scenario text, open that as\n"
+         "format does and save it as Save does, to OUT or to standard output (IN -\n"
+         "reads standard input). JSON\n"
+         "that is not valid, has a part of the wrong type or a top-level key that\n"
+         "is none of to-json's is named with its line or JSON path on standard\n"
+         "error, exit status 1, and nothing is written.",
+         RunFromJsonCommand},
         {"render",
          "render [--data DIR] [--scenario FILE] [--mode MODE] [--country TAG] [--units TAG]\n"
          "         [--centre X,Y] [--zoom 0..2] [--select ID] [--size WxH] [--decorations]\n"

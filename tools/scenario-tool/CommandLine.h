@@ -53,3 +53,5 @@ int RunFormatCommand(CCommandContext& context);
 int RunCheckCommand(CCommandContext& context);
 int RunRenderCommand(CCommandContext& context);
 int RunMakeSampleDataCommand(CCommandContext& context);
+int RunToJsonCommand(CCommandContext& context);
+int RunFromJsonCommand(CCommandContext& context);
