@@ -549,4 +549,94 @@ TEST(ScenarioTool, AnEditInTheJsonReachesTheSavedScenario)
     EXPECT_EQ(ReadWholeFile(output), expected);
 }
 
+// The fixture with one statement changed, as a Windows-1252 file.
+std::string ChangedFixture(const CTempDir& dir, const std::string& from, const std::string& to)
+{
+    std::string text = ReadWholeFile(GoldenInput("json/every-block.scn"));
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return dir.Write("changed.scn", text);
+}
+
+TEST(ScenarioTool, DiffNamesEachChangedFieldOfItsObject)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    const std::string base = GoldenInput("json/every-block.scn");
+    struct Change {
+        const char* from;
+        const char* to;
+        const char* lines;
+    };
+    const Change changes[] = {
+        {"badboy = 6", "badboy = 9", "SWE (Sweden): badboy 6 -> 9\n"},
+        {"treasury = 127.25", "treasury = 100", "SWE (Sweden): treasury 127.250 -> 100.000\n"},
+        {"amount = 50", "amount = 60", "SWE (Sweden): loan[DAN].amount 50 -> 60\n"},
+        {"population = 8000", "population = 9000", "SWE (Sweden): city[12].population 8000.000 -> 9000.000\n"},
+        {"infantry = 5000", "infantry = 6000", "SWE (Sweden): landunit.inf 5000.000 -> 6000.000\n"},
+        {"warships = 12", "warships = 10", "SWE (Sweden): navalunit.warships 12.000 -> 10.000\n"},
+        {"ownedprovinces = { 12 13 }", "ownedprovinces = { 12 13 } knownprovinces = { 40 12 }", "SWE (Sweden): known provinces +40 +12\n"},
+        // An unowned province is saved with its own fields too.
+        {"ownedprovinces = { 40 }", "ownedprovinces = { }",
+         "province 40: whiteman yes -> (none)\n"
+         "province 40: control (none) -> {\"year\":0,\"month\":\"january\",\"day\":0}\n"
+         "DAN: owned provinces -40\n"},
+        {"level = 3 value", "level = 4 value", "centre of trade 40: merchant[DAN].level 3.000 -> 4.000\n"},
+        {"merchant = { tag = SWE level = 1 value = 0.5 }", "", "centre of trade 40: merchant[SWE] "
+         "{\"tag\":\"SWE\",\"level\":1.0,\"value\":0.5} -> (none)\n"},
+        {"type = militaryalliance", "type = dynasticalliance",
+         "alliance militaryalliance SWE DAN: removed\nalliance dynasticalliance SWE DAN: added\n"},
+        {"DAN = 44", "DAN = 40", "war SWE against DAN: attackerscore.SWE.DAN 44 -> 40\n"},
+        {"missiontype = 3", "missiontype = 4", "header: SWE.missiontype 3 -> 4\n"},
+        {"emperor = hab", "emperor = SWE", "global data: emperor HAB -> SWE\n"},
+        {"history = { 3 5 }", "history = { 3 }", "events: history -5\n"},
+        {"The Grand Event", "The Small Event", "events: event -The Grand Event +The Small Event\n"},
+    };
+    for (const Change& change : changes) {
+        const std::string changed = ChangedFixture(dir, change.from, change.to);
+        const ToolRun run = RunTool({"diff", "--data", kData, base, changed});
+        EXPECT_EQ(run.status, 1) << change.from;
+        EXPECT_EQ(run.out, change.lines) << change.from;
+    }
+
+    const std::string changed = ChangedFixture(dir, "badboy = 6", "badboy = 9");
+    const ToolRun json = RunTool({"diff", "--json", "--data", kData, base, changed});
+    EXPECT_EQ(json.status, 1);
+    const nlohmann::ordered_json expected = {{{"object", "SWE (Sweden)"}, {"field", "badboy"}, {"old", 6}, {"new", 9}}};
+    EXPECT_EQ(nlohmann::ordered_json::parse(json.out), expected);
+}
+
+TEST(ScenarioTool, DiffFindsNoDifferenceWhereReadingKeepsNone)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    const std::string base = GoldenInput("json/every-block.scn");
+    std::string text = ReadWholeFile(base);
+    std::string crlf;
+    for (const char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string flat;
+    for (const char c : text)
+        flat += c == '\t' ? ' ' : c;
+    // The centre of trade and the history first, the countries swapped.
+    const std::size_t sweden = text.find("country = {\n\ttag = SWE");
+    const std::size_t denmark = text.find("country = {\n\ttag = DAN");
+    const std::size_t centre = text.find("cot = {");
+    ASSERT_TRUE(sweden < denmark && denmark < centre);
+    const std::string reordered = text.substr(0, sweden) + text.substr(centre) +
+                                  text.substr(denmark, centre - denmark) + text.substr(sweden, denmark - sweden);
+
+    for (const std::string& same : {crlf, flat, reordered, ReadWholeFile(GoldenInput("json/every-block.saved"))}) {
+        const ToolRun run = RunTool({"diff", "--data", kData, base, dir.Write("same.scn", same)});
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    const ToolRun missing = RunTool({"diff", "--data", kData, base, dir.Path() + "/none.scn"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "scenario-tool: cannot open " + dir.Path() + "/none.scn: no such file\n");
+    EXPECT_EQ(RunTool({"diff", "--data", kData, base}).status, 2);
+}
+
 } // namespace

@@ -102,6 +102,18 @@ const std::vector<CToolCommand>& ToolCommands()
          "is none of to-json's is named with its line or JSON path on standard\n"
          "error, exit status 1, and nothing is written.",
          RunFromJsonCommand},
+        {"diff", "diff [--data DIR] [--json] A B",
+         "Open the scenarios A and B as format does and print how B differs from A\n"
+         "as the editor reads them, one difference per line: the object (a country\n"
+         "by tag and name, a province or centre of trade by id and name, a treaty by\n"
+         "kind, type and sides, the header, the global data, the events), the field\n"
+         "and the old and the new value (\"ENG (England): badboy 6 -> 9\"), or the\n"
+         "items a plain list lost and gained (\"ENG (England): owned provinces\n"
+         "-603\"). Line ends, layout and statement order that reading does not keep\n"
+         "make no difference. --json prints an array of {object, field, old, new}\n"
+         "(or removed and added) instead. Exit status 0 when they are the same, 1\n"
+         "when they differ, 2 when one cannot be read.",
+         RunDiffCommand},
         {"render",
          "render [--data DIR] [--scenario FILE] [--mode MODE] [--country TAG] [--units TAG]\n"
          "         [--centre X,Y] [--zoom 0..2] [--select ID] [--size WxH] [--decorations]\n"

@@ -55,3 +55,4 @@ int RunRenderCommand(CCommandContext& context);
 int RunMakeSampleDataCommand(CCommandContext& context);
 int RunToJsonCommand(CCommandContext& context);
 int RunFromJsonCommand(CCommandContext& context);
+int RunDiffCommand(CCommandContext& context);
