@@ -64,7 +64,7 @@ std::optional<Json> ScenarioAsRead(CGame& game, const std::string& input, std::F
         ReportCannotOpen(err, input);
         return std::nullopt;
     }
-    return ScenarioToJson();
+    return Json::parse(ScenarioToJson());
 }
 
 } // namespace

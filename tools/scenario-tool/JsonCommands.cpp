@@ -127,7 +127,7 @@ int RunToJsonCommand(CCommandContext& context)
         ReportCannotOpen(context.err, options.input);
         return kExitFailure;
     }
-    const std::string text = ScenarioToJson().dump(1, '\t') + "\n";
+    const std::string text = ScenarioToJson();
     if (!WriteOutput(options, text, context.out))
         return ReportFailure(context.err, "cannot write " + options.output);
     return kExitOk;

@@ -1,6 +1,6 @@
 #include "ScenarioJson.h"
 
-#include "JsonFromValue.h"
+#include "JsonPrinter.h"
 #include "ValueFromJson.h"
 
 #include "document/ScenarioFile.h"
@@ -83,21 +83,49 @@ CResult WriteStatement(CScriptWriter& out, int keyword, const Json& json, const 
 
 } // namespace
 
-Json ScenarioToJson()
+std::string ScenarioToJson()
 {
-    Json scenario = Json::object();
-    // Every key in its place, even where no statement fills it.
-    for (const CTopLevelKey& key : kTopLevelKeys)
-        scenario[key.name] = key.shape == Shape::Block ? Json::object() : Json::array();
-    VisitScenarioStatements([&scenario](int keyword, CValue* value, int /*lineBreaksBefore*/) {
+    std::string text;
+    text.reserve(4 * 1024 * 1024);
+    CJsonPrinter printer(text);
+    printer.Open('{');
+    // Save visits the statements grouped in the order of the keys; a key
+    // whose turn comes is printed even when no statement fills it.
+    std::size_t next = 0;   // the key whose turn is next
+    int inSection = 0;      // statements printed in the open array
+    const auto closeSection = [&] {
+        if (next > 0 && kTopLevelKeys[next - 1].shape != Shape::Block)
+            printer.Close(']', inSection == 0, 1);
+    };
+    const auto startSection = [&](std::size_t index) {
+        while (next <= index) {
+            closeSection();
+            printer.Item(next == 0, 1);
+            printer.Key(kTopLevelKeys[next].name);
+            if (kTopLevelKeys[next].shape != Shape::Block)
+                printer.Open('[');
+            else if (next < index)
+                text += "{}";
+            inSection = 0;
+            ++next;
+        }
+    };
+    VisitScenarioStatements([&](int keyword, CValue* value, int /*lineBreaksBefore*/) {
         CValueRef held(value);
-        const char* name = KeywordWord(keyword);
-        if (keyword == KW_province || keyword == KW_cot || keyword == KW_country || keyword == KW_event)
-            scenario[name].push_back(JsonFromValue(*value));
-        else
-            scenario[name] = JsonFromValue(*value);
+        std::size_t index = 0;
+        while (index + 1 < kTopLevelKeys.size() && kTopLevelKeys[index].keyword != keyword)
+            ++index;
+        startSection(index);
+        if (kTopLevelKeys[index].shape != Shape::Block)
+            printer.Item(inSection == 0, 2);
+        printer.Value(*value, kTopLevelKeys[index].shape != Shape::Block ? 2 : 1);
+        ++inSection;
     });
-    return scenario;
+    startSection(kTopLevelKeys.size() - 1);
+    closeSection();
+    printer.Close('}', false, 0);
+    text += '\n';
+    return text;
 }
 
 CResult ScenarioTextFromJson(const Json& json, std::string& text)

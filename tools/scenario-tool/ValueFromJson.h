@@ -7,7 +7,7 @@
 
 class CValue;
 
-// The value tree of JSON in the form JsonFromValue writes (see there). A
+// The value tree of JSON in the form CJsonPrinter writes (see there). A
 // failure names the JSON path of the part that is no value ("$.country[2]
 // .badboy: null is no scenario value") and makes nothing.
 CResult ValueFromJson(const nlohmann::ordered_json& json, const std::string& path, CValue*& made);
