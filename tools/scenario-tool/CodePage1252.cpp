@@ -1,5 +1,6 @@
 #include "CodePage1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -70,6 +71,9 @@ std::string Utf8FromCodePage1252(std::string_view text)
 
 std::optional<std::string> CodePage1252FromUtf8(std::string_view text)
 {
+    const auto ascii = [](char c) { return static_cast<std::uint8_t>(c) < 0x80; };
+    if (std::all_of(text.begin(), text.end(), ascii))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {

@@ -69,7 +69,7 @@ CResult CheckTopLevel(const Json& json)
     return CResult::Ok();
 }
 
-CResult WriteStatement(CScriptWriter& out, int keyword, const Json& json, const std::string& path)
+CResult WriteStatement(CScriptWriter& out, int keyword, const Json& json, const CJsonPath& path)
 {
     CValue* value = nullptr;
     if (CResult made = ValueFromJson(json, path, value); !made)
@@ -137,15 +137,15 @@ CResult ScenarioTextFromJson(const Json& json, std::string& text)
         if (!json.contains(key.name))
             continue;
         const Json& part = json[key.name];
-        const std::string path = std::string("$.") + key.name;
+        const CJsonPath root;
+        const CJsonPath path(root, key.name);
         if (key.shape == Shape::Block) {
             if (CResult written = WriteStatement(out, key.keyword, part, path); !written)
                 return written;
             continue;
         }
         for (std::size_t i = 0; i < part.size(); ++i) {
-            if (CResult written = WriteStatement(out, key.keyword, part[i], path + "[" + std::to_string(i) + "]");
-                !written)
+            if (CResult written = WriteStatement(out, key.keyword, part[i], CJsonPath(path, i)); !written)
                 return written;
         }
     }

@@ -20,14 +20,14 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-CResult Refused(const std::string& path, const std::string& why)
+CResult Refused(const CJsonPath& path, const std::string& why)
 {
-    return CResult::Failure(path + ": " + why);
+    return CResult::Failure(path.Text() + ": " + why);
 }
 
-CResult ScriptText(const Json& json, const std::string& path, std::string& text)
+CResult ScriptText(const std::string& utf8, const CJsonPath& path, std::string& text)
 {
-    std::optional<std::string> converted = CodePage1252FromUtf8(json.get_ref<const std::string&>());
+    std::optional<std::string> converted = CodePage1252FromUtf8(utf8);
     if (!converted)
         return Refused(path, "the text has a character that scenario files cannot hold");
     text = std::move(*converted);
@@ -42,16 +42,16 @@ CValue* WordValue(const std::string& text)
     return new CStringValue(text.c_str());
 }
 
-CResult StringValue(const Json& json, const std::string& path, CValue*& made)
+CResult StringValue(const Json& json, const CJsonPath& path, CValue*& made)
 {
     std::string text;
-    if (CResult converted = ScriptText(json, path, text); !converted)
+    if (CResult converted = ScriptText(json.get_ref<const std::string&>(), path, text); !converted)
         return converted;
     made = WordValue(text);
     return CResult::Ok();
 }
 
-CResult IntegerValue(const Json& json, const std::string& path, CValue*& made)
+CResult IntegerValue(const Json& json, const CJsonPath& path, CValue*& made)
 {
     const bool fits = json.is_number_unsigned()
                           ? json.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
@@ -64,17 +64,17 @@ CResult IntegerValue(const Json& json, const std::string& path, CValue*& made)
 }
 
 // {"quoted": text} and {"number": text}: a one-key object of a string.
-std::optional<CResult> MarkedValue(const Json& json, const std::string& path, CValue*& made)
+std::optional<CResult> MarkedValue(const Json& json, const CJsonPath& path, CValue*& made)
 {
     if (json.size() != 1 || (!json.contains("quoted") && !json.contains("number")))
         return std::nullopt;
     const bool quoted = json.contains("quoted");
     const Json& text = json.begin().value();
-    const std::string inner = path + "." + json.begin().key();
+    const CJsonPath inner(path, json.begin().key());
     if (!text.is_string())
         return Refused(inner, "must be a string");
     std::string converted;
-    if (CResult ok = ScriptText(text, inner, converted); !ok)
+    if (CResult ok = ScriptText(text.get_ref<const std::string&>(), inner, converted); !ok)
         return ok;
     if (quoted) {
         made = new CStringValue(converted.c_str());
@@ -88,7 +88,7 @@ std::optional<CResult> MarkedValue(const Json& json, const std::string& path, CV
 }
 
 // Adds to the list, or lets go of everything made so far on a failure.
-CResult AddItem(CListValue& list, const Json& json, const std::string& path)
+CResult AddItem(CListValue& list, const Json& json, const CJsonPath& path)
 {
     CValue* item = nullptr;
     if (CResult made = ValueFromJson(json, path, item); !made)
@@ -97,10 +97,10 @@ CResult AddItem(CListValue& list, const Json& json, const std::string& path)
     return CResult::Ok();
 }
 
-CResult AddPair(CListValue& list, const std::string& key, const Json& json, const std::string& path)
+CResult AddPair(CListValue& list, const std::string& key, const Json& json, const CJsonPath& path)
 {
     std::string word;
-    if (CResult converted = ScriptText(Json(key), path, word); !converted)
+    if (CResult converted = ScriptText(key, path, word); !converted)
         return converted;
     if (word.empty())
         return Refused(path, "a key must not be empty");
@@ -111,10 +111,10 @@ CResult AddPair(CListValue& list, const std::string& key, const Json& json, cons
     return CResult::Ok();
 }
 
-CResult ObjectBlock(const Json& json, const std::string& path, CListValue& list)
+CResult ObjectBlock(const Json& json, const CJsonPath& path, CListValue& list)
 {
     for (const auto& [name, value] : json.items()) {
-        const std::string inner = path + "." + name;
+        const CJsonPath inner(path, name);
         const bool repeated = name.size() > 2 && name.ends_with("[]");
         if (!repeated) {
             if (CResult added = AddPair(list, name, value, inner); !added)
@@ -125,23 +125,24 @@ CResult ObjectBlock(const Json& json, const std::string& path, CListValue& list)
             return Refused(inner, "a repeated key takes an array of its values");
         const std::string key = name.substr(0, name.size() - 2);
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (CResult added = AddPair(list, key, value[i], inner + "[" + std::to_string(i) + "]"); !added)
+            if (CResult added = AddPair(list, key, value[i], CJsonPath(inner, i)); !added)
                 return added;
         }
     }
     return CResult::Ok();
 }
 
-CResult ArrayBlock(const Json& json, const std::string& path, CListValue& list)
+CResult ArrayBlock(const Json& json, const CJsonPath& path, CListValue& list)
 {
     for (std::size_t i = 0; i < json.size(); ++i) {
         const Json& item = json[i];
-        const std::string inner = path + "[" + std::to_string(i) + "]";
+        const CJsonPath inner(path, i);
         if (item.is_object() && item.size() == 1 && item.contains("=")) {
             const Json& pair = item["="];
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string())
-                return Refused(inner + ".=", "a pair is [key, value]");
-            if (CResult added = AddPair(list, pair[0].get<std::string>(), pair[1], inner + ".="); !added)
+                return Refused(CJsonPath(inner, "="), "a pair is [key, value]");
+            if (CResult added = AddPair(list, pair[0].get_ref<const std::string&>(), pair[1], CJsonPath(inner, "="));
+                !added)
                 return added;
         } else if (CResult added = AddItem(list, item, inner); !added) {
             return added;
@@ -150,7 +151,7 @@ CResult ArrayBlock(const Json& json, const std::string& path, CListValue& list)
     return CResult::Ok();
 }
 
-CResult BlockValue(const Json& json, const std::string& path, CValue*& made)
+CResult BlockValue(const Json& json, const CJsonPath& path, CValue*& made)
 {
     auto* list = new CListValue;
     CResult filled = json.is_object() ? ObjectBlock(json, path, *list) : ArrayBlock(json, path, *list);
@@ -164,6 +165,13 @@ CResult BlockValue(const Json& json, const std::string& path, CValue*& made)
 
 } // namespace
 
+std::string CJsonPath::Text() const
+{
+    if (parent == nullptr)
+        return "$";
+    return parent->Text() + (isIndex ? "[" + std::to_string(index) + "]" : "." + std::string(key));
+}
+
 CValue* MakeWordPair(const std::string& key, CValue* value)
 {
     if (const int id = KeywordId(key.c_str()); id != -1)
@@ -174,7 +182,7 @@ CValue* MakeWordPair(const std::string& key, CValue* value)
     return new CPairValue(new CTokenValue(token), value);
 }
 
-CResult ValueFromJson(const Json& json, const std::string& path, CValue*& made)
+CResult ValueFromJson(const Json& json, const CJsonPath& path, CValue*& made)
 {
     switch (json.type()) {
     case Json::value_t::string:
