@@ -79,27 +79,6 @@ void WriteNewlines(CScriptWriter& out, int count)
         out.LineBreak(0);
 }
 
-// Only provinces that differ from their database defaults are saved.
-void WriteModifiedProvinces(CScriptWriter& out)
-{
-    for (int id = 0; id < kProvinceCount; ++id) {
-        const CProvince& province = *GetProvince(id);
-        if (province.IsModified()) {
-            WriteNewlines(out, 2);
-            WritePair(out, KW_province, province.ToTree());
-        }
-    }
-}
-
-void WriteCentresOfTrade(CScriptWriter& out)
-{
-    const CTradeCentreList& centres = TradeCentres();
-    for (int i = 0; i < centres.Count(); ++i) {
-        WriteNewlines(out, 2);
-        WritePair(out, KW_cot, centres.At(i)->ToTree());
-    }
-}
-
 // A centre the list refuses is reported. A second centre in a province that
 // already is a seat hands its merchants to the first, so that none is lost;
 // one without a province, or beyond a full list, goes with its merchants.
@@ -123,16 +102,6 @@ int ReadTradeCentre(CTokenStream& stream)
     }
     stream.ReportError(message.c_str());
     return result;
-}
-
-void WriteCountries(CScriptWriter& out)
-{
-    for (int id = 0; id < kCountrySlotCount; ++id) {
-        if (const CCountry* country = GetCountry(id)) {
-            WriteNewlines(out, 2);
-            WritePair(out, KW_country, country->ToTree());
-        }
-    }
 }
 
 // Reads the statement whose head was just read: 0 to go on, -1 at the end
@@ -223,29 +192,46 @@ int ReadTopLevelObject(CTokenStream& stream)
     return SkipToDepth(stream, 0);
 }
 
-void WriteScenario(CScriptWriter& out)
+void VisitScenarioStatements(const ScenarioStatementVisitor& visit)
 {
     CGlobalData& global = GlobalData();
     // A scenario read without a header statement still saves one.
     CScenarioHeader fallbackHeader;
     const CScenarioHeader& header = global.header ? *global.header : fallbackHeader;
 
-    WritePair(out, KW_header, header.ToTree());
-    WriteNewlines(out, 2);
-    WritePair(out, KW_globaldata, global.ToTree());
-    WriteModifiedProvinces(out);
-    WriteCentresOfTrade(out);
-    WriteNewlines(out, 1);
-    WriteCountries(out);
-    WriteNewlines(out, 2);
+    visit(KW_header, header.ToTree(), 0);
+    visit(KW_globaldata, global.ToTree(), 2);
+    // Only provinces that differ from their database defaults are saved.
+    for (int id = 0; id < kProvinceCount; ++id) {
+        if (const CProvince& province = *GetProvince(id); province.IsModified())
+            visit(KW_province, province.ToTree(), 2);
+    }
+    const CTradeCentreList& centres = TradeCentres();
+    for (int i = 0; i < centres.Count(); ++i)
+        visit(KW_cot, centres.At(i)->ToTree(), 2);
+    int breaks = 3; // the countries' section opens with one more line
+    for (int id = 0; id < kCountrySlotCount; ++id) {
+        if (const CCountry* country = GetCountry(id)) {
+            visit(KW_country, country->ToTree(), breaks);
+            breaks = 2;
+        }
+    }
     auto* history = new CListValue;
     if (global.eventStore != nullptr) {
         for (const CIdentifier& entry : global.eventStore->history)
             history->Add(new CIntValue(entry.id));
     }
-    WritePair(out, KW_history, history);
+    visit(KW_history, history, breaks);
     if (global.eventStore != nullptr) {
         for (const std::string* name : global.eventStore->events)
-            WritePair(out, KW_event, new CStringValue(name->c_str()));
+            visit(KW_event, new CStringValue(name->c_str()), 0);
     }
+}
+
+void WriteScenario(CScriptWriter& out)
+{
+    VisitScenarioStatements([&out](int keyword, CValue* value, int lineBreaksBefore) {
+        WriteNewlines(out, lineBreaksBefore);
+        WritePair(out, keyword, value);
+    });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class CScriptWriter;
 class CTokenStream;
+class CValue;
 
 // The top level of a scenario file: statements dispatched by key to the
 // reader of each kind of object (following "include" into further files),
@@ -17,6 +20,12 @@ int ParseFile(CTokenStream& stream);
 // passed over with the rest of its value, brace-balanced, and answers 0, so
 // reading goes on with the next statement.
 int ReadTopLevelObject(CTokenStream& stream);
+
+// Each top-level statement that saving writes, in its order: the keyword, a
+// new tree of its value (count 0: the visitor owns it) and the line breaks
+// saving puts before it.
+using ScenarioStatementVisitor = std::function<void(int keyword, CValue* value, int lineBreaksBefore)>;
+void VisitScenarioStatements(const ScenarioStatementVisitor& visit);
 
 // Writes header, global data, provinces, centres of trade, countries, the
 // history list and the events (the writer tells whether it all went out).

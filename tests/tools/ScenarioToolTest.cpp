@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "base/DataPath.h"
+#include "base/ProgramVersion.h"
 #include "document/Game.h"
 #include "shell/Startup.h"
 #include "support/TestFiles.h"
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -89,14 +91,66 @@ TEST(ScenarioTool, TokensPrintsLineTypeAndEscapedText)
     EXPECT_EQ(run.out, "1\t560\ta\n1\t1\t=\n1\t560\tx\\\\y\\ty\\nz\\xE9\n3\t560\tb\n3\t564\t\n");
 }
 
-TEST(ScenarioTool, TokensOnAMissingFileShowsTheBoxAndFails)
+TEST(ScenarioTool, TokensNamesAnInputThatCannotBeOpenedInOneLine)
 {
     CRecordingPlatform platform;
-    const ToolRun run = RunTool({"tokens", "/nonexistent/file.scn"});
+    CTempDir dir;
+    const std::string missing = dir.Path() + "/missing.scn";
+    const ToolRun run = RunTool({"tokens", missing});
     EXPECT_EQ(run.status, 1);
-    ASSERT_EQ(platform.Texts().size(), 1u);
-    EXPECT_NE(platform.Texts()[0].find("Couldn't open file:/nonexistent/file.scn"), std::string::npos);
+    EXPECT_EQ(run.err, "scenario-tool: cannot open " + missing + ": no such file\n");
     EXPECT_TRUE(run.out.empty());
+    const ToolRun folder = RunTool({"tokens", dir.Path()});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "scenario-tool: cannot open " + dir.Path() + ": is a folder\n");
+    EXPECT_TRUE(platform.Shown().empty());
+}
+
+TEST(ScenarioTool, EveryCommandAnswersHelpAndTheToolItsVersion)
+{
+    for (const CToolCommand& command : ToolCommands()) {
+        const ToolRun run = RunTool({command.name, "--help"});
+        EXPECT_EQ(run.status, 0) << command.name;
+        EXPECT_EQ(run.out.rfind(std::string("usage: scenario-tool ") + command.synopsis + "\n", 0), 0u) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+    // Help wins over the other arguments, even ones that would be wrong.
+    EXPECT_EQ(RunTool({"format", "--data", "/nowhere", "--help"}).status, 0);
+    EXPECT_NE(RunTool({"make-sample-data", "--help"}).out.find("Sample Full.scn"), std::string::npos);
+
+    const ToolRun version = RunTool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("scenario-tool ") + ProgramVersion() + "\n");
+}
+
+// The tool runs in another folder for the length of a test.
+class CWorkingDirectory {
+public:
+    explicit CWorkingDirectory(const std::string& path) : previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~CWorkingDirectory() { std::filesystem::current_path(previous); }
+    CWorkingDirectory(const CWorkingDirectory&) = delete;
+    CWorkingDirectory& operator=(const CWorkingDirectory&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
+
+TEST(ScenarioTool, MakeSampleDataWritesIntoARelativeFolder)
+{
+    CTempDir dir;
+    const std::string previousData = DataDirectory();
+    {
+        CWorkingDirectory here(dir.Path());
+        const ToolRun run = RunTool({"make-sample-data", "out"});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_EQ(DataDirectory(), previousData);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/Scenarios/Scenario Template"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/Scenarios/Sample Full.scn"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/db/province.csv"));
 }
 
 // Runs the built scenario-tool as a process of its own; its exit status, or
@@ -428,6 +482,161 @@ TEST(ScenarioTool, FormatInPlaceRewritesEachFileThroughItsLinks)
     const std::string once = ReadWholeFile(a);
     EXPECT_EQ(RunTool({"format", "--data", kData, "-i", a}).status, 0);
     EXPECT_EQ(ReadWholeFile(a), once);
+}
+
+// JSON that from-json refuses: named with its path, exit status 1, and the
+// output file as it was.
+TEST(ScenarioTool, FromJsonRefusesBadJsonAndWritesNothing)
+{
+    CTempDir dir;
+    const std::string existing = dir.Write("existing.scn", "old bytes\r\n");
+    const Case cases[] = {
+        {{"{\"header\": {"}, "not valid JSON: parse error at line 1, column 13"},
+        {{"[]"}, "$: a scenario is an object, not array"},
+        {{"{\"countries\": []}"}, "$.countries: unknown key (a scenario has header, globaldata, province, cot, country, history, event)"},
+        {{"{\"country\": {}}"}, "$.country: must be an array, not object"},
+        {{"{\"header\": 3}"}, "$.header: must be an object, not number"},
+        {{"{\"country\": [{}, 3]}"}, "$.country[1]: must be a block, not number"},
+        {{"{\"event\": [\"a\", []]}"}, "$.event[1]: must be a string, not array"},
+        {{"{\"country\": [{\"tag\": \"SWE\", \"badboy\": null}]}"}, "$.country[0].badboy: null is no scenario value"},
+        {{"{\"country\": [{\"city\": [{\"name\": \"\u4e2d\"}]}]}"},
+         "$.country[0].city[0].name: the text has a character that scenario files cannot hold"},
+        {{"{\"country\": [{\"badboy\": 99999999999}]}"}, "$.country[0].badboy: the number 99999999999 is too large"},
+        {{"{\"country\": [{\"city[]\": {}}]}"}, "$.country[0].city[]: a repeated key takes an array of its values"},
+        {{"{\"header\": {\"name\": {\"quoted\": 3}}}"}, "$.header.name.quoted: must be a string"},
+        {{"{\"globaldata\": {\"flags\": [{\"=\": [1, 2]}]}}"}, "$.globaldata.flags[0].=: a pair is [key, value]"},
+    };
+    for (const Case& c : cases) {
+        const std::string input = dir.Write("bad.json", c.args[0]);
+        const ToolRun run = RunTool({"from-json", "--data", kData, input, "-o", existing});
+        EXPECT_EQ(run.status, 1) << c.args[0];
+        EXPECT_EQ(run.err.rfind("scenario-tool: " + input + ": " + c.message, 0), 0u) << run.err;
+        EXPECT_EQ(ReadWholeFile(existing), "old bytes\r\n");
+    }
+    const ToolRun missing = RunTool({"from-json", "--data", kData, dir.Path() + "/none.json"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "scenario-tool: cannot open " + dir.Path() + "/none.json: no such file\n");
+    EXPECT_EQ(RunTool({"to-json", "--data", kData, dir.Path() + "/none.scn"}).status, 1);
+    // Nothing but the inputs written in the folder.
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        entries += entry.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 2);
+}
+
+// An edit made in the JSON comes back in the saved scenario, as the editor's
+// reader takes it; the rest stays as format saves it.
+TEST(ScenarioTool, AnEditInTheJsonReachesTheSavedScenario)
+{
+    CTempDir dir;
+    const std::string input = GoldenInput("json/every-block.scn");
+    const ToolRun json = RunTool({"to-json", "--data", kData, input});
+    ASSERT_EQ(json.status, 0) << json.err;
+    nlohmann::ordered_json scenario = nlohmann::ordered_json::parse(json.out);
+    for (auto& country : scenario["country"]) {
+        if (country["tag"] == "SWE")
+            country["badboy"] = 9;
+    }
+    const std::string edited = dir.Write("edited.json", scenario.dump());
+    const std::string output = dir.Path() + "/edited.scn";
+    const ToolRun back = RunTool({"from-json", "--data", kData, edited, "-o", output});
+    ASSERT_EQ(back.status, 0) << back.err;
+
+    std::string expected = ReadWholeFile(GoldenInput("json/every-block.saved"));
+    const std::size_t at = expected.find("badboy = 6 ");
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, 11, "badboy = 9 ");
+    EXPECT_EQ(ReadWholeFile(output), expected);
+}
+
+// The fixture with one statement changed, as a Windows-1252 file.
+std::string ChangedFixture(const CTempDir& dir, const std::string& from, const std::string& to)
+{
+    std::string text = ReadWholeFile(GoldenInput("json/every-block.scn"));
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return dir.Write("changed.scn", text);
+}
+
+TEST(ScenarioTool, DiffNamesEachChangedFieldOfItsObject)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    const std::string base = GoldenInput("json/every-block.scn");
+    struct Change {
+        const char* from;
+        const char* to;
+        const char* lines;
+    };
+    const Change changes[] = {
+        {"badboy = 6", "badboy = 9", "SWE (Sweden): badboy 6 -> 9\n"},
+        {"treasury = 127.25", "treasury = 100", "SWE (Sweden): treasury 127.250 -> 100.000\n"},
+        {"amount = 50", "amount = 60", "SWE (Sweden): loan[DAN].amount 50 -> 60\n"},
+        {"population = 8000", "population = 9000", "SWE (Sweden): city[12].population 8000.000 -> 9000.000\n"},
+        {"infantry = 5000", "infantry = 6000", "SWE (Sweden): landunit.inf 5000.000 -> 6000.000\n"},
+        {"warships = 12", "warships = 10", "SWE (Sweden): navalunit.warships 12.000 -> 10.000\n"},
+        {"ownedprovinces = { 12 13 }", "ownedprovinces = { 12 13 } knownprovinces = { 40 12 }", "SWE (Sweden): known provinces +40 +12\n"},
+        // An unowned province is saved with its own fields too.
+        {"ownedprovinces = { 40 }", "ownedprovinces = { }",
+         "province 40: whiteman yes -> (none)\n"
+         "province 40: control (none) -> {\"year\":0,\"month\":\"january\",\"day\":0}\n"
+         "DAN: owned provinces -40\n"},
+        {"level = 3 value", "level = 4 value", "centre of trade 40: merchant[DAN].level 3.000 -> 4.000\n"},
+        {"merchant = { tag = SWE level = 1 value = 0.5 }", "", "centre of trade 40: merchant[SWE] "
+         "{\"tag\":\"SWE\",\"level\":1.0,\"value\":0.5} -> (none)\n"},
+        {"type = militaryalliance", "type = dynasticalliance",
+         "alliance militaryalliance SWE DAN: removed\nalliance dynasticalliance SWE DAN: added\n"},
+        {"DAN = 44", "DAN = 40", "war SWE against DAN: attackerscore.SWE.DAN 44 -> 40\n"},
+        {"missiontype = 3", "missiontype = 4", "header: SWE.missiontype 3 -> 4\n"},
+        {"emperor = hab", "emperor = SWE", "global data: emperor HAB -> SWE\n"},
+        {"history = { 3 5 }", "history = { 3 }", "events: history -5\n"},
+        {"The Grand Event", "The Small Event", "events: event -The Grand Event +The Small Event\n"},
+    };
+    for (const Change& change : changes) {
+        const std::string changed = ChangedFixture(dir, change.from, change.to);
+        const ToolRun run = RunTool({"diff", "--data", kData, base, changed});
+        EXPECT_EQ(run.status, 1) << change.from;
+        EXPECT_EQ(run.out, change.lines) << change.from;
+    }
+
+    const std::string changed = ChangedFixture(dir, "badboy = 6", "badboy = 9");
+    const ToolRun json = RunTool({"diff", "--json", "--data", kData, base, changed});
+    EXPECT_EQ(json.status, 1);
+    const nlohmann::ordered_json expected = {{{"object", "SWE (Sweden)"}, {"field", "badboy"}, {"old", 6}, {"new", 9}}};
+    EXPECT_EQ(nlohmann::ordered_json::parse(json.out), expected);
+}
+
+TEST(ScenarioTool, DiffFindsNoDifferenceWhereReadingKeepsNone)
+{
+    CRecordingPlatform platform;
+    CTempDir dir;
+    const std::string base = GoldenInput("json/every-block.scn");
+    std::string text = ReadWholeFile(base);
+    std::string crlf;
+    for (const char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string flat;
+    for (const char c : text)
+        flat += c == '\t' ? ' ' : c;
+    // The centre of trade and the history first, the countries swapped.
+    const std::size_t sweden = text.find("country = {\n\ttag = SWE");
+    const std::size_t denmark = text.find("country = {\n\ttag = DAN");
+    const std::size_t centre = text.find("cot = {");
+    ASSERT_TRUE(sweden < denmark && denmark < centre);
+    const std::string reordered = text.substr(0, sweden) + text.substr(centre) +
+                                  text.substr(denmark, centre - denmark) + text.substr(sweden, denmark - sweden);
+
+    for (const std::string& same : {crlf, flat, reordered, ReadWholeFile(GoldenInput("json/every-block.saved"))}) {
+        const ToolRun run = RunTool({"diff", "--data", kData, base, dir.Write("same.scn", same)});
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    const ToolRun missing = RunTool({"diff", "--data", kData, base, dir.Path() + "/none.scn"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "scenario-tool: cannot open " + dir.Path() + "/none.scn: no such file\n");
+    EXPECT_EQ(RunTool({"diff", "--data", kData, base}).status, 2);
 }
 
 } // namespace

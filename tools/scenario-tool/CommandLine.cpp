@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
 #include "base/DebugTrace.h"
+#include "base/ProgramVersion.h"
 #include "document/Game.h"
 #include "map/MapModeTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -80,6 +82,38 @@ const std::vector<CToolCommand>& ToolCommands()
          "status 0 when no message was shown and every IN could be opened, 1\n"
          "otherwise.",
          RunCheckCommand},
+        {"to-json", "to-json [--data DIR] IN [-o OUT]",
+         "Open the scenario IN as format does and write what Save would write as\n"
+         "JSON (UTF-8) to OUT, or to standard output when OUT is - or not given:\n"
+         "an object with header, globaldata and history, and the arrays province,\n"
+         "cot, country and event of every such statement. A block of pairs is an\n"
+         "object in its order, a key that repeats is KEY[] with the array of its\n"
+         "values, any other block an array (a pair in it {\"=\": [KEY, VALUE]});\n"
+         "whole numbers are integers, decimals numbers with a point, yes and no\n"
+         "true and false, texts and bare words strings; a quoted text that reads\n"
+         "as a keyword is {\"quoted\": TEXT}, a number in another form than Save's\n"
+         "{\"number\": TEXT}, a reference {\"type\": T, \"id\": I}.",
+         RunToJsonCommand},
+        {"from-json", "from-json [--data DIR] IN.json [-o OUT]",
+         "Turn JSON as to-json writes it back into scenario text, open that as\n"
+         "format does and save it as Save does, to OUT or to standard output (IN -\n"
+         "reads standard input). JSON\n"
+         "that is not valid, has a part of the wrong type or a top-level key that\n"
+         "is none of to-json's is named with its line or JSON path on standard\n"
+         "error, exit status 1, and nothing is written.",
+         RunFromJsonCommand},
+        {"diff", "diff [--data DIR] [--json] A B",
+         "Open the scenarios A and B as format does and print how B differs from A\n"
+         "as the editor reads them, one difference per line: the object (a country\n"
+         "by tag and name, a province or centre of trade by id and name, a treaty by\n"
+         "kind, type and sides, the header, the global data, the events), the field\n"
+         "and the old and the new value (\"ENG (England): badboy 6 -> 9\"), or the\n"
+         "items a plain list lost and gained (\"ENG (England): owned provinces\n"
+         "-603\"). Line ends, layout and statement order that reading does not keep\n"
+         "make no difference. --json prints an array of {object, field, old, new}\n"
+         "(or removed and added) instead. Exit status 0 when they are the same, 1\n"
+         "when they differ, 2 when one cannot be read.",
+         RunDiffCommand},
         {"render",
          "render [--data DIR] [--scenario FILE] [--mode MODE] [--country TAG] [--units TAG]\n"
          "         [--centre X,Y] [--zoom 0..2] [--select ID] [--size WxH] [--decorations]\n"
@@ -88,14 +122,42 @@ const std::vector<CToolCommand>& ToolCommands()
          RunRenderCommand},
         {"make-sample-data", "make-sample-data DIR",
          "Write a complete, self-consistent data directory for the editor into DIR\n"
-         "(created when missing): text tables, databases, map tables, pictures,\n"
-         "palettes and the scenario template, all generated from a fixed seed, so\n"
-         "every run writes the same bytes. One progress line per stage goes to\n"
-         "standard error.",
+         "(created when missing; relative to the current directory): text tables,\n"
+         "databases, map tables, pictures, palettes, the scenario template\n"
+         "(Scenarios\\Scenario Template) and a full sample scenario\n"
+         "(Scenarios\\Sample Full.scn: 150 countries owning every land province,\n"
+         "with units, loans, treaties, wars and centres of trade), all generated\n"
+         "from a fixed seed, so every run writes the same bytes. One progress line\n"
+         "per stage goes to standard error.",
          RunMakeSampleDataCommand},
     };
     return commands;
 }
+
+namespace {
+
+void PrintIndented(std::FILE* stream, const char* text)
+{
+    while (*text != '\0') {
+        const char* end = std::strchr(text, '\n');
+        const int length = end != nullptr ? static_cast<int>(end - text) : static_cast<int>(std::strlen(text));
+        std::fprintf(stream, "      %.*s\n", length, text);
+        text += length + (end != nullptr ? 1 : 0);
+    }
+}
+
+void PrintCommandHelp(std::FILE* stream, const CToolCommand& command)
+{
+    std::fprintf(stream, "usage: scenario-tool %s\n\n", command.synopsis);
+    PrintIndented(stream, command.description);
+}
+
+bool AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::find(args.begin(), args.end(), "--help") != args.end();
+}
+
+} // namespace
 
 void PrintHelp(std::FILE* stream)
 {
@@ -108,19 +170,14 @@ void PrintHelp(std::FILE* stream)
                "Options:\n"
                "  --trace     send the diagnostic log to standard error\n"
                "              (the environment variable TARNOWYN_TRACE=1 does the same)\n"
-               "  --help      show this text\n"
+               "  --help      show this text (COMMAND --help: that command's text)\n"
+               "  --version   show the version of the build\n"
                "\n"
                "Commands:\n",
                stream);
     for (const CToolCommand& command : ToolCommands()) {
         std::fprintf(stream, "  %s\n", command.synopsis);
-        const char* text = command.description;
-        while (*text != '\0') {
-            const char* end = std::strchr(text, '\n');
-            const int length = end != nullptr ? static_cast<int>(end - text) : static_cast<int>(std::strlen(text));
-            std::fprintf(stream, "      %.*s\n", length, text);
-            text += length + (end != nullptr ? 1 : 0);
-        }
+        PrintIndented(stream, command.description);
     }
     std::fputs("\nExit status: 0 success, 1 failure, 2 wrong usage, 3 a box answered Abort.\n", stream);
 }
@@ -152,6 +209,18 @@ void ReportCannotOpen(std::FILE* stream, const std::string& name)
     std::fprintf(stream, "scenario-tool: cannot open %s: %s\n", name.c_str(), why);
 }
 
+bool IsReadableFile(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
 int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
     int index = 1;
@@ -159,6 +228,10 @@ int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)
         const std::string option = argv[index];
         if (option == "--help") {
             PrintHelp(out);
+            return kExitOk;
+        }
+        if (option == "--version") {
+            std::fprintf(out, "scenario-tool %s\n", ProgramVersion());
             return kExitOk;
         }
         if (option == "--trace") {
@@ -175,6 +248,10 @@ int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err)
         if (name == command.name) {
             CCommandContext context;
             context.args.assign(argv + index + 1, argv + argc);
+            if (AsksForHelp(context.args)) {
+                PrintCommandHelp(out, command);
+                return kExitOk;
+            }
             context.out = out;
             context.err = err;
             return command.run(context);

@@ -41,6 +41,9 @@ int UsageError(std::FILE* stream, const CToolCommand* command, const std::string
 // a folder, is not a regular file, or cannot be read).
 void ReportCannotOpen(std::FILE* stream, const std::string& name);
 
+// Whether path names a regular file this process may read.
+bool IsReadableFile(const std::string& path);
+
 // Runs the tool on argv (global options, then a subcommand and its arguments).
 int RunScenarioTool(int argc, char** argv, std::FILE* out, std::FILE* err);
 
@@ -50,3 +53,6 @@ int RunFormatCommand(CCommandContext& context);
 int RunCheckCommand(CCommandContext& context);
 int RunRenderCommand(CCommandContext& context);
 int RunMakeSampleDataCommand(CCommandContext& context);
+int RunToJsonCommand(CCommandContext& context);
+int RunFromJsonCommand(CCommandContext& context);
+int RunDiffCommand(CCommandContext& context);

@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "ScenarioOutput.h"
+#include "StartedCore.h"
 
 #include "base/DataPath.h"
 #include "base/MessageBox.h"
@@ -9,10 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -78,15 +77,6 @@ bool ParseScenarioOptions(CCommandContext& context, const char* commandName, CSc
     return true;
 }
 
-// An output path the user typed is relative to where the tool runs, not to
-// the data directory.
-std::string AbsoluteUserPath(const std::string& path)
-{
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    return error ? path : absolute.string();
-}
-
 // The file an input was read from, links followed, so that rewriting it in
 // place replaces the file and not a link to it.
 std::string InPlacePath(const std::string& input)
@@ -96,42 +86,6 @@ std::string InPlacePath(const std::string& input)
     const fs::path canonical = fs::weakly_canonical(path, error);
     return error ? AbsoluteUserPath(path) : canonical.string();
 }
-
-bool CopyFileTo(const std::string& path, std::FILE* out)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return in.good() || in.eof() ? std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() : false;
-}
-
-// Saved as a file is, then copied out.
-bool SaveToStream(CGame& game, std::FILE* out)
-{
-    const std::string temporary =
-        (fs::temp_directory_path() / ("scenario-tool-" + std::to_string(getpid()) + ".scn")).string();
-    const bool saved = game.Save(temporary) && CopyFileTo(temporary, out);
-    std::remove(temporary.c_str());
-    return saved && std::fflush(out) == 0;
-}
-
-// The editor's start-up on the data directory, for the length of one run.
-class CStartedCore {
-public:
-    explicit CStartedCore(const std::string& dataDirectory)
-    {
-        SetDataDirectory(dataDirectory);
-        LoadStartupData();
-    }
-    ~CStartedCore()
-    {
-        game.Clear();
-        ReleaseStartupData();
-    }
-    CStartedCore(const CStartedCore&) = delete;
-    CStartedCore& operator=(const CStartedCore&) = delete;
-
-    CGame game;
-};
 
 } // namespace
 

@@ -43,6 +43,12 @@ int RunTokensCommand(CCommandContext& context)
     if (context.args.size() != 1 || context.args[0].rfind("--", 0) == 0)
         return UsageError(context.err, &TokensCommand(), "tokens takes exactly one FILE");
 
+    // The reader's own complaint is a box; the tool names the input in one
+    // line, as every other command does.
+    if (!IsReadableFile(context.args[0])) {
+        ReportCannotOpen(context.err, context.args[0]);
+        return kExitFailure;
+    }
     RegisterKeywords();
     CTokenStream stream;
     if (!stream.Open(context.args[0].c_str(), "r"))

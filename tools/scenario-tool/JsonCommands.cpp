@@ -1,0 +1,176 @@
+#include "CommandLine.h"
+#include "CodePage1252.h"
+#include "ScenarioJson.h"
+#include "ScenarioOutput.h"
+#include "StartedCore.h"
+
+#include "base/AtomicFile.h"
+#include "base/MessageBox.h"
+#include "platform/HeadlessPlatform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct CJsonOptions {
+    std::string dataDirectory = ".";
+    std::string input;
+    std::string output; // empty or "-": standard output
+};
+
+const CToolCommand& FindCommand(const std::string& name)
+{
+    for (const CToolCommand& command : ToolCommands()) {
+        if (name == command.name)
+            return command;
+    }
+    return ToolCommands().front();
+}
+
+// [--data DIR] IN [-o OUT]; false after printing the usage error.
+bool ParseJsonOptions(CCommandContext& context, const char* commandName, CJsonOptions& options, int& exitCode)
+{
+    const CToolCommand& command = FindCommand(commandName);
+    const auto fail = [&](const std::string& problem) {
+        exitCode = UsageError(context.err, &command, problem);
+        return false;
+    };
+    const std::vector<std::string>& args = context.args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--data" && hasValue)
+            options.dataDirectory = args[++i];
+        else if (arg == "-o" && hasValue)
+            options.output = args[++i];
+        else if (arg.size() > 1 && arg[0] == '-') // "-" alone is standard input
+            return fail("unknown or incomplete option " + arg);
+        else if (!options.input.empty())
+            return fail("more than one input file");
+        else
+            options.input = arg;
+    }
+    if (options.input.empty())
+        return fail("no input file");
+    return true;
+}
+
+bool ToStandardOutput(const CJsonOptions& options)
+{
+    return options.output.empty() || options.output == "-";
+}
+
+// Written whole through a temporary file, so that a failure leaves the old one.
+bool WriteOutput(const CJsonOptions& options, const std::string& text, std::FILE* out)
+{
+    if (ToStandardOutput(options))
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    CAtomicFile file(AbsoluteUserPath(options.output));
+    return file.IsReady() && file.Write(text) && file.Commit();
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+std::string ReadStandardInput()
+{
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
+        bytes.append(buffer, got);
+    return bytes;
+}
+
+// The parser's own words for a syntax error, without its exception's name:
+// "parse error at line 3, column 7: syntax error while parsing value ...".
+std::optional<Json> ParseJson(const std::string& bytes, std::string& error)
+{
+    try {
+        return Json::parse(bytes);
+    } catch (const Json::parse_error& failure) {
+        const std::string what = failure.what();
+        const std::size_t named = what.find("] ");
+        error = named == std::string::npos ? what : what.substr(named + 2);
+        return std::nullopt;
+    }
+}
+
+int ReportFailure(std::FILE* err, const std::string& message)
+{
+    std::fprintf(err, "scenario-tool: %s\n", message.c_str());
+    return kExitFailure;
+}
+
+} // namespace
+
+int RunToJsonCommand(CCommandContext& context)
+{
+    CJsonOptions options;
+    int exitCode = kExitOk;
+    if (!ParseJsonOptions(context, "to-json", options, exitCode))
+        return exitCode;
+
+    CHeadlessPlatform platform(context.err);
+    CPlatformScope scope(platform);
+    CStartedCore core(options.dataDirectory);
+    if (!core.game.OpenScenario(options.input)) {
+        ReportCannotOpen(context.err, options.input);
+        return kExitFailure;
+    }
+    const std::string text = ScenarioToJson();
+    if (!WriteOutput(options, text, context.out))
+        return ReportFailure(context.err, "cannot write " + options.output);
+    return kExitOk;
+}
+
+int RunFromJsonCommand(CCommandContext& context)
+{
+    CJsonOptions options;
+    int exitCode = kExitOk;
+    if (!ParseJsonOptions(context, "from-json", options, exitCode))
+        return exitCode;
+    const bool fromStandardInput = options.input == "-";
+    if (!fromStandardInput && !IsReadableFile(options.input)) {
+        ReportCannotOpen(context.err, options.input);
+        return kExitFailure;
+    }
+    const std::string bytes = fromStandardInput ? ReadStandardInput() : ReadFile(options.input);
+    std::string syntaxError;
+    const std::optional<Json> json = ParseJson(bytes, syntaxError);
+    if (!json)
+        return ReportFailure(context.err, options.input + ": not valid JSON: " + syntaxError);
+    std::string scenarioText;
+    if (CResult converted = ScenarioTextFromJson(*json, scenarioText); !converted)
+        return ReportFailure(context.err, options.input + ": " + converted.Message());
+
+    // The text goes through the reader and the writer as a file does.
+    const std::string temporary = TemporaryPath("from-json.scn");
+    if (CAtomicFile file(temporary); !file.IsReady() || !file.Write(scenarioText) || !file.Commit())
+        return ReportFailure(context.err, "cannot write " + temporary);
+    CHeadlessPlatform platform(context.err);
+    CPlatformScope scope(platform);
+    CStartedCore core(options.dataDirectory);
+    const bool opened = static_cast<bool>(core.game.OpenScenario(temporary));
+    bool saved = false;
+    if (opened && ToStandardOutput(options))
+        saved = SaveToStream(core.game, context.out);
+    else if (opened)
+        saved = core.game.Save(AbsoluteUserPath(options.output));
+    std::remove(temporary.c_str());
+    return saved ? kExitOk : kExitFailure;
+}
