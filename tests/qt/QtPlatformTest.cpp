@@ -159,10 +159,7 @@ TEST(QtPlatformTest, ASaveDiscardCancelBoxAnswersTheButtonPressed)
     std::vector<int> buttons;
     QStringList texts;
     int defaultButton = 0;
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (shown == nullptr)
-            return;
+    WhenNextUp<QMessageBox>([&](QMessageBox* shown) {
         for (QAbstractButton* button : shown->buttons()) {
             buttons.push_back(shown->standardButton(button));
             texts << button->text();
@@ -191,10 +188,7 @@ TEST(QtPlatformTest, AReadingBoxOffersIgnoreAll)
     CQtPlatform platform;
     QStringList texts;
     int defaultButton = 0;
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (shown == nullptr)
-            return;
+    WhenNextUp<QMessageBox>([&](QMessageBox* shown) {
         QAbstractButton* ignoreAll = nullptr;
         for (QAbstractButton* button : shown->buttons()) {
             texts << button->text();
