@@ -32,4 +32,7 @@ void ReleaseStartupData()
     CloseTaxStabilityFile();
     SetMapProvinces(nullptr);
     GlobalData().Release();
+    // A load only writes the rows its file names, so rows of another data
+    // folder loaded earlier in this process would otherwise carry over.
+    ResetCountryDatabase();
 }
