@@ -1,6 +1,7 @@
 #include "ScriptTextGenerator.h"
 
 #include "script/KeywordTable.h"
+#include "script/ScriptLexer.h"
 #include "script/TokenStream.h"
 
 #include <benchmark/benchmark.h>
@@ -117,6 +118,26 @@ void BM_TokenizeFile(benchmark::State& state)
     state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TokenizeFile)->Apply(Inputs)->Unit(benchmark::kMillisecond);
+
+// The lexer alone, driven as the token stream drives it: what the stream's
+// own work (look-ahead, brace depth, the call per token) adds to reading.
+void BM_LexFile(benchmark::State& state)
+{
+    RegisterKeywords();
+    const CScriptFile& file = ScriptFile(static_cast<int>(state.range(0)));
+    long tokens = 0;
+    for (auto _ : state) {
+        CScriptLexer lexer;
+        lexer.Open(file.path.c_str(), "r");
+        while (lexer.ReadBufferedToken() || lexer.ReadTokenByCharacter())
+            ++tokens;
+        lexer.Close();
+    }
+    benchmark::DoNotOptimize(tokens);
+    SetBytes(state, file);
+    state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LexFile)->Apply(Inputs)->Unit(benchmark::kMillisecond);
 
 // Statement heads as object readers use them, including the copies into the
 // key, equals and value slots.

@@ -149,10 +149,11 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     }
     unsigned traits = firstBits;
     if (!(bits & kEndsWord)) {
+        // From the byte that stopped the number, which may be the NUL.
         traits = kNotNumber;
         stopBits = kEndsWord | kHasNul;
-        while (!((bits = kCharacters.wordTraitsOf[start[++scanned]]) & stopBits)) {
-        }
+        while (!(bits & stopBits))
+            bits = kCharacters.wordTraitsOf[start[++scanned]];
     }
     const unsigned char* p = start + scanned;
     const int length = static_cast<int>(scanned);
@@ -187,9 +188,13 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     // counts once.
     if (pushback >= 0)
         return;
+    // The count stays in a register: a store to line in the loop would be
+    // read again after each byte, which may be line itself.
     const unsigned char* p = cursor;
+    int lines = line;
     for (unsigned blank; CScriptCharacters::IsBlank(blank = kCharacters.classOf[*p]); ++p)
-        line += static_cast<int>(blank - kBlank);
+        lines += static_cast<int>(blank - kBlank);
+    line = lines;
     cursor = p;
 }
 

@@ -49,6 +49,8 @@ const LexCase kLexCases[] = {
     {"WordAtTheVeryEndIsKept", "a = last", "1 560 a | 1 1 = | 1 560 last | 1 564"},
     {"LineFeedEndingAWordIsCounted", "a\nb\n", "2 560 a | 3 560 b | 3 564"},
     {"HighBytesAreWordCharacters", "\xE9t\xE9 ", "1 560 \xE9t\xE9 | 1 564"},
+    // Not the first token: that one is always read byte by byte.
+    {"NulAfterDigitsCutsTheWordToANumber", std::string("a 12\0x k ", 9), "1 560 a | 1 557 12 | 1 560 k | 1 564"},
     // CR LF is one line end everywhere; a lone CR is white space.
     {"CrLfLineEnds", "a = 1\r\nb = {\r\n}\r\n",
      "1 560 a | 1 1 = | 2 557 1 | 2 560 b | 2 1 = | 2 3 { | 3 4 } | 4 564"},
