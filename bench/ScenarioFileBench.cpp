@@ -193,6 +193,29 @@ void BM_TokenizeScenario(benchmark::State& state)
 }
 BENCHMARK(BM_TokenizeScenario)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
 
+// Every token of the file taken through statement heads, as the object
+// readers take them, with nothing read into objects: what Open costs beyond
+// tokenizing before any object is built.
+void BM_ReadScenarioStatements(benchmark::State& state)
+{
+    CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
+    RegisterKeywords();
+    long heads = 0;
+    for (auto _ : state) {
+        CTokenStream stream;
+        stream.Open(scenario.path.c_str(), "r");
+        for (int head; (head = stream.ReadStatement()) != -1;) {
+            if (head == 0)
+                stream.Next();
+            heads += head == 1;
+        }
+        stream.Close();
+    }
+    benchmark::DoNotOptimize(heads);
+    SetBytes(state, scenario.bytes);
+}
+BENCHMARK(BM_ReadScenarioStatements)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
+
 // File > Open with the databases already loaded.
 void BM_OpenScenario(benchmark::State& state)
 {

@@ -82,7 +82,7 @@ bool CTokenStream::HasFile() const
     return true;
 }
 
-const CToken& CTokenStream::Peek()
+const CToken& CTokenStream::PeekRead()
 {
     return PeekInline();
 }
@@ -96,7 +96,7 @@ const CToken& CTokenStream::Peek()
     return lexer->Token();
 }
 
-bool CTokenStream::Next()
+bool CTokenStream::NextRead()
 {
     return NextInline();
 }
@@ -117,14 +117,6 @@ bool CTokenStream::Next()
 {
     lexer->EndInput();
     return -1;
-}
-
-void CTokenStream::CountBraces(int type)
-{
-    if (type == TOKEN_LBRACE)
-        ++depth;
-    else if (type == TOKEN_RBRACE && depth > 0)
-        --depth;
 }
 
 [[gnu::noinline, gnu::cold]] void CTokenStream::NoteStrayBrace()

@@ -341,6 +341,19 @@ void CProvince::SetNeighbour(int index, const NeighbourEntry& entry)
     if (index < 0 || index >= NeighbourCount())
         return;
     neighbours[static_cast<std::size_t>(index)] = entry;
+    NoteNeighbour(entry);
+}
+
+void CProvince::SetNeighbours(std::span<const NeighbourEntry> entries, int landCount)
+{
+    neighbours.assign(entries.begin(), entries.end());
+    landNeighbourCount = std::clamp(landCount, 0, NeighbourCount());
+    for (const NeighbourEntry& entry : neighbours)
+        NoteNeighbour(entry);
+}
+
+void CProvince::NoteNeighbour(const NeighbourEntry& entry)
+{
     if (const CProvince* other = GetProvince(static_cast<int>(entry.neighbour))) {
         if (terrain < kFirstWaterTerrain && other->terrain == kSeaTerrain)
             coastal = true;
