@@ -224,7 +224,7 @@ int CTokenStream::ReadIntList(CObjectList<int>& list)
 int CTokenStream::ReadFloatList(CObjectList<float>& list)
 {
     return ReadList(list, IsNumberToken,
-                    [](const char* text) { return SaturatingToFloat(LocaleFreeAtof(text)); });
+                    [](const char* text) { return TextToFloat(text); });
 }
 
 int CTokenStream::ReadTagList(CObjectList<int>& list, int (*tagToId)(const char*))
