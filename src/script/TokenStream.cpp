@@ -150,7 +150,8 @@ int CTokenStream::ReadStatement()
     CStatementHead& head = heads[static_cast<std::size_t>(lastHead)];
     head.line = lexer->TokenLine();
     atStrayBrace = false;
-    if (!NextInline())
+    // The key is the token just peeked at: taken inline, without reading.
+    if (!Next())
         return -1;
     lexer->CopyToken(head.key);
     head.equals.type = head.value.type = TOKEN_NONE;

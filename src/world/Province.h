@@ -204,4 +204,5 @@ private:
     int ReadField(CTokenStream& stream);
     // The coastal, sea-next-to-land and strait flags an entry of the list sets.
     void NoteNeighbour(const NeighbourEntry& entry);
+    void NoteNeighbour(const NeighbourEntry& entry, const CProvince* other);
 };

@@ -50,6 +50,12 @@ CProvince* GetProvince(int id)
     return &Records()[id];
 }
 
+std::span<CProvince> ProvinceRecords()
+{
+    CreateProvinceRecords();
+    return std::span<CProvince>(Records(), kProvinceRecordCount);
+}
+
 void ResetAllProvinces()
 {
     for (int id = 0; id < kProvinceRecordCount; ++id) {
