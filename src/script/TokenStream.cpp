@@ -82,9 +82,14 @@ bool CTokenStream::HasFile() const
     return true;
 }
 
+// Only ever called with no token held.
 const CToken& CTokenStream::PeekRead()
 {
-    return PeekInline();
+    if (!lexer->ReadBufferedToken())
+        return PeekByCharacter();
+    lexer->lastResult = true;
+    lexer->peeked = true;
+    return lexer->Token();
 }
 
 [[gnu::noinline]] const CToken& CTokenStream::PeekByCharacter()
@@ -96,9 +101,14 @@ const CToken& CTokenStream::PeekRead()
     return lexer->Token();
 }
 
+// Only ever called with no token held.
 bool CTokenStream::NextRead()
 {
-    return NextInline();
+    if (!lexer->ReadBufferedToken())
+        return NextOtherwise();
+    lexer->lastResult = true;
+    CountBraces(lexer->Token().type);
+    return true;
 }
 
 [[gnu::noinline]] bool CTokenStream::NextOtherwise()

@@ -46,7 +46,9 @@ CProvince* GetProvince(int id)
 {
     if (id < 0 || id >= kProvinceRecordCount)
         return nullptr;
-    CreateProvinceRecords();
+    // Asked for tens of thousands of times per Open: the records exist.
+    if (Records() == nullptr) [[unlikely]]
+        CreateProvinceRecords();
     return &Records()[id];
 }
 
