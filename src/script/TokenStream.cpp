@@ -12,6 +12,16 @@
 #include <cstdio>
 #include <string>
 
+namespace {
+
+void ClearToken(CToken& token)
+{
+    token.type = TOKEN_NONE;
+    token.text[0] = '\0';
+}
+
+} // namespace
+
 CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()), heads(kHeadSlots)
 {
     strayBrace.key = MakeToken(TOKEN_RBRACE);
@@ -164,15 +174,20 @@ int CTokenStream::ReadStatement()
     if (!Next())
         return -1;
     lexer->CopyToken(head.key);
-    head.equals.type = head.value.type = TOKEN_NONE;
-    head.equals.text[0] = head.value.text[0] = '\0';
-    if (!NextInline())
+    // A head that stops short has no equals or value of its own; a whole one
+    // overwrites both, and its equals is the one the slot already holds.
+    const bool more = NextInline();
+    if (!more || lexer->Token().type != TOKEN_EQUALS) {
+        ClearToken(head.equals);
+        ClearToken(head.value);
+        return more ? -2 : -1;
+    }
+    if (head.equals.type != TOKEN_EQUALS)
+        lexer->CopyToken(head.equals);
+    if (!NextInline()) {
+        ClearToken(head.value);
         return -1;
-    if (lexer->Token().type != TOKEN_EQUALS)
-        return -2;
-    lexer->CopyToken(head.equals);
-    if (!NextInline())
-        return -1;
+    }
     lexer->CopyToken(head.value);
     return 1;
 }
