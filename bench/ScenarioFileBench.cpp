@@ -4,8 +4,9 @@
 // other country and the rest of a full country block.
 //
 // Opening and saving the sample world's "Scenarios\Sample Full.scn" beside
-// tokenizing the same file, so that the three can be compared in one run
-// (Arg 0); saving is also measured without its file, and its file alone. When
+// tokenizing the same file and reading its statement heads with no object
+// built, so that they can be compared in one run (Arg 0); saving is also
+// measured without its file, and its file alone. When
 // TARNOWYN_BENCH_SCENARIO names a scenario file, it is measured too (Arg 1),
 // with the databases of TARNOWYN_BENCH_DATA (default: the generated sample
 // data).
