@@ -4,8 +4,9 @@
 // other country and the rest of a full country block.
 //
 // Opening and saving the sample world's "Scenarios\Sample Full.scn" beside
-// tokenizing the same file, so that the three can be compared in one run
-// (Arg 0); saving is also measured without its file, and its file alone. When
+// tokenizing the same file and reading its statement heads with no object
+// built, so that they can be compared in one run (Arg 0); saving is also
+// measured without its file, and its file alone. When
 // TARNOWYN_BENCH_SCENARIO names a scenario file, it is measured too (Arg 1),
 // with the databases of TARNOWYN_BENCH_DATA (default: the generated sample
 // data).
@@ -192,6 +193,29 @@ void BM_TokenizeScenario(benchmark::State& state)
     SetBytes(state, scenario.bytes);
 }
 BENCHMARK(BM_TokenizeScenario)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
+
+// Every token of the file taken through statement heads, as the object
+// readers take them, with nothing read into objects: what Open costs beyond
+// tokenizing before any object is built.
+void BM_ReadScenarioStatements(benchmark::State& state)
+{
+    CGivenScenario& scenario = GivenScenario(static_cast<int>(state.range(0)));
+    RegisterKeywords();
+    long heads = 0;
+    for (auto _ : state) {
+        CTokenStream stream;
+        stream.Open(scenario.path.c_str(), "r");
+        for (int head; (head = stream.ReadStatement()) != -1;) {
+            if (head == 0)
+                stream.Next();
+            heads += head == 1;
+        }
+        stream.Close();
+    }
+    benchmark::DoNotOptimize(heads);
+    SetBytes(state, scenario.bytes);
+}
+BENCHMARK(BM_ReadScenarioStatements)->Apply(GivenInputs)->Unit(benchmark::kMillisecond);
 
 // File > Open with the databases already loaded.
 void BM_OpenScenario(benchmark::State& state)

@@ -53,7 +53,7 @@ std::optional<double> PlainDecimal(const char* p)
 
 } // namespace
 
-int SaturatingAtoi(const char* text)
+int SaturatingAtoiOfAnyText(const char* text)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (IsCSpace(*p))

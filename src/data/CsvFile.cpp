@@ -135,7 +135,7 @@ bool CCsvFile::ReadFloat(float& value)
     char text[kNumberFieldSize];
     if (!ReadField(text))
         return false;
-    value = SaturatingToFloat(LocaleFreeAtof(text));
+    value = TextToFloat(text);
     return true;
 }
 

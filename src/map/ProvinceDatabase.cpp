@@ -16,8 +16,10 @@
 #include "world/ProvinceIds.h"
 #include "world/ProvinceTable.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,88 +98,249 @@ void ReadPosition(CRowReader& row, const CProvince& province, int (&position)[2]
     }
 }
 
-// Fills record r from one row; false when the file ended before the row did.
-bool ReadRow(CCsvTape& tape, CProvince& province)
+// What one row gives its record.
+struct CRowValues {
+    static constexpr int kLinkedCount = CProvince::kLinkedProvinceCount;
+
+    int id = 0;
+    std::string name;
+    int religion = 0;
+    int culture = 0;
+    int column6 = 0;
+    int column7 = 0;
+    int column8 = 0;
+    int column9 = 0;
+    int column10 = 0;
+    bool column11 = false;
+    int manpower = 0;
+    int income = 0;
+    int terrain = 0;
+    bool column15 = false;
+    int mine = 0;
+    int goods = 0;
+    bool column18 = false;
+    int column19 = 0;
+    int wilderness = 0;
+    int natives = 0;
+    float ferocity = 0.0f;
+    float efficiency = 0.0f;
+    int negotiation = 0;
+    int tolerance = 0;
+    int centre[2] = {0, 0};
+    int armyPosition[2] = {0, 0};
+    int fleetPosition[2] = {0, 0};
+    int portPosition[2] = {0, 0};
+    int portSeaZone = 0;
+    int decorations[kDecorationCount][3] = {};
+    int decorationCount = 0; // the decorations given (a first number of 0 or more)
+    int area = 0;
+    int region = 0;
+    int continent = 0;
+    std::string cityName; // as the row gives it
+    int linkedProvinces[kLinkedCount] = {};
+};
+
+// How a row left its record.
+enum class RowResult {
+    kFileEnded, // before the row: the record keeps its reset state
+    kPassedOver, // a row id that is no province id: so does the record
+    kRead,
+};
+
+// Reads one row into values (the record it fills lends its bounding box);
+// alive is false once the file has ended.
+RowResult ReadRow(CCsvTape& tape, const CProvince& province, CRowValues& values, bool& alive)
 {
     CRowReader row(tape);
     const int id = row.Int();
-    if (!row.Alive())
-        return false; // the file ended before this row: the record keeps its reset state
+    alive = row.Alive();
+    if (!alive)
+        return RowResult::kFileEnded;
     if (!IsProvinceId(id)) {
         DebugTraceF("province database: row id %d is not a province id; the row is passed over", id);
         row.SkipRestOfLine();
-        return row.Alive();
+        alive = row.Alive();
+        return RowResult::kPassedOver;
     }
-    province.id = id;
-    province.SetIdentifier(CIdentifier{kProvinceIdentifierType, id});
-    province.SetName(row.Text());
+    values.id = id;
+    values.name = row.Text();
     row.Text(); // not used
-    province.religion = province.defaultReligion = row.Code(ProvinceDatabase::ReligionFromWord);
-    province.culture = province.defaultCulture = row.Code(CultureIndex);
-    province.column6 = row.Int();
-    province.column7 = row.Int();
-    province.column8 = row.Int();
-    province.column9 = row.Int();
-    province.column10 = row.Int();
-    province.column11 = row.Int() == 1;
-    province.manpower = province.defaultManpower = row.Int();
-    province.income = province.defaultIncome = row.Int();
+    values.religion = row.Code(ProvinceDatabase::ReligionFromWord);
+    values.culture = row.Code(CultureIndex);
+    values.column6 = row.Int();
+    values.column7 = row.Int();
+    values.column8 = row.Int();
+    values.column9 = row.Int();
+    values.column10 = row.Int();
+    values.column11 = row.Int() == 1;
+    values.manpower = row.Int();
+    values.income = row.Int();
     int terrain = row.Int();
     if (!IsTerrainCode(terrain)) {
         DebugTraceF("province database: terrain %d of province %d is not a terrain code; 0 is used", terrain, id);
         terrain = 0;
     }
-    province.terrain = province.defaultTerrain = terrain;
-    province.column15 = row.Int() == 1;
-    province.mine = province.defaultMine = row.Int();
-    province.goods = province.defaultGoods = row.Code(GoodsFromWord);
-    province.column18 = row.Int() == 1;
-    province.column19 = row.Int();
-    province.wilderness = row.Int();
-    province.natives = province.defaultNatives = row.Int();
-    province.ferocity = row.Float();
-    province.efficiency = row.Float();
-    province.negotiation = row.Int();
-    province.tolerance = row.Int();
+    values.terrain = terrain;
+    values.column15 = row.Int() == 1;
+    values.mine = row.Int();
+    values.goods = row.Code(GoodsFromWord);
+    values.column18 = row.Int() == 1;
+    values.column19 = row.Int();
+    values.wilderness = row.Int();
+    values.natives = row.Int();
+    values.ferocity = row.Float();
+    values.efficiency = row.Float();
+    values.negotiation = row.Int();
+    values.tolerance = row.Int();
 
-    ReadPosition(row, province, province.centre, true);
-    ReadPosition(row, province, province.armyPosition, true);
-    ReadPosition(row, province, province.fleetPosition, false);
+    ReadPosition(row, province, values.centre, true);
+    ReadPosition(row, province, values.armyPosition, true);
+    ReadPosition(row, province, values.fleetPosition, false);
     int port[2];
     port[0] = row.Int();
     port[1] = row.Int();
     const bool portGiven = port[0] != 0 || port[1] != 0;
-    province.portPosition[0] = port[0];
-    province.portPosition[1] = port[1];
+    values.portPosition[0] = port[0];
+    values.portPosition[1] = port[1];
     if (!portGiven) {
         const int* box = province.boundingBox;
-        province.portPosition[0] = (box[2] - box[0]) / 2 + box[0];
-        province.portPosition[1] = (box[3] - box[1]) / 2 + box[1];
+        values.portPosition[0] = (box[2] - box[0]) / 2 + box[0];
+        values.portPosition[1] = (box[3] - box[1]) / 2 + box[1];
     }
-    province.portSeaZone = row.Int();
-    if (province.portSeaZone != 0 && !portGiven)
-        DebugTraceF("Missing coordinates for port in %d (%s)  Seazone should be in %d\n", id, province.name,
-                    province.portSeaZone);
-    province.armyPositionCopy[0] = province.armyPosition[0];
-    province.armyPositionCopy[1] = province.armyPosition[1];
+    values.portSeaZone = row.Int();
+    if (values.portSeaZone != 0 && !portGiven)
+        DebugTraceF("Missing coordinates for port in %d (%s)  Seazone should be in %d\n", id, values.name.c_str(),
+                    values.portSeaZone);
 
-    province.ClearDecorations();
+    values.decorationCount = 0;
     for (int i = 0; i < kDecorationCount; ++i) {
         const int a = row.Int();
         const int b = row.Int();
         const int c = row.Int();
-        if (a >= 0)
-            province.AddDecoration(a, b, c);
+        if (a >= 0) {
+            int (&decoration)[3] = values.decorations[values.decorationCount++];
+            decoration[0] = a;
+            decoration[1] = b;
+            decoration[2] = c;
+        }
     }
 
-    province.area = row.Code(FindArea);
-    province.region = row.Code(FindRegion);
-    province.continent = row.Code(FindContinent);
-    province.SetDatabaseCityName(row.Text());
-    for (int& linked : province.linkedProvinces)
+    values.area = row.Code(FindArea);
+    values.region = row.Code(FindRegion);
+    values.continent = row.Code(FindContinent);
+    values.cityName = row.Text();
+    for (int& linked : values.linkedProvinces)
         linked = row.Int();
     row.SkipRestOfLine();
-    return row.Alive();
+    alive = row.Alive();
+    return RowResult::kRead;
+}
+
+// Fills the record with what its row gave.
+void ApplyRow(const CRowValues& values, CProvince& province)
+{
+    province.id = values.id;
+    province.SetIdentifier(CIdentifier{kProvinceIdentifierType, values.id});
+    province.SetName(values.name.c_str());
+    province.religion = province.defaultReligion = values.religion;
+    province.culture = province.defaultCulture = values.culture;
+    province.column6 = values.column6;
+    province.column7 = values.column7;
+    province.column8 = values.column8;
+    province.column9 = values.column9;
+    province.column10 = values.column10;
+    province.column11 = values.column11;
+    province.manpower = province.defaultManpower = values.manpower;
+    province.income = province.defaultIncome = values.income;
+    province.terrain = province.defaultTerrain = values.terrain;
+    province.column15 = values.column15;
+    province.mine = province.defaultMine = values.mine;
+    province.goods = province.defaultGoods = values.goods;
+    province.column18 = values.column18;
+    province.column19 = values.column19;
+    province.wilderness = values.wilderness;
+    province.natives = province.defaultNatives = values.natives;
+    province.ferocity = values.ferocity;
+    province.efficiency = values.efficiency;
+    province.negotiation = values.negotiation;
+    province.tolerance = values.tolerance;
+    for (int i = 0; i < 2; ++i) {
+        province.centre[i] = values.centre[i];
+        province.armyPosition[i] = values.armyPosition[i];
+        province.fleetPosition[i] = values.fleetPosition[i];
+        province.portPosition[i] = values.portPosition[i];
+        province.armyPositionCopy[i] = values.armyPosition[i];
+    }
+    province.portSeaZone = values.portSeaZone;
+    province.ClearDecorations();
+    for (int i = 0; i < values.decorationCount; ++i) {
+        const int (&decoration)[3] = values.decorations[i];
+        province.AddDecoration(decoration[0], decoration[1], decoration[2]);
+    }
+    province.area = values.area;
+    province.region = values.region;
+    province.continent = values.continent;
+    province.SetDatabaseCityName(values.cityName.c_str());
+    for (int i = 0; i < CRowValues::kLinkedCount; ++i)
+        province.linkedProvinces[i] = values.linkedProvinces[i];
+}
+
+// What the rows of the last load gave each record, in record order up to
+// where the reading stopped, with the bounding boxes the positions were
+// taken from. A load of the same bytes gives the records the same again, so
+// while no trace is listening for what the rows say, it does not read them.
+struct CLastRows {
+    bool kept = false;
+    bool complete = false;
+    std::vector<RowResult> results;
+    std::vector<CRowValues> values;
+    std::vector<std::array<int, 4>> boxes;
+};
+
+std::array<int, 4> BoxOf(const CProvince& province)
+{
+    const int* box = province.boundingBox;
+    return {box[0], box[1], box[2], box[3]};
+}
+
+bool BoxesUnchanged(const CLastRows& last)
+{
+    for (int id = 0; id < kProvinceCount; ++id) {
+        if (BoxOf(*GetProvince(id)) != last.boxes[static_cast<std::size_t>(id)])
+            return false;
+    }
+    return true;
+}
+
+// Every row read from the tape into its record; true when there were 1615.
+bool ReadRows(CCsvTape& rows, CLastRows& last)
+{
+    last.results.clear();
+    last.values.resize(kProvinceCount);
+    last.boxes.clear();
+    for (int id = 0; id < kProvinceCount; ++id)
+        last.boxes.push_back(BoxOf(*GetProvince(id)));
+    bool complete = rows.SkipLines(1);
+    for (int id = 0; complete && id < kProvinceCount; ++id) {
+        CProvince& province = *GetProvince(id);
+        CRowValues& values = last.values[static_cast<std::size_t>(id)];
+        bool alive = true;
+        const RowResult result = ReadRow(rows, province, values, alive);
+        last.results.push_back(result);
+        if (result == RowResult::kRead)
+            ApplyRow(values, province);
+        if (!alive)
+            complete = id == kProvinceCount - 1; // the last row may end the file
+    }
+    return complete;
+}
+
+void ApplyLastRows(const CLastRows& last)
+{
+    for (std::size_t id = 0; id < last.results.size(); ++id) {
+        if (last.results[id] == RowResult::kRead)
+            ApplyRow(last.values[id], *GetProvince(static_cast<int>(id)));
+    }
 }
 
 // The bytes of the file last read and what its rows asked of it. Every Open
@@ -188,6 +351,7 @@ struct CLastRead {
     std::optional<CFileStamp> stamp; // taken right before the bytes were read
     CCsvTape tape;
     std::string reading; // this load's bytes, kept with their room for the next
+    CLastRows rows;
 };
 
 CLastRead& LastRead()
@@ -200,9 +364,11 @@ CLastRead& LastRead()
 // are the ones last read, else recorded from them (text then holds the
 // bytes being read). A missing file is recorded as such and kept for no one.
 // A file that the file system vouches for is not even read again.
-CCsvTape& PrepareTape(CCsvFile& file, const std::optional<CFileStamp>& stamp, std::optional<CCsvFile>& text)
+CCsvTape& PrepareTape(CCsvFile& file, const std::optional<CFileStamp>& stamp, std::optional<CCsvFile>& text,
+                      bool& replaying)
 {
     CLastRead& last = LastRead();
+    replaying = false;
     if (!file.IsOpen()) {
         last.bytes.reset();
         last.tape.StartRecording(file);
@@ -212,12 +378,14 @@ CCsvTape& PrepareTape(CCsvFile& file, const std::optional<CFileStamp>& stamp, st
     last.stamp = stamp;
     if (vouched) {
         last.tape.StartReplay();
+        replaying = true;
         return last.tape;
     }
     last.reading.clear();
     file.ReadRest(last.reading);
     if (last.bytes == last.reading) {
         last.tape.StartReplay();
+        replaying = true;
         return last.tape;
     }
     if (!last.bytes)
@@ -254,11 +422,19 @@ bool ProvinceDatabase::Load()
     const std::optional<CFileStamp> stamp = CFileStamp::Of(path.c_str()); // before the file is read
     CCsvFile file(path.c_str());
     std::optional<CCsvFile> text;
-    CCsvTape& rows = PrepareTape(file, stamp, text);
-    bool complete = file.IsOpen() && rows.SkipLines(1);
-    for (int id = 0; complete && id < kProvinceCount; ++id) {
-        if (!ReadRow(rows, *GetProvince(id)))
-            complete = id == kProvinceCount - 1; // the last row may end the file
+    bool replaying = false;
+    CCsvTape& rows = PrepareTape(file, stamp, text, replaying);
+    CLastRows& last = LastRead().rows;
+    bool complete = false;
+    if (replaying && last.kept && !DebugTraceEnabled() && BoxesUnchanged(last)) {
+        ApplyLastRows(last);
+        complete = last.complete;
+    } else if (file.IsOpen()) {
+        complete = ReadRows(rows, last);
+        last.complete = complete;
+        last.kept = true;
+    } else {
+        last.kept = false;
     }
     if (!complete)
         DebugTrace("province database: missing or shorter than 1615 rows");

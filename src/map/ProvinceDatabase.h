@@ -11,7 +11,9 @@ public:
 
     // Resets every record's scenario state and fills its database fields.
     // A file whose bytes are those of the last load is not parsed again: the
-    // answers its rows got then are replayed through the same row reading.
+    // answers its rows got then are replayed through the same row reading,
+    // or, while no debug trace is listening and the bounding boxes are those
+    // of the last load, the records take what the rows gave them then.
     // False when the file is missing or has fewer than 1615 rows (the editor
     // cannot work without them); the records then keep their reset state.
     static bool Load();

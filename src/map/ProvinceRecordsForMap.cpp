@@ -43,9 +43,7 @@ void CProvinceRecordsForMap::SetNeighbours(int id, int leadingCount, std::span<c
     CProvince* province = GetProvince(id);
     if (province == nullptr)
         return;
-    province->AllocateNeighbours(static_cast<int>(entries.size()), leadingCount);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        province->SetNeighbour(static_cast<int>(i), entries[i]);
+    province->SetNeighbours(entries, leadingCount);
 }
 
 int CProvinceRecordsForMap::NeighbourCount(int id) const

@@ -22,10 +22,9 @@ int SkipBlock(CTokenStream& stream)
     return -1;
 }
 
-int ReadBlockHead(CTokenStream& stream, int depth)
+int ContinueBlockHead(CTokenStream& stream, int statement, int depth)
 {
-    for (;;) {
-        const int head = stream.ReadStatement();
+    for (int head = statement;; head = stream.ReadStatement()) {
         if (head == 1 || head == -1)
             return head;
         if (head == 0) {
@@ -39,7 +38,7 @@ int ReadBlockHead(CTokenStream& stream, int depth)
     }
 }
 
-int FinishStatement(CTokenStream& stream, int depth)
+int FinishStatementAway(CTokenStream& stream, int depth)
 {
     if (stream.Depth() < depth)
         return 0;

@@ -24,13 +24,30 @@ int SkipBlock(CTokenStream& stream);
 // the end of the file. A key without "=" is passed over, together with the
 // token read after it: a block that token opens is passed over whole, and a
 // closing brace there ends the block.
-int ReadBlockHead(CTokenStream& stream, int depth);
+inline int ReadBlockHead(CTokenStream& stream, int depth);
 
 // Passes over what the statement just read left unread of its value (a
 // refused block, the rest of a list that stopped early): 1 to read on, 0 when
 // the statement's reader already took the block's closing brace, -1 at the
 // end of the file.
-int FinishStatement(CTokenStream& stream, int depth);
+inline int FinishStatement(CTokenStream& stream, int depth);
+
+// ReadBlockHead after a ReadStatement that read no head (answered 0, -1 or
+// -2), and FinishStatement once the stream is not at `depth`: the rare paths,
+// kept out of line so that each statement of a block costs no call.
+int ContinueBlockHead(CTokenStream& stream, int statement, int depth);
+int FinishStatementAway(CTokenStream& stream, int depth);
+
+inline int ReadBlockHead(CTokenStream& stream, int depth)
+{
+    const int statement = stream.ReadStatement();
+    return statement == 1 ? 1 : ContinueBlockHead(stream, statement, depth);
+}
+
+inline int FinishStatement(CTokenStream& stream, int depth)
+{
+    return stream.Depth() == depth ? 1 : FinishStatementAway(stream, depth);
+}
 
 // The reading pattern every object reader follows, after "= {": statement
 // heads until the closing brace. readField(stream) handles the head just read

@@ -26,6 +26,6 @@ int ReadFloatArray(CTokenStream& stream, float* values, int count, const char* t
             stream.ReportError(tooManyMessage);
             return 0;
         }
-        values[stored++] = SaturatingToFloat(LocaleFreeAtof(stream.Current().text));
+        values[stored++] = TextToFloat(stream.Current().text);
     }
 }

@@ -23,15 +23,28 @@ CIdentifierState& State()
 
 CIdentifierRegistry::CIdentifierRegistry() : buckets() {}
 
-CIdentifierRegistry::~CIdentifierRegistry()
+CIdentifierRegistry::~CIdentifierRegistry() = default;
+
+CIdentifierRegistry::Entry* CIdentifierRegistry::NewEntry(CIdentifiedObject* object, Entry* next)
 {
-    for (Entry*& head : buckets) {
-        while (head != nullptr) {
-            Entry* next = head->next;
-            delete head;
-            head = next;
+    Entry* entry = freeEntries;
+    if (entry != nullptr) {
+        freeEntries = entry->next;
+    } else {
+        if (usedInLastBlock == kEntriesPerBlock) {
+            blocks.push_back(std::make_unique_for_overwrite<Entry[]>(kEntriesPerBlock));
+            usedInLastBlock = 0;
         }
+        entry = &blocks.back()[usedInLastBlock++];
     }
+    *entry = Entry{object, next};
+    return entry;
+}
+
+void CIdentifierRegistry::FreeEntry(Entry* entry)
+{
+    entry->next = freeEntries;
+    freeEntries = entry;
 }
 
 std::uint32_t CIdentifierRegistry::BucketOf(const CIdentifier& identifier)
@@ -44,7 +57,7 @@ std::uint32_t CIdentifierRegistry::BucketOf(const CIdentifier& identifier)
 void CIdentifierRegistry::Insert(CIdentifiedObject* object)
 {
     Entry*& head = buckets[BucketOf(object->identifier)];
-    head = new Entry{object, head};
+    head = NewEntry(object, head);
     ++entryCount;
 }
 
@@ -63,7 +76,7 @@ bool CIdentifierRegistry::RemoveObject(const CIdentifiedObject* object)
         if ((*link)->object == object) {
             Entry* found = *link;
             *link = found->next;
-            delete found;
+            FreeEntry(found);
             --entryCount;
             return true;
         }

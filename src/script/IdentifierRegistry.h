@@ -2,6 +2,10 @@
 
 #include "script/Identifier.h"
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 class CIdentifiedObject;
 
 // The two registries of identified objects, and the generator of new
@@ -43,9 +47,18 @@ private:
         CIdentifiedObject* object;
         Entry* next;
     };
+    static constexpr std::size_t kEntriesPerBlock = 512;
+
+    // Entries come from blocks the registry keeps until it goes, and removed
+    // ones are taken again first: a scenario registers thousands of objects.
+    Entry* NewEntry(CIdentifiedObject* object, Entry* next);
+    void FreeEntry(Entry* entry);
 
     int entryCount = 0;
     Entry* buckets[kBucketCount];
+    std::vector<std::unique_ptr<Entry[]>> blocks;
+    std::size_t usedInLastBlock = kEntriesPerBlock;
+    Entry* freeEntries = nullptr; // chained through next
 };
 
 // Null while the registries are absent (before the first InitIdentifiers).

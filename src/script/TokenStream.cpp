@@ -12,6 +12,16 @@
 #include <cstdio>
 #include <string>
 
+namespace {
+
+void ClearToken(CToken& token)
+{
+    token.type = TOKEN_NONE;
+    token.text[0] = '\0';
+}
+
+} // namespace
+
 CTokenStream::CTokenStream() : lexer(std::make_unique<CScriptLexer>()), heads(kHeadSlots)
 {
     strayBrace.key = MakeToken(TOKEN_RBRACE);
@@ -82,9 +92,14 @@ bool CTokenStream::HasFile() const
     return true;
 }
 
-const CToken& CTokenStream::Peek()
+// Only ever called with no token held.
+const CToken& CTokenStream::PeekRead()
 {
-    return PeekInline();
+    if (!lexer->ReadBufferedToken())
+        return PeekByCharacter();
+    lexer->lastResult = true;
+    lexer->peeked = true;
+    return lexer->Token();
 }
 
 [[gnu::noinline]] const CToken& CTokenStream::PeekByCharacter()
@@ -96,9 +111,14 @@ const CToken& CTokenStream::Peek()
     return lexer->Token();
 }
 
-bool CTokenStream::Next()
+// Only ever called with no token held.
+bool CTokenStream::NextRead()
 {
-    return NextInline();
+    if (!lexer->ReadBufferedToken())
+        return NextOtherwise();
+    lexer->lastResult = true;
+    CountBraces(lexer->Token().type);
+    return true;
 }
 
 [[gnu::noinline]] bool CTokenStream::NextOtherwise()
@@ -117,14 +137,6 @@ bool CTokenStream::Next()
 {
     lexer->EndInput();
     return -1;
-}
-
-void CTokenStream::CountBraces(int type)
-{
-    if (type == TOKEN_LBRACE)
-        ++depth;
-    else if (type == TOKEN_RBRACE && depth > 0)
-        --depth;
 }
 
 [[gnu::noinline, gnu::cold]] void CTokenStream::NoteStrayBrace()
@@ -158,18 +170,24 @@ int CTokenStream::ReadStatement()
     CStatementHead& head = heads[static_cast<std::size_t>(lastHead)];
     head.line = lexer->TokenLine();
     atStrayBrace = false;
-    if (!NextInline())
+    // The key is the token just peeked at: taken inline, without reading.
+    if (!Next())
         return -1;
     lexer->CopyToken(head.key);
-    head.equals.type = head.value.type = TOKEN_NONE;
-    head.equals.text[0] = head.value.text[0] = '\0';
-    if (!NextInline())
+    // A head that stops short has no equals or value of its own; a whole one
+    // overwrites both, and its equals is the one the slot already holds.
+    const bool more = NextInline();
+    if (!more || lexer->Token().type != TOKEN_EQUALS) {
+        ClearToken(head.equals);
+        ClearToken(head.value);
+        return more ? -2 : -1;
+    }
+    if (head.equals.type != TOKEN_EQUALS)
+        lexer->CopyToken(head.equals);
+    if (!NextInline()) {
+        ClearToken(head.value);
         return -1;
-    if (lexer->Token().type != TOKEN_EQUALS)
-        return -2;
-    lexer->CopyToken(head.equals);
-    if (!NextInline())
-        return -1;
+    }
     lexer->CopyToken(head.value);
     return 1;
 }
@@ -232,7 +250,7 @@ int CTokenStream::ReadIntList(CObjectList<int>& list)
 int CTokenStream::ReadFloatList(CObjectList<float>& list)
 {
     return ReadList(list, IsNumberToken,
-                    [](const char* text) { return SaturatingToFloat(LocaleFreeAtof(text)); });
+                    [](const char* text) { return TextToFloat(text); });
 }
 
 int CTokenStream::ReadTagList(CObjectList<int>& list, int (*tagToId)(const char*))

@@ -42,10 +42,24 @@ public:
 
     // The current token, reading one ahead if none is held; TOKEN_EOF at the
     // end of the file. Repeated calls answer the same token.
-    const CToken& Peek();
+    const CToken& Peek()
+    {
+        if (lexer->peeked)
+            return lexer->Token();
+        return PeekRead();
+    }
 
     // Takes the held token or reads the next one. False at the end of file.
-    bool Next();
+    bool Next()
+    {
+        if (!lexer->peeked)
+            return NextRead();
+        lexer->peeked = false;
+        if (!lexer->lastResult)
+            return false;
+        CountBraces(lexer->Token().type);
+        return true;
+    }
 
     // How many blocks the tokens taken so far in this file have opened and
     // not yet closed: each "{" taken adds one, each "}" taken removes one
@@ -110,12 +124,22 @@ public:
 
 private:
     bool OpenFile(const char* fileName, const char* mode, const char* sourceName);
+    // Peek and Next with no token held: the held token is taken inline, a
+    // new one read out of line.
+    const CToken& PeekRead();
+    bool NextRead();
     const CToken& PeekInline();
     const CToken& PeekByCharacter();
     bool NextInline();
     bool NextOtherwise();
     int StopReading();
-    void CountBraces(int type);
+    void CountBraces(int type)
+    {
+        if (type == TOKEN_LBRACE)
+            ++depth;
+        else if (type == TOKEN_RBRACE && depth > 0)
+            --depth;
+    }
     void NoteStrayBrace();
     // The head slot of the statements that stand `depth` blocks deep; very
     // deep blocks share the last one.

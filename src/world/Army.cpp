@@ -39,7 +39,7 @@ bool CArmy::ReadOwnField(CTokenStream& stream, int& result)
         return false;
     }
     if (stream.Value().type == TOKEN_NUMBER)
-        *field = SaturatingToFloat(LocaleFreeAtof(stream.Value().text));
+        *field = TextToFloat(stream.Value().text);
     result = 0;
     return true;
 }

@@ -169,7 +169,7 @@ int CCity::ReadField(CTokenStream& stream)
         }
         return fortress.Read(stream);
     case KW_population:
-        SetPopulation(SaturatingToFloat(LocaleFreeAtof(value.text)));
+        SetPopulation(TextToFloat(value.text));
         return 0;
     default:
         stream.ReportError("City : Unexpected Field");

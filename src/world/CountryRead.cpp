@@ -137,13 +137,13 @@ int CCountry::ReadField(CTokenStream& stream, bool& vpSeen)
     }
     if (float* field = FloatField(*this, key)) {
         if (isNumber)
-            *field = SaturatingToFloat(LocaleFreeAtof(value.text));
+            *field = TextToFloat(value.text);
         return 0;
     }
     const char* negativeMessage = nullptr;
     if (float* field = AgentField(*this, key, negativeMessage)) {
         if (isNumber)
-            *field = SaturatingToFloat(LocaleFreeAtof(value.text));
+            *field = TextToFloat(value.text);
         if (*field < 0.0f) {
             stream.ReportError(negativeMessage);
             return -2;
@@ -152,7 +152,7 @@ int CCountry::ReadField(CTokenStream& stream, bool& vpSeen)
     }
     if (float* field = ShareField(*this, key)) {
         if (isNumber)
-            *field = std::clamp(SaturatingToFloat(LocaleFreeAtof(value.text)), 0.0f, 1.0f);
+            *field = std::clamp(TextToFloat(value.text), 0.0f, 1.0f);
         return 0;
     }
     if (bool* field = FlagField(*this, key)) {
@@ -177,7 +177,7 @@ int CCountry::ReadField(CTokenStream& stream, bool& vpSeen)
     switch (key) {
     case KW_vp:
         if (isNumber) {
-            vp = SaturatingToFloat(LocaleFreeAtof(value.text));
+            vp = TextToFloat(value.text);
             if (!vpSeen)
                 startVp = vp;
             vpSeen = true;

@@ -49,7 +49,7 @@ bool CFleet::ReadOwnField(CTokenStream& stream, int& result)
         if (value.type == TOKEN_NUMBER) {
             const int key = stream.Key().type;
             (key == KW_warships ? warships : key == KW_galleys ? galleys : transports) =
-                SaturatingToFloat(LocaleFreeAtof(value.text));
+                TextToFloat(value.text);
         }
         return true;
     case KW_port:

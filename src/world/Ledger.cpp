@@ -51,7 +51,7 @@ int CLedger::ReadField(CTokenStream& stream)
     case KW_lastmonthincome:
     case KW_lastmonthexpense:
         if (value.type == TOKEN_NUMBER) {
-            const float number = SaturatingToFloat(LocaleFreeAtof(value.text));
+            const float number = TextToFloat(value.text);
             (stream.Key().type == KW_lastmonthincome ? lastMonthIncome : lastMonthExpense) = number;
         }
         return 0;

@@ -26,11 +26,11 @@ int CMerchant::ReadField(CTokenStream& stream)
         return 0;
     case KW_level:
         if (token.type == TOKEN_NUMBER)
-            SetLevel(SaturatingToFloat(LocaleFreeAtof(token.text)));
+            SetLevel(TextToFloat(token.text));
         return 0;
     case KW_value:
         if (token.type == TOKEN_NUMBER)
-            value = SaturatingToFloat(LocaleFreeAtof(token.text));
+            value = TextToFloat(token.text);
         return 0;
     case KW_extra: {
         if (token.type != TOKEN_LBRACE) {

@@ -253,7 +253,8 @@ void CProvince::ClearDatabaseFields()
 
 void CProvince::SetDatabaseCityName(const char* text)
 {
-    CopyBounded(cityName, AsciiEqualNoCase(text, "#N/A") ? name : text);
+    const bool standsForName = text[0] == '#' && AsciiEqualNoCase(text, "#N/A");
+    CopyBounded(cityName, standsForName ? name : text);
 }
 
 void CProvince::SetOwner(CCountry* country)
@@ -341,7 +342,26 @@ void CProvince::SetNeighbour(int index, const NeighbourEntry& entry)
     if (index < 0 || index >= NeighbourCount())
         return;
     neighbours[static_cast<std::size_t>(index)] = entry;
-    if (const CProvince* other = GetProvince(static_cast<int>(entry.neighbour))) {
+    NoteNeighbour(entry);
+}
+
+void CProvince::SetNeighbours(std::span<const NeighbourEntry> entries, int landCount)
+{
+    neighbours.assign(entries.begin(), entries.end());
+    landNeighbourCount = std::clamp(landCount, 0, NeighbourCount());
+    const std::span<const CProvince> records = ProvinceRecords();
+    for (const NeighbourEntry& entry : neighbours)
+        NoteNeighbour(entry, entry.neighbour < records.size() ? &records[entry.neighbour] : nullptr);
+}
+
+void CProvince::NoteNeighbour(const NeighbourEntry& entry)
+{
+    NoteNeighbour(entry, GetProvince(static_cast<int>(entry.neighbour)));
+}
+
+void CProvince::NoteNeighbour(const NeighbourEntry& entry, const CProvince* other)
+{
+    if (other != nullptr) {
         if (terrain < kFirstWaterTerrain && other->terrain == kSeaTerrain)
             coastal = true;
         if (area == kSeaArea && other->terrain < kFirstWaterTerrain)

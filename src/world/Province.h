@@ -8,6 +8,7 @@
 
 #include <bitset>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CCity;
@@ -84,6 +85,9 @@ public:
     // Copies the entry to index i (ignored outside the list) and updates the
     // coastal, sea-next-to-land and strait flags.
     void SetNeighbour(int index, const NeighbourEntry& entry);
+    // The whole list at once, as AllocateNeighbours and a SetNeighbour for
+    // each entry in order would leave it.
+    void SetNeighbours(std::span<const NeighbourEntry> entries, int landCount);
     // Adds an entry at the end of the land part of the list.
     void InsertLandNeighbour(const NeighbourEntry& entry);
     int NeighbourCount() const { return static_cast<int>(neighbours.size()); }
@@ -198,4 +202,7 @@ public:
 
 private:
     int ReadField(CTokenStream& stream);
+    // The coastal, sea-next-to-land and strait flags an entry of the list sets.
+    void NoteNeighbour(const NeighbourEntry& entry);
+    void NoteNeighbour(const NeighbourEntry& entry, const CProvince* other);
 };

@@ -46,8 +46,16 @@ CProvince* GetProvince(int id)
 {
     if (id < 0 || id >= kProvinceRecordCount)
         return nullptr;
-    CreateProvinceRecords();
+    // Asked for tens of thousands of times per Open: the records exist.
+    if (Records() == nullptr) [[unlikely]]
+        CreateProvinceRecords();
     return &Records()[id];
+}
+
+std::span<CProvince> ProvinceRecords()
+{
+    CreateProvinceRecords();
+    return std::span<CProvince>(Records(), kProvinceRecordCount);
 }
 
 void ResetAllProvinces()

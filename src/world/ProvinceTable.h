@@ -17,6 +17,9 @@ void CreateProvinceRecords();
 
 // The record of an id 0..1618; null for any other id.
 CProvince* GetProvince(int id);
+// Every record, indexed by id (created first if they are not yet): for passes
+// that look up many records.
+std::span<CProvince> ProvinceRecords();
 
 // Every record back to its reset scenario state with the database fields an
 // empty database row gives (what opening a scenario starts from until the

@@ -26,7 +26,7 @@ int CRelation::ReadField(CTokenStream& stream)
         return 0;
     case KW_value:
         if (token.type == TOKEN_NUMBER)
-            value = SaturatingToFloat(LocaleFreeAtof(token.text));
+            value = TextToFloat(token.text);
         return 0;
     case KW_trade:
         trade = token.type == KW_yes;

@@ -45,7 +45,7 @@ int CReligionInfo::ReadField(CTokenStream& stream)
         return -2;
     }
     if (value.type == TOKEN_NUMBER)
-        tolerance[religion] = SaturatingToFloat(LocaleFreeAtof(value.text));
+        tolerance[religion] = TextToFloat(value.text);
     tolerance[RELIGION_CREFCATHOLIC] = tolerance[RELIGION_CATHOLIC];
     return 0;
 }

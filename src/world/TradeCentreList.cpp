@@ -3,6 +3,7 @@
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,9 +99,15 @@ void CTradeCentreList::Clear()
     // province records when it goes at exit).
     if (count == 0)
         return;
+    // The centres looked up by halving rather than one by one per province.
+    std::vector<const CTradeCentre*> held;
+    for (int i = 0; i < count; ++i)
+        held.push_back(slots[i].get());
+    std::sort(held.begin(), held.end());
     for (int id = 0; id < kProvinceRecordCount; ++id) {
         CProvince& province = *GetProvince(id);
-        if (Holds(province.centreOfTrade))
+        if (province.centreOfTrade != nullptr &&
+            std::binary_search(held.begin(), held.end(), province.centreOfTrade))
             province.centreOfTrade = nullptr;
     }
     for (std::unique_ptr<CTradeCentre>& slot : slots)
@@ -129,9 +136,17 @@ void CTradeCentreList::AssignAllProvinces()
 {
     CSeat seats[kCapacity];
     const std::span<const CSeat> taken(seats, TakeSeats(seats));
+    // Each seat once, rather than every seat for every province; the centre
+    // listed first keeps a seat that two would share.
+    std::vector<CTradeCentre*> seatedAt(kProvinceCount, nullptr);
+    for (auto seat = taken.rbegin(); seat != taken.rend(); ++seat) {
+        if (seat->location >= 0 && seat->location < kProvinceCount)
+            seatedAt[static_cast<std::size_t>(seat->location)] = seat->centre;
+    }
     for (int id = 0; id < kProvinceCount; ++id) {
         CProvince& province = *GetProvince(id);
-        province.centreOfTrade = CentreFor(id, province, taken);
+        CTradeCentre* seated = seatedAt[static_cast<std::size_t>(id)];
+        province.centreOfTrade = seated != nullptr ? seated : NearestCentre(province, taken);
     }
 }
 
@@ -155,6 +170,11 @@ CTradeCentre* CTradeCentreList::CentreFor(int provinceId, const CProvince& provi
         if (seat.location == provinceId)
             return seat.centre;
     }
+    return NearestCentre(province, seats);
+}
+
+CTradeCentre* CTradeCentreList::NearestCentre(const CProvince& province, std::span<const CSeat> seats)
+{
     if (province.owner == nullptr || province.terrain >= kFirstWaterTerrain)
         return nullptr;
     const CSeat* nearest = nullptr;

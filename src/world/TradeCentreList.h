@@ -60,6 +60,8 @@ private:
     // Fills seats with where each centre sits; answers how many there are.
     int TakeSeats(CSeat (&seats)[kCapacity]) const;
     static CTradeCentre* CentreFor(int provinceId, const CProvince& province, std::span<const CSeat> seats);
+    // The centre nearest to a province that is no centre's seat.
+    static CTradeCentre* NearestCentre(const CProvince& province, std::span<const CSeat> seats);
     bool Holds(const CTradeCentre* centre) const;
 
     std::unique_ptr<CTradeCentre> slots[kCapacity];

@@ -48,7 +48,7 @@ int CTradingPost::Read(CTokenStream& stream)
             return 0;
         case KW_level:
             if (value.type == TOKEN_NUMBER)
-                SetLevel(SaturatingToFloat(LocaleFreeAtof(value.text)));
+                SetLevel(TextToFloat(value.text));
             return 0;
         case KW_location:
             if (value.type == TOKEN_NUMBER && !SetLocation(SaturatingAtoi(value.text)))

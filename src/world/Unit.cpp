@@ -95,7 +95,7 @@ int CUnit::ReadField(CTokenStream& stream, int& readLocation)
         }
         return 0;
     case KW_morale:
-        morale = SaturatingToFloat(LocaleFreeAtof(value.text));
+        morale = TextToFloat(value.text);
         return 0;
     case KW_date:
         return ReadDateField(stream, date);

@@ -71,6 +71,34 @@ TEST(Numbers, AtofRoundsDecimalsExactlyAsStrtodDoes)
     }
 }
 
+// The short texts read inline and the texts just past them must read as the
+// full conversions read them, bit for bit.
+TEST(Numbers, ShortNumbersReadAsTheFullConversionsReadThem)
+{
+    std::vector<std::string> texts = {"",          "0",          "7",           "123456789",  "1234567890",
+                                      "4294967295", "4294967296", "2147483648",  "0.000",      "0.1",
+                                      "150.25",     ".5",         "5.",          ".",          "12345.6789",
+                                      "1234.567890", "0.123456789", "1.2.3",     "-1.5",       " 1",
+                                      "1e3",        "1.5x",       "000000000.1", "0000000001", "-0.000",
+                                      "-0",         "-",          "--1",         "-.5",        "-123456789",
+                                      "-1234567890", "+5",        "-2147483648", "- 1",        "-1.2.3"};
+    std::mt19937 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(random() % 1000000u) + std::to_string(random() % 100000u);
+        digits.resize(1 + random() % digits.size());
+        const std::size_t point = random() % (digits.size() + 1);
+        texts.push_back(digits);
+        texts.push_back(digits.substr(0, point) + "." + digits.substr(point));
+        texts.push_back("-" + texts.back());
+    }
+    for (const std::string& text : texts) {
+        const float expected = SaturatingToFloat(LocaleFreeAtof(text.c_str()));
+        const float value = TextToFloat(text.c_str());
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << '"' << text << "\" " << value;
+        EXPECT_EQ(SaturatingAtoi(text.c_str()), SaturatingAtoiOfAnyText(text.c_str())) << '"' << text << '"';
+    }
+}
+
 TEST(Numbers, NarrowingSaturates)
 {
     EXPECT_EQ(SaturatingToFloat(1e300), FLT_MAX);

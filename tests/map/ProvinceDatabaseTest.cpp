@@ -3,10 +3,12 @@
 #include "graphics/LandscapeSprite.h"
 #include "map/ProvinceRecordsForMap.h"
 #include "base/DataPath.h"
+#include "base/DebugTrace.h"
 #include "world/Province.h"
 #include "world/ProvinceTable.h"
 #include "support/TestFiles.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -205,6 +207,36 @@ TEST_F(ProvinceDatabaseTest, ReadingTheSameFileAgainGivesWhatTheFirstReadGaveAnd
     EXPECT_STREQ(GetProvince(10)->name, "");
     ASSERT_TRUE(Load(text));
     EXPECT_EQ(Records(), first);
+}
+
+// The rows a load of the same bytes gives again still say what they say to a
+// trace that listens, even when the load before them had none.
+TEST_F(ProvinceDatabaseTest, EveryLoadOfTheSameFileTracesWhatItsRowsSay)
+{
+    std::map<int, std::string> rows;
+    rows[10] = Row(10, "orthodox", "WINE", "0;0;0;0;0;0;0;0", "-1;0;0;-1;0;0;-1;0;0;-1;0;0", "#N/A", 99);
+    rows[30] = Row(1700, "catholic", "GRAI", "0;0;0;0;0;0;0;0", "-1;0;0;-1;0;0;-1;0;0;-1;0;0", "#N/A");
+    ASSERT_TRUE(Load(Database(rows)));
+    std::FILE* trace = std::tmpfile();
+    ASSERT_NE(trace, nullptr);
+    SetDebugTraceStream(trace);
+    const bool loaded = ProvinceDatabase::Load() && ProvinceDatabase::Load();
+    SetDebugTraceStream(nullptr);
+    EXPECT_TRUE(loaded);
+    std::string traced;
+    std::rewind(trace);
+    for (int c; (c = std::fgetc(trace)) != EOF;)
+        traced += static_cast<char>(c);
+    std::fclose(trace);
+    const auto count = [&traced](const std::string& text) {
+        int found = 0;
+        for (std::size_t at = traced.find(text); at != std::string::npos; at = traced.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("terrain 99 of province 10 is not a terrain code"), 2) << traced;
+    EXPECT_EQ(count("row id 1700 is not a province id"), 2) << traced;
+    EXPECT_EQ(GetProvince(10)->terrain, 0);
 }
 
 TEST_F(ProvinceDatabaseTest, ExtraRecordsGetTheirColours)
