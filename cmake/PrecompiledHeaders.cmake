@@ -9,8 +9,9 @@ set(TARNOWYN_STD_HEADERS
   <map> <memory> <optional> <span> <string> <string_view> <utility> <vector>)
 set(TARNOWYN_QT_HEADERS <QApplication> <QKeyEvent> <QLabel> <QLineEdit> <QPushButton> <QWidget>)
 
-# The headless libraries all share one precompiled header, compiled once for
-# the first of them; a library with other compile flags gets its own.
+# The headless libraries share one precompiled header, compiled for the first
+# of them. A library with other compile flags (the optimised sample-data
+# libraries of a sanitizer build) must not join: the header would be refused.
 function(tarnowyn_precompile_std_headers target)
   if(NOT TARNOWYN_PRECOMPILE_HEADERS)
     return()
