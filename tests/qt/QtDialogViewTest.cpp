@@ -582,36 +582,36 @@ TEST(QtDialogViewFit, LabelsTakeTheRoomOfTheirRowThenWrapOrAreCutShort)
 // fit, again when the font grows.
 TEST(QtDialogViewFit, ButtonTextsAreCutShortAtTheApplicationsFont)
 {
-    enum : int { kButton = 1, kCheck, kRadio };
+    enum : int { kAddButton = 1, kGovernorCheck, kNavalRadio };
     CDialogTemplate layout;
     layout.width = 182;
     layout.height = 80;
     layout.controls = {
-        {kButton, ControlKind::PushButton, 4, 4, 86, 24, "Add", ComboOrder::Unsorted, 0},
-        {kCheck, ControlKind::CheckBox, 4, 30, 84, 20, "Governor", ComboOrder::Unsorted, 0},
-        {kRadio, ControlKind::RadioButton, 4, 52, 84, 20, "Naval", ComboOrder::Unsorted, 1},
+        {kAddButton, ControlKind::PushButton, 4, 4, 86, 24, "Add", ComboOrder::Unsorted, 0},
+        {kGovernorCheck, ControlKind::CheckBox, 4, 30, 84, 20, "Governor", ComboOrder::Unsorted, 0},
+        {kNavalRadio, ControlKind::RadioButton, 4, 52, 84, 20, "Naval", ComboOrder::Unsorted, 1},
     };
     CLogHandler handler;
     CDialog dialog(layout, &handler);
     CQtDialogView view(dialog, nullptr);
-    for (int id : {kButton, kCheck, kRadio}) {
+    for (int id : {kAddButton, kGovernorCheck, kNavalRadio}) {
         EXPECT_EQ(view.ControlWidget(id)->toolTip(), QString()) << id;
         dialog.SetItemText(id, "Grant Military Access");
         EXPECT_TRUE(WholeOrElidedWithTip(view.ControlWidget(id), "Grant Military Access"));
         EXPECT_NE(ShownText(view.ControlWidget(id)), "Grant Military Access") << id;
         EXPECT_TRUE(TextFits(view.ControlWidget(id)));
     }
-    dialog.SetItemText(kCheck, "Shipyard");
-    EXPECT_EQ(ShownText(view.ControlWidget(kCheck)), "Shipyard");
-    EXPECT_EQ(view.ControlWidget(kCheck)->toolTip(), QString());
+    dialog.SetItemText(kGovernorCheck, "Shipyard");
+    EXPECT_EQ(ShownText(view.ControlWidget(kGovernorCheck)), "Shipyard");
+    EXPECT_EQ(view.ControlWidget(kGovernorCheck)->toolTip(), QString());
     {
         const CApplicationFont large(40);
-        EXPECT_TRUE(WholeOrElidedWithTip(view.ControlWidget(kCheck), "Shipyard"));
-        EXPECT_NE(ShownText(view.ControlWidget(kCheck)), "Shipyard");
-        EXPECT_EQ(QFontInfo(view.ControlWidget(kCheck)->font()).pixelSize(), 40);
+        EXPECT_TRUE(WholeOrElidedWithTip(view.ControlWidget(kGovernorCheck), "Shipyard"));
+        EXPECT_NE(ShownText(view.ControlWidget(kGovernorCheck)), "Shipyard");
+        EXPECT_EQ(QFontInfo(view.ControlWidget(kGovernorCheck)->font()).pixelSize(), 40);
     }
-    EXPECT_EQ(ShownText(view.ControlWidget(kCheck)), "Shipyard");
-    EXPECT_EQ(view.ControlWidget(kCheck)->toolTip(), QString());
+    EXPECT_EQ(ShownText(view.ControlWidget(kGovernorCheck)), "Shipyard");
+    EXPECT_EQ(view.ControlWidget(kGovernorCheck)->toolTip(), QString());
 }
 
 // Every page of the side panel, made as the editor makes it.
