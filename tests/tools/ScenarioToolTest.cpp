@@ -484,6 +484,15 @@ TEST(ScenarioTool, FormatInPlaceRewritesEachFileThroughItsLinks)
     EXPECT_EQ(ReadWholeFile(a), once);
 }
 
+// A header of twenty keys, the eighth of them again at the end.
+std::string ManyKeysWithOneTwice()
+{
+    std::string json = "{\"header\": {";
+    for (int i = 0; i < 20; ++i)
+        json += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    return json + "\"k7\": 0}}";
+}
+
 // JSON that from-json refuses: named with its path, exit status 1, and the
 // output file as it was.
 TEST(ScenarioTool, FromJsonRefusesBadJsonAndWritesNothing)
@@ -505,6 +514,13 @@ TEST(ScenarioTool, FromJsonRefusesBadJsonAndWritesNothing)
         {{"{\"country\": [{\"city[]\": {}}]}"}, "$.country[0].city[]: a repeated key takes an array of its values"},
         {{"{\"header\": {\"name\": {\"quoted\": 3}}}"}, "$.header.name.quoted: must be a string"},
         {{"{\"globaldata\": {\"flags\": [{\"=\": [1, 2]}]}}"}, "$.globaldata.flags[0].=: a pair is [key, value]"},
+        {{"{\"country\": [{\"badboy\": 1, \"tag\": \"SWE\", \"badboy\": 2}]}"},
+         "$.country[0].badboy: the key comes twice in one object"},
+        {{"{\"country\": [], \"header\": {}, \"country\": []}"}, "$.country: the key comes twice in one object"},
+        {{ManyKeysWithOneTwice()}, "$.header.k7: the key comes twice in one object"},
+        {{"{\"history\": " + std::string(600, '[') + std::string(600, ']') + "}"},
+         "arrays and objects nest more than 512 deep"},
+        {{"{\"history\": [" + std::string(600, '[') + "}"}, "not valid JSON: parse error at line 1, column 614"},
     };
     for (const Case& c : cases) {
         const std::string input = dir.Write("bad.json", c.args[0]);

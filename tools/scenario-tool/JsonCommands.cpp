@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CodePage1252.h"
+#include "JsonTape.h"
 #include "ScenarioJson.h"
 #include "ScenarioOutput.h"
 #include "StartedCore.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -96,18 +96,34 @@ std::string ReadStandardInput()
     return bytes;
 }
 
-// The parser's own words for a syntax error, without its exception's name:
-// "parse error at line 3, column 7: syntax error while parsing value ...".
-std::optional<Json> ParseJson(const std::string& bytes, std::string& error)
+// The JSON library's own words for a syntax error, without its exception's
+// name: "parse error at line 3, column 7: syntax error while parsing value
+// ...". Asked only once the text is known not to be JSON.
+std::string SyntaxError(const std::string& bytes)
 {
     try {
-        return Json::parse(bytes);
+        static_cast<void>(Json::parse(bytes));
     } catch (const Json::parse_error& failure) {
         const std::string what = failure.what();
         const std::size_t named = what.find("] ");
-        error = named == std::string::npos ? what : what.substr(named + 2);
-        return std::nullopt;
+        return named == std::string::npos ? what : what.substr(named + 2);
     }
+    return "the text is no JSON";
+}
+
+// The tape of the JSON text, or the message that refuses it.
+CResult ReadJson(const std::string& bytes, CJsonTape& tape)
+{
+    switch (tape.Read(bytes)) {
+    case CJsonTape::Outcome::Read: return CResult::Ok();
+    case CJsonTape::Outcome::NotJson: break;
+    case CJsonTape::Outcome::TooDeep:
+        if (Json::accept(bytes))
+            return CResult::Failure("arrays and objects nest more than " + std::to_string(CJsonTape::kMostNesting) +
+                                    " deep");
+        break;
+    }
+    return CResult::Failure("not valid JSON: " + SyntaxError(bytes));
 }
 
 int ReportFailure(std::FILE* err, const std::string& message)
@@ -150,12 +166,11 @@ int RunFromJsonCommand(CCommandContext& context)
         return kExitFailure;
     }
     const std::string bytes = fromStandardInput ? ReadStandardInput() : ReadFile(options.input);
-    std::string syntaxError;
-    const std::optional<Json> json = ParseJson(bytes, syntaxError);
-    if (!json)
-        return ReportFailure(context.err, options.input + ": not valid JSON: " + syntaxError);
+    CJsonTape tape;
+    if (CResult read = ReadJson(bytes, tape); !read)
+        return ReportFailure(context.err, options.input + ": " + read.Message());
     std::string scenarioText;
-    if (CResult converted = ScenarioTextFromJson(*json, scenarioText); !converted)
+    if (CResult converted = ScenarioTextFromJson(tape, scenarioText); !converted)
         return ReportFailure(context.err, options.input + ": " + converted.Message());
 
     // The text goes through the reader and the writer as a file does.
