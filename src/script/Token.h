@@ -35,11 +35,14 @@ struct CToken {
     static constexpr int kTextSize = 1024;
 
     std::int32_t type = TOKEN_NONE;
+    // A TOKEN_STRING read between quotes; a bare word reads alike, and only
+    // a reading that keeps the file's own spelling asks.
+    bool quoted = false;
     char text[kTextSize]; // only up to the NUL is meaningful
 
     CToken() { text[0] = '\0'; }
     CToken(const CToken& other) { *this = other; }
-    CToken& operator=(const CToken& other); // copies the text up to its NUL only
+    CToken& operator=(const CToken& other); // copies the text up to its NUL only (and the type and quotes)
 
     void SetText(const char* newText); // bounded to 1023 characters
 };

@@ -565,6 +565,71 @@ TEST(ScenarioTool, AnEditInTheJsonReachesTheSavedScenario)
     EXPECT_EQ(ReadWholeFile(output), expected);
 }
 
+// The tokens the reader cuts a file into, without their lines, and without
+// the commas and the closing braces with no block open, which no value tree
+// keeps.
+std::string TokensWithoutLines(const std::string& path)
+{
+    const ToolRun run = RunTool({"tokens", path});
+    EXPECT_EQ(run.status, 0) << path;
+    std::string tokens;
+    int depth = 0;
+    for (std::size_t at = 0; at < run.out.size();) {
+        const std::size_t end = run.out.find('\n', at);
+        const std::string line = run.out.substr(at, end - at);
+        const std::string token = line.substr(line.find('\t') + 1);
+        const bool comma = token.rfind("8\t", 0) == 0;
+        const bool strayBrace = token.rfind("4\t", 0) == 0 && depth == 0;
+        depth += token.rfind("3\t", 0) == 0 ? 1 : token.rfind("4\t", 0) == 0 && depth > 0 ? -1 : 0;
+        if (!comma && !strayBrace)
+            tokens += token + "\n";
+        at = end + 1;
+    }
+    return tokens;
+}
+
+// The raw form is the file's own statements: what the editor's reading drops
+// is there, and from-json --raw writes back the file's tokens, quotes and
+// bare words as they were (its raw JSON is the same again), for every golden
+// scenario.
+TEST(ScenarioTool, RawJsonKeepsTheFilesOwnStatementsAndValues)
+{
+    const std::string fixture = GoldenInput("json-raw/odd-values.scn");
+    const ToolRun raw = RunTool({"to-json", "--raw", fixture});
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_TRUE(raw.err.empty()) << raw.err;
+    EXPECT_NE(raw.out.find("\"frobnicate\""), std::string::npos);
+    const ToolRun edited = RunTool({"to-json", "--data", kData, fixture});
+    EXPECT_EQ(edited.out.find("frobnicate"), std::string::npos);
+
+    CTempDir dir;
+    const ToolRun notABlock = RunTool({"from-json", "--raw", dir.Write("three.json", "3")});
+    EXPECT_EQ(notABlock.status, 1);
+    EXPECT_EQ(notABlock.err, "scenario-tool: " + dir.Path() + "/three.json: $: a file is a block of statements, an "
+                             "object or an array, not number\n");
+    EXPECT_TRUE(notABlock.out.empty());
+
+    std::vector<std::string> inputs;
+    for (const char* folder : {"format", "json", "json-raw", "check"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(GoldenInput(folder))) {
+            if (entry.path().extension() == ".scn")
+                inputs.push_back(entry.path().string());
+        }
+    }
+    ASSERT_GT(inputs.size(), 10u);
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input);
+        const ToolRun json = RunTool({"to-json", "--raw", input});
+        ASSERT_EQ(json.status, 0) << json.err;
+        const std::string jsonPath = dir.Write("raw.json", json.out);
+        const std::string back = dir.Path() + "/back.scn";
+        const ToolRun written = RunTool({"from-json", "--raw", jsonPath, "-o", back});
+        ASSERT_EQ(written.status, 0) << written.err;
+        EXPECT_EQ(TokensWithoutLines(back), TokensWithoutLines(input));
+        EXPECT_EQ(RunTool({"to-json", "--raw", back}).out, json.out);
+    }
+}
+
 // The fixture with one statement changed, as a Windows-1252 file.
 std::string ChangedFixture(const CTempDir& dir, const std::string& from, const std::string& to)
 {

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 #include "CodePage1252.h"
+#include "JsonPrinter.h"
+#include "JsonScriptText.h"
 #include "JsonTape.h"
 #include "ScenarioJson.h"
 #include "ScenarioOutput.h"
@@ -8,6 +10,9 @@
 #include "base/AtomicFile.h"
 #include "base/MessageBox.h"
 #include "platform/HeadlessPlatform.h"
+#include "script/ListValue.h"
+#include "script/PlainValueReader.h"
+#include "script/TokenStream.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +29,7 @@ struct CJsonOptions {
     std::string dataDirectory = ".";
     std::string input;
     std::string output; // empty or "-": standard output
+    bool raw = false;   // the file's own value tree, not the editor's reading
 };
 
 const CToolCommand& FindCommand(const std::string& name)
@@ -51,6 +57,8 @@ bool ParseJsonOptions(CCommandContext& context, const char* commandName, CJsonOp
             options.dataDirectory = args[++i];
         else if (arg == "-o" && hasValue)
             options.output = args[++i];
+        else if (arg == "--raw")
+            options.raw = true;
         else if (arg.size() > 1 && arg[0] == '-') // "-" alone is standard input
             return fail("unknown or incomplete option " + arg);
         else if (!options.input.empty())
@@ -132,6 +140,41 @@ int ReportFailure(std::FILE* err, const std::string& message)
     return kExitFailure;
 }
 
+// The file's statements as a plain value tree, printed as written.
+int RawToJson(CCommandContext& context, const CJsonOptions& options)
+{
+    CTokenStream stream;
+    if (!IsReadableFile(options.input) || !stream.OpenToRead(options.input.c_str())) {
+        ReportCannotOpen(context.err, options.input);
+        return kExitFailure;
+    }
+    CValueRef statements(ReadPlainStatements(stream));
+    std::string text;
+    text.reserve(4 * 1024 * 1024);
+    CJsonPrinter(text, CJsonPrinter::Words::AsWritten).Value(*statements, 0);
+    text += '\n';
+    if (!WriteOutput(options, text, context.out))
+        return ReportFailure(context.err, "cannot write " + options.output);
+    return kExitOk;
+}
+
+// The statements of the JSON as script text, written as they are.
+int RawFromJson(CCommandContext& context, const CJsonOptions& options, const CJsonTape& tape)
+{
+    const CJsonTape::Kind kind = tape[0].kind;
+    if (kind != CJsonTape::Kind::Object && kind != CJsonTape::Kind::Array)
+        return ReportFailure(context.err, options.input + ": $: a file is a block of statements, an object or an " +
+                                              "array, not " + CJsonTape::TypeName(kind));
+    std::string text;
+    text.reserve(tape.Size() * 4);
+    if (CResult written = CJsonScriptText(tape, text, CJsonScriptText::Words::AsWritten).Statements(0, CJsonPath());
+        !written)
+        return ReportFailure(context.err, options.input + ": " + written.Message());
+    if (!WriteOutput(options, text, context.out))
+        return ReportFailure(context.err, "cannot write " + options.output);
+    return kExitOk;
+}
+
 } // namespace
 
 int RunToJsonCommand(CCommandContext& context)
@@ -140,6 +183,8 @@ int RunToJsonCommand(CCommandContext& context)
     int exitCode = kExitOk;
     if (!ParseJsonOptions(context, "to-json", options, exitCode))
         return exitCode;
+    if (options.raw)
+        return RawToJson(context, options);
 
     CHeadlessPlatform platform(context.err);
     CPlatformScope scope(platform);
@@ -169,6 +214,8 @@ int RunFromJsonCommand(CCommandContext& context)
     CJsonTape tape;
     if (CResult read = ReadJson(bytes, tape); !read)
         return ReportFailure(context.err, options.input + ": " + read.Message());
+    if (options.raw)
+        return RawFromJson(context, options, tape);
     std::string scenarioText;
     if (CResult converted = ScenarioTextFromJson(tape, scenarioText); !converted)
         return ReportFailure(context.err, options.input + ": " + converted.Message());

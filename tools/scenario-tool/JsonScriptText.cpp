@@ -4,6 +4,7 @@
 
 #include "base/Numbers.h"
 #include "script/KeywordTable.h"
+#include "script/ScriptCharacterClasses.h"
 #include "script/Token.h"
 
 #include <algorithm>
@@ -91,22 +92,46 @@ CResult CJsonScriptText::ScriptText(std::string_view utf8, const CJsonPath& path
     return CResult::Ok();
 }
 
+void CJsonScriptText::LineBreak(int indents)
+{
+    out += "\r\n";
+    for (int i = 0; i < indents; ++i)
+        out += "    ";
+}
+
 CResult CJsonScriptText::Statement(int keyword, std::size_t node, const CJsonPath& path)
 {
     Keyword(keyword);
     Word("=");
-    if (CResult written = Value(node, path); !written)
+    if (CResult written = Value(node, path, 0); !written)
         return written;
     out += "\r\n\r\n";
     return CResult::Ok();
 }
 
+// Between top-level statements, as saving puts them: a blank line.
+constexpr int kStatementGap = -2;
+
 CResult CJsonScriptText::Statements(std::size_t node, const CJsonPath& path)
 {
-    return Items(node, path, "\r\n");
+    return Items(node, path, 0, kStatementGap);
 }
 
-CResult CJsonScriptText::Value(std::size_t node, const CJsonPath& path)
+// Before an item of a block: what separates it from the one before.
+void CJsonScriptText::Separate(int lineBreak, bool first)
+{
+    if (lineBreak == kStatementGap && !first)
+        out += "\r\n\r\n";
+}
+
+// After an item of a block: its line end when the block has a line an item.
+void CJsonScriptText::EndItem(int lineBreak)
+{
+    if (lineBreak >= 0)
+        LineBreak(lineBreak);
+}
+
+CResult CJsonScriptText::Value(std::size_t node, const CJsonPath& path, int depth)
 {
     const CJsonTape::CNode& value = tape[node];
     switch (value.kind) {
@@ -127,15 +152,66 @@ CResult CJsonScriptText::Value(std::size_t node, const CJsonPath& path)
         CResult result = CResult::Ok();
         if (value.kind == Kind::Object && Marked(node, path, result))
             return result;
-        Word("{");
-        if (CResult written = Items(node, path, {}); !written)
-            return written;
-        Word("}");
-        return CResult::Ok();
+        return Block(node, path, depth);
     }
     case Kind::Null: break;
     }
     return Refused(path, "null is no scenario value");
+}
+
+// As a list prints itself: a block of more than three items, the first no
+// plain value, a line each, down to the third level.
+CResult CJsonScriptText::Block(std::size_t node, const CJsonPath& path, int depth)
+{
+    Word("{");
+    const bool lines = depth < 3 && ItemCount(node) > 3 && !FirstItemIsPlain(node);
+    if (lines)
+        LineBreak(depth + 1);
+    if (CResult written = Items(node, path, depth + 1, lines ? depth + 1 : -1); !written)
+        return written;
+    Word("}");
+    return CResult::Ok();
+}
+
+bool CJsonScriptText::IsPairItem(std::size_t node) const
+{
+    return tape[node].kind == Kind::Object && tape[node].size == 1 && tape[node + 1].text == "=";
+}
+
+bool CJsonScriptText::IsMarked(std::size_t node) const
+{
+    return tape[node].kind == Kind::Object && tape[node].size == 1 &&
+           (tape[node + 1].text == "quoted" || tape[node + 1].text == "number");
+}
+
+// The items the block's text will have: a repeated key's values count one each.
+std::size_t CJsonScriptText::ItemCount(std::size_t block) const
+{
+    if (tape[block].kind == Kind::Array)
+        return tape[block].size;
+    std::size_t count = 0;
+    std::size_t member = block + 1;
+    for (std::uint32_t i = 0; i < tape[block].size; ++i, member = tape[member + 1].next) {
+        const bool repeated = tape[member].text.size() > 2 && tape[member].text.ends_with("[]") &&
+                              tape[member + 1].kind == Kind::Array;
+        count += repeated ? tape[member + 1].size : 1;
+    }
+    return count;
+}
+
+// An object's items are pairs; an array's first is plain unless it is a pair
+// or a block.
+bool CJsonScriptText::FirstItemIsPlain(std::size_t block) const
+{
+    if (tape[block].kind == Kind::Object || tape[block].size == 0)
+        return false;
+    const std::size_t first = block + 1;
+    const Kind kind = tape[first].kind;
+    if (kind == Kind::Array)
+        return false;
+    if (kind == Kind::Object)
+        return IsMarked(first);
+    return true;
 }
 
 // A word the keyword table knows is written bare; any other text quoted.
@@ -144,6 +220,13 @@ CResult CJsonScriptText::Text(std::size_t node, const CJsonPath& path)
     std::string_view text;
     if (CResult ok = ScriptText(tape[node].text, path, text); !ok)
         return ok;
+    if (words == Words::AsWritten) {
+        if (ScriptLexing::IsWholeWord(text) && !ScriptLexing::IsNumberWord(text))
+            Word(text);
+        else
+            Quoted(text);
+        return CResult::Ok();
+    }
     if (const int id = KeywordOf(text); id != -1)
         Keyword(id);
     else
@@ -194,7 +277,7 @@ bool CJsonScriptText::Marked(std::size_t node, const CJsonPath& path, CResult& r
     return true;
 }
 
-CResult CJsonScriptText::Pair(std::string_view key, std::size_t node, const CJsonPath& path)
+CResult CJsonScriptText::Pair(std::string_view key, std::size_t node, const CJsonPath& path, int depth)
 {
     // A key cut short by a NUL is still a key; only one that is empty is none.
     if (key.empty())
@@ -202,17 +285,20 @@ CResult CJsonScriptText::Pair(std::string_view key, std::size_t node, const CJso
     std::string_view word;
     if (CResult ok = ScriptText(key, path, word); !ok)
         return ok;
-    if (const int id = KeywordOf(word); id != -1)
+    if (words == Words::AsWritten && ScriptLexing::IsWholeWord(word))
+        Word(word);
+    else if (const int id = words == Words::AsSaved ? KeywordOf(word) : -1; id != -1)
         Keyword(id);
     else
         Quoted(word);
     Word("=");
-    return Value(node, path);
+    return Value(node, path, depth);
 }
 
-CResult CJsonScriptText::Items(std::size_t node, const CJsonPath& path, std::string_view afterEach)
+CResult CJsonScriptText::Items(std::size_t node, const CJsonPath& path, int depth, int lineBreak)
 {
-    return tape[node].kind == Kind::Object ? ObjectItems(node, path, afterEach) : ArrayItems(node, path, afterEach);
+    return tape[node].kind == Kind::Object ? ObjectItems(node, path, depth, lineBreak)
+                                           : ArrayItems(node, path, depth, lineBreak);
 }
 
 CResult RepeatedKey(const CJsonTape& tape, std::size_t object, const CJsonPath& path)
@@ -247,10 +333,11 @@ CResult RepeatedKey(const CJsonTape& tape, std::size_t object, const CJsonPath& 
     return CResult::Ok();
 }
 
-CResult CJsonScriptText::ObjectItems(std::size_t node, const CJsonPath& path, std::string_view afterEach)
+CResult CJsonScriptText::ObjectItems(std::size_t node, const CJsonPath& path, int depth, int lineBreak)
 {
     if (CResult once = RepeatedKey(tape, node, path); !once)
         return once;
+    bool first = true;
     std::size_t member = node + 1;
     for (std::uint32_t i = 0; i < tape[node].size; ++i, member = tape[member + 1].next) {
         const std::string_view name = tape[member].text;
@@ -258,9 +345,11 @@ CResult CJsonScriptText::ObjectItems(std::size_t node, const CJsonPath& path, st
         const CJsonPath inner(path, name);
         const bool repeated = name.size() > 2 && name.ends_with("[]");
         if (!repeated) {
-            if (CResult added = Pair(name, value, inner); !added)
+            Separate(lineBreak, first);
+            first = false;
+            if (CResult added = Pair(name, value, inner, depth); !added)
                 return added;
-            out += afterEach;
+            EndItem(lineBreak);
             continue;
         }
         if (tape[value].kind != Kind::Array)
@@ -268,31 +357,33 @@ CResult CJsonScriptText::ObjectItems(std::size_t node, const CJsonPath& path, st
         const std::string_view key = name.substr(0, name.size() - 2);
         std::size_t item = value + 1;
         for (std::uint32_t j = 0; j < tape[value].size; ++j, item = tape[item].next) {
-            if (CResult added = Pair(key, item, CJsonPath(inner, j)); !added)
+            Separate(lineBreak, first);
+            first = false;
+            if (CResult added = Pair(key, item, CJsonPath(inner, j), depth); !added)
                 return added;
-            out += afterEach;
+            EndItem(lineBreak);
         }
     }
     return CResult::Ok();
 }
 
-CResult CJsonScriptText::ArrayItems(std::size_t node, const CJsonPath& path, std::string_view afterEach)
+CResult CJsonScriptText::ArrayItems(std::size_t node, const CJsonPath& path, int depth, int lineBreak)
 {
     std::size_t item = node + 1;
     for (std::uint32_t i = 0; i < tape[node].size; ++i, item = tape[item].next) {
         const CJsonPath inner(path, i);
-        const CJsonTape::CNode& value = tape[item];
-        if (value.kind == Kind::Object && value.size == 1 && tape[item + 1].text == "=") {
+        Separate(lineBreak, i == 0);
+        if (IsPairItem(item)) {
             const CJsonPath pairPath(inner, "=");
             const std::size_t pair = item + 2;
             if (tape[pair].kind != Kind::Array || tape[pair].size != 2 || tape[pair + 1].kind != Kind::String)
                 return Refused(pairPath, "a pair is [key, value]");
-            if (CResult added = Pair(tape[pair + 1].text, tape[pair + 1].next, pairPath); !added)
+            if (CResult added = Pair(tape[pair + 1].text, tape[pair + 1].next, pairPath, depth); !added)
                 return added;
-        } else if (CResult added = Value(item, inner); !added) {
+        } else if (CResult added = Value(item, inner, depth); !added) {
             return added;
         }
-        out += afterEach;
+        EndItem(lineBreak);
     }
     return CResult::Ok();
 }
