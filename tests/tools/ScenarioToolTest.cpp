@@ -153,6 +153,27 @@ TEST(ScenarioTool, MakeSampleDataWritesIntoARelativeFolder)
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/db/province.csv"));
 }
 
+// A file that cannot be written part way (here a name taken by a folder):
+// one line names it, and the folder keeps its own files and gains none.
+TEST(ScenarioTool, MakeSampleDataThatFailsLeavesTheFolderAsItWas)
+{
+    CTempDir dir;
+    const std::string target = dir.Path() + "/out";
+    dir.Write("out/mine.txt", "mine");
+    dir.Write("out/config/text.csv/inside", "inside");
+    const ToolRun run = RunTool({"make-sample-data", target});
+    EXPECT_EQ(run.status, 1);
+    const std::size_t lastLine = run.err.rfind('\n', run.err.size() - 2) + 1;
+    EXPECT_EQ(run.err.substr(lastLine),
+              "make-sample-data: cannot write " + target + "/config/text.csv: it is a folder\n");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+        left.push_back(std::filesystem::relative(entry.path(), dir.Path()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"out", "out/config", "out/config/text.csv", "out/config/text.csv/inside",
+                                              "out/mine.txt"}));
+}
+
 // Runs the built scenario-tool as a process of its own; its exit status, or
 // -1 when it could not be run or did not end.
 int RunToolProcess(std::vector<std::string> args)

@@ -142,7 +142,11 @@ const std::vector<CToolCommand>& ToolCommands()
          "(Scenarios\\Sample Full.scn: 150 countries owning every land province,\n"
          "with units, loans, treaties, wars and centres of trade), all generated\n"
          "from a fixed seed, so every run writes the same bytes. One progress line\n"
-         "per stage goes to standard error.",
+         "per stage goes to standard error. The files are written beside DIR and\n"
+         "moved in at the end, so a run that fails part way (a file that cannot be\n"
+         "written, a full disk, a name taken by a folder) leaves DIR as it was:\n"
+         "missing, or with its own files only. One line names what failed, and the\n"
+         "exit status is 1.",
          RunMakeSampleDataCommand},
     };
     return commands;
