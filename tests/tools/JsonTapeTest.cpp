@@ -27,7 +27,7 @@ TEST(JsonTape, TakesExactlyWhatTheJsonLibraryTakes)
         "\"\xed\xa0\x80\"", "\"\xef\xbf\xbf\"", "\"\xf0\x8f\xbf\xbf\"", "\"\xf0\x90\x80\x80\"", "\"\xf4\x90\x80\x80\"",
         "\"\xf5\x80\x80\x80\"", "\"\xff\"", "\"open", "true", "tru", "True", "nulls", "false ", " \t\r\n[] ",
         "", "   ", "[1,]", "[,1]", "[1 2]", "{\"a\" 1}", "{\"a\":}", "{\"a\":1,}", "{1:2}", "{\"a\":1}x", "[[[]]]",
-        "[{\"a\":[{\"b\":null}]}]", "{\"a\":1,\"a\":2}", "\xef\xbb\xbf{}", "\xef\xbb{}", "[1]]", "{}{}", "[\"\0\"]",
+        "[{\"a\":[{\"b\":null}]}]", "{\"a\":1,\"a\":2}", "\xef\xbb\xbf{}", "\xef\xbb{}", "[1]]", "{}{}", std::string("[\"\0\"]", 5),
         std::string("[\"\\u0000\"]"), std::string("[1\0]", 4),
     };
     for (const std::string& text : texts)
@@ -42,7 +42,7 @@ TEST(JsonTape, AgreesWithTheJsonLibraryOnEveryOneByteChange)
         "{\"header\": {\"name\": \"Caf\xc3\xa9 \\\"x\\\"\", \"years\": [1492, -7, 0.5, 1e3], \"ok\": true},\n"
         "\t\"country[]\": [{\"tag\": \"SWE\", \"n\": null}, {\"=\": [\"k\", false]}], \"x\": \"\\u00e9\\ud83d\\ude00\"}";
     ASSERT_TRUE(nlohmann::json::accept(document));
-    const std::string replacements = std::string("{}[],:\"\\ 0a-.eE+u\x80\xc3\xff", 23);
+    const std::string replacements = "{}[],:\"\\ 0a-.eE+u\x80\xc3\xff";
     for (std::size_t at = 0; at < document.size(); ++at) {
         std::string removed = document;
         removed.erase(at, 1);

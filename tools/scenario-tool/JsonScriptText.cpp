@@ -8,8 +8,8 @@
 #include "script/Token.h"
 
 #include <algorithm>
-#include <charconv>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <optional>
 
