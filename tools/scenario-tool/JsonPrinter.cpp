@@ -93,10 +93,11 @@ std::string_view KeyWord(CValue& pair)
 
 std::string_view CJsonPrinter::PairKey(CValue& pair) const
 {
-    if (words == Words::AsWritten) {
-        if (const auto* token = dynamic_cast<const CTokenValue*>(pair.AsKeyword()))
-            return token->text;
-    }
+    // A tree read as written holds only tokens: a type test is enough, and
+    // costs less than a cast on every key.
+    if (CKeywordValue* key = pair.AsKeyword(); words == Words::AsWritten && key != nullptr &&
+                                                typeid(*key) == typeid(CTokenValue))
+        return static_cast<const CTokenValue*>(key)->text;
     return KeyWord(pair);
 }
 
@@ -275,11 +276,9 @@ void CJsonPrinter::KeptNumber(const std::string& text, int depth)
 // A token of a tree read as written; false for any other value.
 bool CJsonPrinter::WrittenToken(CValue& value, int depth)
 {
-    if (words != Words::AsWritten)
+    if (words != Words::AsWritten || typeid(value) != typeid(CTokenValue))
         return false;
-    const auto* token = dynamic_cast<const CTokenValue*>(&value);
-    if (token == nullptr)
-        return false;
+    const auto* token = static_cast<const CTokenValue*>(&value);
     if (token->tokenType == TOKEN_NUMBER)
         KeptNumber(token->text, depth);
     else if (token->quoted && ScriptLexing::IsWholeWord(token->text))

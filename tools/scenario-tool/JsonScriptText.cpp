@@ -164,7 +164,8 @@ CResult CJsonScriptText::Value(std::size_t node, const CJsonPath& path, int dept
 CResult CJsonScriptText::Block(std::size_t node, const CJsonPath& path, int depth)
 {
     Word("{");
-    const bool lines = depth < 3 && ItemCount(node) > 3 && !FirstItemIsPlain(node);
+    constexpr std::size_t kItemsOnOneLine = 3;
+    const bool lines = depth < 3 && ItemCount(node, kItemsOnOneLine) > kItemsOnOneLine && !FirstItemIsPlain(node);
     if (lines)
         LineBreak(depth + 1);
     if (CResult written = Items(node, path, depth + 1, lines ? depth + 1 : -1); !written)
@@ -184,14 +185,15 @@ bool CJsonScriptText::IsMarked(std::size_t node) const
            (tape[node + 1].text == "quoted" || tape[node + 1].text == "number");
 }
 
-// The items the block's text will have: a repeated key's values count one each.
-std::size_t CJsonScriptText::ItemCount(std::size_t block) const
+// The items the block's text will have, counted as far as more than `most`:
+// a repeated key's values count one each.
+std::size_t CJsonScriptText::ItemCount(std::size_t block, std::size_t most) const
 {
     if (tape[block].kind == Kind::Array)
         return tape[block].size;
     std::size_t count = 0;
     std::size_t member = block + 1;
-    for (std::uint32_t i = 0; i < tape[block].size; ++i, member = tape[member + 1].next) {
+    for (std::uint32_t i = 0; i < tape[block].size && count <= most; ++i, member = tape[member + 1].next) {
         const bool repeated = tape[member].text.size() > 2 && tape[member].text.ends_with("[]") &&
                               tape[member + 1].kind == Kind::Array;
         count += repeated ? tape[member + 1].size : 1;

@@ -51,7 +51,7 @@ private:
     CResult ScriptText(std::string_view utf8, const CJsonPath& path, std::string_view& text);
     bool IsPairItem(std::size_t node) const;
     bool IsMarked(std::size_t node) const;
-    std::size_t ItemCount(std::size_t block) const;
+    std::size_t ItemCount(std::size_t block, std::size_t most) const;
     bool FirstItemIsPlain(std::size_t block) const;
 
     void Word(std::string_view word);
