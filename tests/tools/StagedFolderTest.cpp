@@ -18,7 +18,7 @@ std::map<std::string, std::string> Contents(const fs::path& folder)
 {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
+        const std::string name = entry.path().lexically_relative(folder).string();
         contents[name] = entry.is_directory() ? "/" : ReadWholeFile(entry.path().string());
     }
     return contents;
@@ -80,6 +80,27 @@ TEST(StagedFolder, AnExistingFolderKeepsItsOtherFilesAndTakesTheNewOnes)
     EXPECT_EQ(Contents(target),
               (std::map<std::string, std::string>{{"db", "/"}, {"db/a.csv", "new a"}, {"db/b.csv", "new b"},
                                                   {"mine.txt", "mine"}, {"top.txt", "new top"}}));
+}
+
+// A target reached through a link: the files go into the folder it names,
+// and the link stays a link.
+TEST(StagedFolder, ALinkedFolderTakesTheFilesWhereItPoints)
+{
+    CTempDir dir;
+    const fs::path real = fs::path(dir.Path()) / "elsewhere" / "data";
+    WriteFile(real / "mine.txt", "mine");
+    const fs::path link = fs::path(dir.Path()) / "link";
+    fs::create_directory_symlink(real, link);
+    {
+        CStagedFolder folder(link.string());
+        ASSERT_TRUE(folder.Begin());
+        Stage(folder);
+        ASSERT_TRUE(folder.Commit());
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(real).size(), 5u); // mine.txt, db, its two files and top.txt
+    EXPECT_EQ(ReadWholeFile((real / "top.txt").string()), "new top");
+    EXPECT_EQ(Contents(dir.Path()).size(), 8u); // and elsewhere, data and the link: no staging folder left
 }
 
 // A name taken by a folder, or by a file where a folder must go: refused

@@ -20,7 +20,7 @@ std::vector<fs::path> FilesBelow(const fs::path& folder)
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_directory())
-            files.push_back(fs::relative(entry.path(), folder));
+            files.push_back(entry.path().lexically_relative(folder));
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -56,7 +56,12 @@ CResult CStagedFolder::Begin()
     }
     if (!fs::create_directories(parent, error) && error)
         return Failed(target, error.message());
-    std::string name = (parent / ("." + target.filename().string() + ".partial-XXXXXX")).string();
+    // Beside where the target really is, so that a target reached through a
+    // link to another file system is still on the staging folder's.
+    fs::path beside = fs::weakly_canonical(target, error).parent_path();
+    if (error)
+        beside = parent;
+    std::string name = (beside / ("." + target.filename().string() + ".partial-XXXXXX")).string();
     if (mkdtemp(name.data()) == nullptr)
         return Failed(target, std::error_code(errno, std::generic_category()).message());
     staging = name;
