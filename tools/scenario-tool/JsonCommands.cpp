@@ -116,7 +116,7 @@ std::string SyntaxError(const std::string& bytes)
         const std::size_t named = what.find("] ");
         return named == std::string::npos ? what : what.substr(named + 2);
     }
-    return "the text is no JSON";
+    return "the tool's reading refuses what the JSON library takes"; // the tape's tests rule this out
 }
 
 // The tape of the JSON text, or the message that refuses it.
