@@ -35,10 +35,11 @@ struct CToken {
     static constexpr int kTextSize = 1024;
 
     std::int32_t type = TOKEN_NONE;
-    // A TOKEN_STRING read between quotes; a bare word reads alike, and only
-    // a reading that keeps the file's own spelling asks.
-    bool quoted = false;
     char text[kTextSize]; // only up to the NUL is meaningful
+    // A TOKEN_STRING read between quotes; a bare word reads alike, and only
+    // a reading that keeps the file's own spelling asks. After the text, so
+    // that the text keeps the alignment the lexer's block copies rely on.
+    bool quoted = false;
 
     CToken() { text[0] = '\0'; }
     CToken(const CToken& other) { *this = other; }
