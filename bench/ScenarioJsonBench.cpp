@@ -1,7 +1,8 @@
 // The tool's to-json and from-json of the sample world's
 // "Scenarios\Sample Full.scn" beside its format, in one run: each command as
 // a user runs it (start-up on the data directory, open, convert, write a
-// file), so the three compare directly.
+// file), so the three compare directly; and both with --raw, which read and
+// write the file's own statements without the editor's objects.
 //   build/bench/scenario_json_bench
 
 #include "CommandLine.h"
@@ -71,5 +72,23 @@ void BM_FromJson(benchmark::State& state)
     std::filesystem::remove(json);
 }
 BENCHMARK(BM_FromJson)->Unit(benchmark::kMillisecond);
+
+void BM_ToJsonRaw(benchmark::State& state)
+{
+    RunEach(state, {"to-json", "--raw", kScenario, "-o", BenchPath("-raw.json")});
+}
+BENCHMARK(BM_ToJsonRaw)->Unit(benchmark::kMillisecond);
+
+void BM_FromJsonRaw(benchmark::State& state)
+{
+    const std::string json = BenchPath("-raw-input.json");
+    if (RunTool({"to-json", "--raw", kScenario, "-o", json}) != 0) {
+        state.SkipWithError("to-json --raw failed");
+        return;
+    }
+    RunEach(state, {"from-json", "--raw", json, "-o", BenchPath("-raw-back.scn")});
+    std::filesystem::remove(json);
+}
+BENCHMARK(BM_FromJsonRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace

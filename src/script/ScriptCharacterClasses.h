@@ -2,6 +2,8 @@
 
 #include "script/Token.h"
 
+#include <string_view>
+
 // The character rules of the script format, in one place: what the first byte
 // of a token makes it, and what each byte of a bare word tells about the word.
 namespace ScriptLexing {
@@ -56,5 +58,28 @@ struct CScriptCharacters {
 };
 
 inline constexpr CScriptCharacters kCharacters;
+
+// Whether the text, written without quotes, reads back as one bare word of
+// that text (a keyword, a number or any other word).
+constexpr bool IsWholeWord(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text) {
+        if (kCharacters.wordTraitsOf[static_cast<unsigned char>(c)] & (kEndsWord | kHasNul))
+            return false;
+    }
+    return true;
+}
+
+// Whether such a word reads as a number: one made only of digits, '.' and '-'.
+constexpr bool IsNumberWord(std::string_view text)
+{
+    for (const char c : text) {
+        if (kCharacters.wordTraitsOf[static_cast<unsigned char>(c)] & kNotNumber)
+            return false;
+    }
+    return true;
+}
 
 } // namespace ScriptLexing

@@ -69,6 +69,7 @@ void CScriptLexer::EndInput()
     pushback = -1;
     peeked = false;
     token.type = TOKEN_EOF;
+    token.quoted = false;
     token.text[0] = '\0';
     tokenLength = 0;
 }
@@ -146,6 +147,7 @@ bool CScriptLexer::ReadTokenByCharacter()
             return ReadBareWord(c);
         default:
             token.type = kind;
+            token.quoted = false;
             return true;
         }
     }
@@ -179,6 +181,7 @@ bool CScriptLexer::ReadQuotedString()
     }
     EndText(length);
     token.type = TOKEN_STRING;
+    token.quoted = true;
     return true;
 }
 

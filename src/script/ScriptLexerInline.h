@@ -94,6 +94,7 @@ inline void StoreShortText(char* text, const unsigned char* from, int length)
             StoreShortText(token.text, start, 1);
             tokenLength = 1;
             token.type = kind;
+            token.quoted = false;
             ++cursor;
             return true;
         }
@@ -129,6 +130,7 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
     tokenLength = length;
     tokenLine = line + 1;
     token.type = TOKEN_STRING;
+    token.quoted = true;
     cursor = p + 1;
     return true;
 }
@@ -201,6 +203,7 @@ inline bool CScriptLexer::ReadBufferedString(const unsigned char* start, const u
 [[gnu::always_inline]] inline void CScriptLexer::ClassifyPlainWord(const char* word, int length, unsigned traits)
 {
     using namespace ScriptLexing;
+    token.quoted = false;
     // No keyword is made only of digits, '.' and '-', so a number needs no
     // keyword lookup (and the empty word is a number too).
     if (!(traits & kNotNumber)) {
@@ -215,6 +218,7 @@ inline void CScriptLexer::CopyToken(CToken& to) const
 {
     using namespace ScriptLexing;
     to.type = token.type;
+    to.quoted = token.quoted;
     // The text with its NUL; short texts as one fixed-size block (the bytes
     // past the NUL are never read).
     if (tokenLength < kShortWord)

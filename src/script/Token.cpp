@@ -11,6 +11,7 @@ CToken& CToken::operator=(const CToken& other)
 {
     if (this != &other) {
         type = other.type;
+        quoted = other.quoted;
         CopyBounded(text, other.text);
     }
     return *this;

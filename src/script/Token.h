@@ -36,10 +36,14 @@ struct CToken {
 
     std::int32_t type = TOKEN_NONE;
     char text[kTextSize]; // only up to the NUL is meaningful
+    // A TOKEN_STRING read between quotes; a bare word reads alike, and only
+    // a reading that keeps the file's own spelling asks. After the text, so
+    // that the text keeps the alignment the lexer's block copies rely on.
+    bool quoted = false;
 
     CToken() { text[0] = '\0'; }
     CToken(const CToken& other) { *this = other; }
-    CToken& operator=(const CToken& other); // copies the text up to its NUL only
+    CToken& operator=(const CToken& other); // copies the text up to its NUL only (and the type and quotes)
 
     void SetText(const char* newText); // bounded to 1023 characters
 };

@@ -105,8 +105,10 @@ const CToken& CTokenStream::PeekRead()
 [[gnu::noinline]] const CToken& CTokenStream::PeekByCharacter()
 {
     lexer->lastResult = lexer->ReadTokenByCharacter();
-    if (!lexer->lastResult)
+    if (!lexer->lastResult) {
         lexer->Token().type = TOKEN_EOF;
+        lexer->Token().quoted = false;
+    }
     lexer->peeked = true;
     return lexer->Token();
 }

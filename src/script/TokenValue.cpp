@@ -21,7 +21,7 @@ const char* HeldText(const CToken& token)
 } // namespace
 
 CTokenValue::CTokenValue(const CToken& token)
-    : CKeywordValue(IsKeyword(token.type) ? token.type : 0), tokenType(token.type), text(HeldText(token))
+    : CKeywordValue(IsKeyword(token.type) ? token.type : 0), tokenType(token.type), quoted(token.quoted), text(HeldText(token))
 {
 }
 
@@ -44,6 +44,7 @@ CValue* CTokenValue::Clone() const
 {
     CToken token;
     token.type = tokenType;
+    token.quoted = quoted;
     token.SetText(text.c_str());
     return new CTokenValue(token);
 }

@@ -31,7 +31,7 @@ const LexCase kLexCases[] = {
     {"PunctuationEndsAWord", "a=1", "1 560 a | 1 1 = | 1 557 1 | 1 564"},
     {"KeywordsIgnoreCaseAndKeepTheirText", "COUNTRY Country\n",
      "1 29 COUNTRY | 2 29 Country | 2 564"},
-    {"QuotedKeywordIsAString", "\"ADM\" ADM ", "1 560 ADM | 1 13 ADM | 1 564"},
+    {"QuotedKeywordIsAString", "\"ADM\" ADM ", "1 560 \"ADM\" | 1 13 ADM | 1 564"},
     {"NumberWords", "- . 12-3 1.2.3 -5 ", "1 557 - | 1 557 . | 1 557 12-3 | 1 557 1.2.3 | 1 557 -5 | 1 564"},
     {"NotNumbers", "12a 1e5 yes no ", "1 560 12a | 1 560 1e5 | 1 76 yes | 1 77 no | 1 564"},
     {"AllPunctuation", "{}(),=", "1 3 { | 1 4 } | 1 5 ( | 1 6 ) | 1 8 , | 1 1 = | 1 564"},
@@ -42,10 +42,10 @@ const LexCase kLexCases[] = {
     {"CommentEndsAWord", "a#x\nb ", "1 560 a | 2 560 b | 2 564"},
     {"CommentOnTheLastLineWithoutLineEnd", "a = 1 # done", "1 560 a | 1 1 = | 1 557 1 | 1 564"},
     {"QuotedStringAcrossLinesKeepsItsLineFeed", "\"one\ntwo\" k\nm ",
-     "1 560 one\\ntwo | 2 560 k | 2 560 m | 2 564"},
-    {"QuotedStringWithPunctuation", "\"a = {b}; c\"", "1 560 a = {b}; c | 1 564"},
-    {"UnterminatedQuotedStringIsStillAToken", "\"abc", "1 560 abc | 1 564"},
-    {"EmptyQuotedString", "\"\" k ", "1 560  | 1 560 k | 1 564"},
+     "1 560 \"one\\ntwo\" | 2 560 k | 2 560 m | 2 564"},
+    {"QuotedStringWithPunctuation", "\"a = {b}; c\"", "1 560 \"a = {b}; c\" | 1 564"},
+    {"UnterminatedQuotedStringIsStillAToken", "\"abc", "1 560 \"abc\" | 1 564"},
+    {"EmptyQuotedString", "\"\" k ", "1 560 \"\" | 1 560 k | 1 564"},
     {"WordAtTheVeryEndIsKept", "a = last", "1 560 a | 1 1 = | 1 560 last | 1 564"},
     {"LineFeedEndingAWordIsCounted", "a\nb\n", "2 560 a | 3 560 b | 3 564"},
     {"HighBytesAreWordCharacters", "\xE9t\xE9 ", "1 560 \xE9t\xE9 | 1 564"},
@@ -54,7 +54,7 @@ const LexCase kLexCases[] = {
     // CR LF is one line end everywhere; a lone CR is white space.
     {"CrLfLineEnds", "a = 1\r\nb = {\r\n}\r\n",
      "1 560 a | 1 1 = | 2 557 1 | 2 560 b | 2 1 = | 2 3 { | 3 4 } | 4 564"},
-    {"CrLfInQuotedString", "\"x\r\ny\"", "1 560 x\\ny | 1 564"},
+    {"CrLfInQuotedString", "\"x\r\ny\"", "1 560 \"x\\ny\" | 1 564"},
     {"CrLfAfterComment", "# c\r\na\r\n", "3 560 a | 3 564"},
     {"LoneCarriageReturnIsBlank", "a\rb\r", "1 560 a | 1 560 b | 1 564"},
     // Conditional sections: the mark 0xA4 starts a directive line.
@@ -78,8 +78,8 @@ TEST(ScriptLexer, OverlongTokensAreCutAndTheRestConsumed)
     const std::string word(100000, 'w');
     const std::string quoted(100000, 'q');
     const std::string dump = DumpTokens(word + " = \"" + quoted + "\" next ");
-    const std::string expected = "1 560 " + std::string(1023, 'w') + " | 1 1 = | 1 560 " +
-                                 std::string(1023, 'q') + " | 1 560 next | 1 564";
+    const std::string expected = "1 560 " + std::string(1023, 'w') + " | 1 1 = | 1 560 \"" +
+                                 std::string(1023, 'q') + "\" | 1 560 next | 1 564";
     EXPECT_EQ(dump, expected);
 }
 

@@ -14,6 +14,8 @@ std::string DumpTokens(const std::string& scriptText)
         std::string text;
         for (const char* p = stream.Current().text; *p != '\0'; ++p)
             text += *p == '\n' ? std::string("\\n") : std::string(1, *p);
+        if (stream.Current().quoted)
+            text = "\"" + text + "\"";
         dump += std::to_string(stream.Line() + 1) + " " + std::to_string(stream.Current().type) + " " +
                 text + " | ";
     }

@@ -153,6 +153,27 @@ TEST(ScenarioTool, MakeSampleDataWritesIntoARelativeFolder)
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() + "/out/db/province.csv"));
 }
 
+// A file that cannot be written part way (here a name taken by a folder):
+// one line names it, and the folder keeps its own files and gains none.
+TEST(ScenarioTool, MakeSampleDataThatFailsLeavesTheFolderAsItWas)
+{
+    CTempDir dir;
+    const std::string target = dir.Path() + "/out";
+    dir.Write("out/mine.txt", "mine");
+    dir.Write("out/config/text.csv/inside", "inside");
+    const ToolRun run = RunTool({"make-sample-data", target});
+    EXPECT_EQ(run.status, 1);
+    const std::size_t lastLine = run.err.rfind('\n', run.err.size() - 2) + 1;
+    EXPECT_EQ(run.err.substr(lastLine),
+              "make-sample-data: cannot write " + target + "/config/text.csv: it is a folder\n");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+        left.push_back(std::filesystem::relative(entry.path(), dir.Path()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"out", "out/config", "out/config/text.csv", "out/config/text.csv/inside",
+                                              "out/mine.txt"}));
+}
+
 // Runs the built scenario-tool as a process of its own; its exit status, or
 // -1 when it could not be run or did not end.
 int RunToolProcess(std::vector<std::string> args)
@@ -484,6 +505,15 @@ TEST(ScenarioTool, FormatInPlaceRewritesEachFileThroughItsLinks)
     EXPECT_EQ(ReadWholeFile(a), once);
 }
 
+// A header of twenty keys, the eighth of them again at the end.
+std::string ManyKeysWithOneTwice()
+{
+    std::string json = "{\"header\": {";
+    for (int i = 0; i < 20; ++i)
+        json += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    return json + "\"k7\": 0}}";
+}
+
 // JSON that from-json refuses: named with its path, exit status 1, and the
 // output file as it was.
 TEST(ScenarioTool, FromJsonRefusesBadJsonAndWritesNothing)
@@ -505,6 +535,13 @@ TEST(ScenarioTool, FromJsonRefusesBadJsonAndWritesNothing)
         {{"{\"country\": [{\"city[]\": {}}]}"}, "$.country[0].city[]: a repeated key takes an array of its values"},
         {{"{\"header\": {\"name\": {\"quoted\": 3}}}"}, "$.header.name.quoted: must be a string"},
         {{"{\"globaldata\": {\"flags\": [{\"=\": [1, 2]}]}}"}, "$.globaldata.flags[0].=: a pair is [key, value]"},
+        {{"{\"country\": [{\"badboy\": 1, \"tag\": \"SWE\", \"badboy\": 2}]}"},
+         "$.country[0].badboy: the key comes twice in one object"},
+        {{"{\"country\": [], \"header\": {}, \"country\": []}"}, "$.country: the key comes twice in one object"},
+        {{ManyKeysWithOneTwice()}, "$.header.k7: the key comes twice in one object"},
+        {{"{\"history\": " + std::string(600, '[') + std::string(600, ']') + "}"},
+         "arrays and objects nest more than 512 deep"},
+        {{"{\"history\": [" + std::string(600, '[') + "}"}, "not valid JSON: parse error at line 1, column 614"},
     };
     for (const Case& c : cases) {
         const std::string input = dir.Write("bad.json", c.args[0]);
@@ -547,6 +584,71 @@ TEST(ScenarioTool, AnEditInTheJsonReachesTheSavedScenario)
     ASSERT_NE(at, std::string::npos);
     expected.replace(at, 11, "badboy = 9 ");
     EXPECT_EQ(ReadWholeFile(output), expected);
+}
+
+// The tokens the reader cuts a file into, without their lines, and without
+// the commas and the closing braces with no block open, which no value tree
+// keeps.
+std::string TokensWithoutLines(const std::string& path)
+{
+    const ToolRun run = RunTool({"tokens", path});
+    EXPECT_EQ(run.status, 0) << path;
+    std::string tokens;
+    int depth = 0;
+    for (std::size_t at = 0; at < run.out.size();) {
+        const std::size_t end = run.out.find('\n', at);
+        const std::string line = run.out.substr(at, end - at);
+        const std::string token = line.substr(line.find('\t') + 1);
+        const bool comma = token.rfind("8\t", 0) == 0;
+        const bool strayBrace = token.rfind("4\t", 0) == 0 && depth == 0;
+        depth += token.rfind("3\t", 0) == 0 ? 1 : token.rfind("4\t", 0) == 0 && depth > 0 ? -1 : 0;
+        if (!comma && !strayBrace)
+            tokens += token + "\n";
+        at = end + 1;
+    }
+    return tokens;
+}
+
+// The raw form is the file's own statements: what the editor's reading drops
+// is there, and from-json --raw writes back the file's tokens, quotes and
+// bare words as they were (its raw JSON is the same again), for every golden
+// scenario.
+TEST(ScenarioTool, RawJsonKeepsTheFilesOwnStatementsAndValues)
+{
+    const std::string fixture = GoldenInput("json-raw/odd-values.scn");
+    const ToolRun raw = RunTool({"to-json", "--raw", fixture});
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_TRUE(raw.err.empty()) << raw.err;
+    EXPECT_NE(raw.out.find("\"frobnicate\""), std::string::npos);
+    const ToolRun edited = RunTool({"to-json", "--data", kData, fixture});
+    EXPECT_EQ(edited.out.find("frobnicate"), std::string::npos);
+
+    CTempDir dir;
+    const ToolRun notABlock = RunTool({"from-json", "--raw", dir.Write("three.json", "3")});
+    EXPECT_EQ(notABlock.status, 1);
+    EXPECT_EQ(notABlock.err, "scenario-tool: " + dir.Path() + "/three.json: $: a file is a block of statements, an "
+                             "object or an array, not number\n");
+    EXPECT_TRUE(notABlock.out.empty());
+
+    std::vector<std::string> inputs;
+    for (const char* folder : {"format", "json", "json-raw", "check"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(GoldenInput(folder))) {
+            if (entry.path().extension() == ".scn")
+                inputs.push_back(entry.path().string());
+        }
+    }
+    ASSERT_GT(inputs.size(), 10u);
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input);
+        const ToolRun json = RunTool({"to-json", "--raw", input});
+        ASSERT_EQ(json.status, 0) << json.err;
+        const std::string jsonPath = dir.Write("raw.json", json.out);
+        const std::string back = dir.Path() + "/back.scn";
+        const ToolRun written = RunTool({"from-json", "--raw", jsonPath, "-o", back});
+        ASSERT_EQ(written.status, 0) << written.err;
+        EXPECT_EQ(TokensWithoutLines(back), TokensWithoutLines(input));
+        EXPECT_EQ(RunTool({"to-json", "--raw", back}).out, json.out);
+    }
 }
 
 // The fixture with one statement changed, as a Windows-1252 file.

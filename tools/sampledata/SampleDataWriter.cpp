@@ -2,6 +2,7 @@
 
 #include "base/DataPath.h"
 #include "sampledata/SampleScenario.h"
+#include "sampledata/StagedFolder.h"
 #include "shell/Startup.h"
 
 #include "data/ColourCodes.h"
@@ -277,7 +278,21 @@ CResult CSampleDataWriter::Save(const std::string& name, const std::vector<std::
 
 CResult CSampleDataWriter::Write(const std::string& directory)
 {
+    // Written beside the directory and moved in at the end, so that a
+    // failure part way leaves the directory as it was.
+    CStagedFolder folder(directory);
+    if (CResult begun = folder.Begin(); !begun)
+        return begun;
+    root = folder.Path();
+    CResult written = WriteFiles();
     root = directory;
+    if (!written)
+        return CResult::Failure(folder.AsTarget(written.Message()));
+    return folder.Commit();
+}
+
+CResult CSampleDataWriter::WriteFiles()
+{
     Stage("building the world");
     world = CSampleWorld();
     if (CResult built = world.Build(); !built)

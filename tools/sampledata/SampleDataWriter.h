@@ -16,7 +16,9 @@ public:
     explicit CSampleDataWriter(std::FILE* progressStream) : progress(progressStream) {}
 
     // Builds the world and writes every file under directory (created when
-    // missing). Fails with the reason of the first failure.
+    // missing). Fails with the reason of the first failure, and then leaves
+    // the directory as it was: missing, or with its own files only (see
+    // CStagedFolder).
     CResult Write(const std::string& directory);
 
     const CSampleWorld& World() const { return world; }
@@ -27,6 +29,7 @@ public:
     static std::string EditorKeyText(const char* key);
 
 private:
+    CResult WriteFiles();
     void Stage(const char* what);
     CResult Save(const std::string& name, const std::string& bytes);
     CResult Save(const std::string& name, const std::vector<std::uint8_t>& bytes);

@@ -82,7 +82,7 @@ const std::vector<CToolCommand>& ToolCommands()
          "status 0 when no message was shown and every IN could be opened, 1\n"
          "otherwise.",
          RunCheckCommand},
-        {"to-json", "to-json [--data DIR] IN [-o OUT]",
+        {"to-json", "to-json [--data DIR] [--raw] IN [-o OUT]",
          "Open the scenario IN as format does and write what Save would write as\n"
          "JSON (UTF-8) to OUT, or to standard output when OUT is - or not given:\n"
          "an object with header, globaldata and history, and the arrays province,\n"
@@ -92,14 +92,28 @@ const std::vector<CToolCommand>& ToolCommands()
          "whole numbers are integers, decimals numbers with a point, yes and no\n"
          "true and false, texts and bare words strings; a quoted text that reads\n"
          "as a keyword is {\"quoted\": TEXT}, a number in another form than Save's\n"
-         "{\"number\": TEXT}, a reference {\"type\": T, \"id\": I}.",
+         "{\"number\": TEXT}, a reference {\"type\": T, \"id\": I}. This default is\n"
+         "the editor's reading, so the JSON holds exactly what a saved file holds\n"
+         "(a statement the editor refuses is not in it) and from-json of it gives\n"
+         "the bytes of format.\n"
+         "--raw writes the file's own value tree instead, nothing dropped and no\n"
+         "data directory read: every statement as written, in file order, as one\n"
+         "block in the same shape (an object when each key's statements come\n"
+         "together, else an array of pairs), keys and words as spelled, numbers in\n"
+         "their written form, and a quoted text that would read otherwise without\n"
+         "its quotes {\"quoted\": TEXT}, so that a plain string is a bare word\n"
+         "whenever it can be one; yes and no so spelled are true and false.\n"
+         "Comments and layout are no part of it.",
          RunToJsonCommand},
-        {"from-json", "from-json [--data DIR] IN.json [-o OUT]",
+        {"from-json", "from-json [--data DIR] [--raw] IN.json [-o OUT]",
          "Turn JSON as to-json writes it back into scenario text, open that as\n"
          "format does and save it as Save does, to OUT or to standard output (IN -\n"
-         "reads standard input). JSON\n"
-         "that is not valid, has a part of the wrong type or a top-level key that\n"
-         "is none of to-json's is named with its line or JSON path on standard\n"
+         "reads standard input). --raw takes JSON as to-json --raw writes it and\n"
+         "writes its statements as script text as they are, laid out as Save lays\n"
+         "out blocks, without the editor's reading: from-json --raw of to-json --raw\n"
+         "F gives F's statements and values again. JSON that is not valid, has a\n"
+         "part of the wrong type, a key given twice in one object or a top-level key\n"
+         "that is none of to-json's is named with its line or JSON path on standard\n"
          "error, exit status 1, and nothing is written.",
          RunFromJsonCommand},
         {"diff", "diff [--data DIR] [--json] A B",
@@ -128,7 +142,11 @@ const std::vector<CToolCommand>& ToolCommands()
          "(Scenarios\\Sample Full.scn: 150 countries owning every land province,\n"
          "with units, loans, treaties, wars and centres of trade), all generated\n"
          "from a fixed seed, so every run writes the same bytes. One progress line\n"
-         "per stage goes to standard error.",
+         "per stage goes to standard error. The files are written beside DIR and\n"
+         "moved in at the end, so a run that fails part way (a file that cannot be\n"
+         "written, a full disk, a name taken by a folder) leaves DIR as it was:\n"
+         "missing, or with its own files only. One line names what failed, and the\n"
+         "exit status is 1.",
          RunMakeSampleDataCommand},
     };
     return commands;

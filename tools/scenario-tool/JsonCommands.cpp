@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 #include "CodePage1252.h"
+#include "JsonPrinter.h"
+#include "JsonScriptText.h"
+#include "JsonTape.h"
 #include "ScenarioJson.h"
 #include "ScenarioOutput.h"
 #include "StartedCore.h"
@@ -7,12 +10,14 @@
 #include "base/AtomicFile.h"
 #include "base/MessageBox.h"
 #include "platform/HeadlessPlatform.h"
+#include "script/ListValue.h"
+#include "script/PlainValueReader.h"
+#include "script/TokenStream.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,6 +29,7 @@ struct CJsonOptions {
     std::string dataDirectory = ".";
     std::string input;
     std::string output; // empty or "-": standard output
+    bool raw = false;   // the file's own value tree, not the editor's reading
 };
 
 const CToolCommand& FindCommand(const std::string& name)
@@ -51,6 +57,8 @@ bool ParseJsonOptions(CCommandContext& context, const char* commandName, CJsonOp
             options.dataDirectory = args[++i];
         else if (arg == "-o" && hasValue)
             options.output = args[++i];
+        else if (arg == "--raw")
+            options.raw = true;
         else if (arg.size() > 1 && arg[0] == '-') // "-" alone is standard input
             return fail("unknown or incomplete option " + arg);
         else if (!options.input.empty())
@@ -96,24 +104,75 @@ std::string ReadStandardInput()
     return bytes;
 }
 
-// The parser's own words for a syntax error, without its exception's name:
-// "parse error at line 3, column 7: syntax error while parsing value ...".
-std::optional<Json> ParseJson(const std::string& bytes, std::string& error)
+// The JSON library's own words for a syntax error, without its exception's
+// name: "parse error at line 3, column 7: syntax error while parsing value
+// ...". Asked only once the text is known not to be JSON.
+std::string SyntaxError(const std::string& bytes)
 {
     try {
-        return Json::parse(bytes);
+        static_cast<void>(Json::parse(bytes));
     } catch (const Json::parse_error& failure) {
         const std::string what = failure.what();
         const std::size_t named = what.find("] ");
-        error = named == std::string::npos ? what : what.substr(named + 2);
-        return std::nullopt;
+        return named == std::string::npos ? what : what.substr(named + 2);
     }
+    return "the tool's reading refuses what the JSON library takes"; // the tape's tests rule this out
+}
+
+// The tape of the JSON text, or the message that refuses it.
+CResult ReadJson(const std::string& bytes, CJsonTape& tape)
+{
+    switch (tape.Read(bytes)) {
+    case CJsonTape::Outcome::Read: return CResult::Ok();
+    case CJsonTape::Outcome::NotJson: break;
+    case CJsonTape::Outcome::TooDeep:
+        if (Json::accept(bytes))
+            return CResult::Failure("arrays and objects nest more than " + std::to_string(CJsonTape::kMostNesting) +
+                                    " deep");
+        break;
+    }
+    return CResult::Failure("not valid JSON: " + SyntaxError(bytes));
 }
 
 int ReportFailure(std::FILE* err, const std::string& message)
 {
     std::fprintf(err, "scenario-tool: %s\n", message.c_str());
     return kExitFailure;
+}
+
+// The file's statements as a plain value tree, printed as written.
+int RawToJson(CCommandContext& context, const CJsonOptions& options)
+{
+    CTokenStream stream;
+    if (!IsReadableFile(options.input) || !stream.OpenToRead(options.input.c_str())) {
+        ReportCannotOpen(context.err, options.input);
+        return kExitFailure;
+    }
+    CValueRef statements(ReadPlainStatements(stream));
+    std::string text;
+    text.reserve(4 * 1024 * 1024);
+    CJsonPrinter(text, CJsonPrinter::Words::AsWritten).Value(*statements, 0);
+    text += '\n';
+    if (!WriteOutput(options, text, context.out))
+        return ReportFailure(context.err, "cannot write " + options.output);
+    return kExitOk;
+}
+
+// The statements of the JSON as script text, written as they are.
+int RawFromJson(CCommandContext& context, const CJsonOptions& options, const CJsonTape& tape)
+{
+    const CJsonTape::Kind kind = tape[0].kind;
+    if (kind != CJsonTape::Kind::Object && kind != CJsonTape::Kind::Array)
+        return ReportFailure(context.err, options.input + ": $: a file is a block of statements, an object or an " +
+                                              "array, not " + CJsonTape::TypeName(kind));
+    std::string text;
+    text.reserve(tape.Size() * 4);
+    if (CResult written = CJsonScriptText(tape, text, CJsonScriptText::Words::AsWritten).Statements(0, CJsonPath());
+        !written)
+        return ReportFailure(context.err, options.input + ": " + written.Message());
+    if (!WriteOutput(options, text, context.out))
+        return ReportFailure(context.err, "cannot write " + options.output);
+    return kExitOk;
 }
 
 } // namespace
@@ -124,6 +183,8 @@ int RunToJsonCommand(CCommandContext& context)
     int exitCode = kExitOk;
     if (!ParseJsonOptions(context, "to-json", options, exitCode))
         return exitCode;
+    if (options.raw)
+        return RawToJson(context, options);
 
     CHeadlessPlatform platform(context.err);
     CPlatformScope scope(platform);
@@ -150,12 +211,13 @@ int RunFromJsonCommand(CCommandContext& context)
         return kExitFailure;
     }
     const std::string bytes = fromStandardInput ? ReadStandardInput() : ReadFile(options.input);
-    std::string syntaxError;
-    const std::optional<Json> json = ParseJson(bytes, syntaxError);
-    if (!json)
-        return ReportFailure(context.err, options.input + ": not valid JSON: " + syntaxError);
+    CJsonTape tape;
+    if (CResult read = ReadJson(bytes, tape); !read)
+        return ReportFailure(context.err, options.input + ": " + read.Message());
+    if (options.raw)
+        return RawFromJson(context, options, tape);
     std::string scenarioText;
-    if (CResult converted = ScenarioTextFromJson(*json, scenarioText); !converted)
+    if (CResult converted = ScenarioTextFromJson(tape, scenarioText); !converted)
         return ReportFailure(context.err, options.input + ": " + converted.Message());
 
     // The text goes through the reader and the writer as a file does.

@@ -10,6 +10,7 @@
 #include "script/KeywordValue.h"
 #include "script/ListValue.h"
 #include "script/PairValue.h"
+#include "script/ScriptCharacterClasses.h"
 #include "script/ScriptWriter.h"
 #include "script/Token.h"
 #include "script/TokenValue.h"
@@ -58,6 +59,12 @@ void AppendEscaped(std::string& out, std::string_view utf8)
     out += '"';
 }
 
+// A block of one key that a marked value uses would read back as that.
+bool IsMarkKey(std::string_view key)
+{
+    return key == "quoted" || key == "number";
+}
+
 bool IsPlainAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -82,6 +89,16 @@ std::string_view KeyWord(CValue& pair)
     if (const char* word = KeywordWord(key->keywordId))
         return word;
     return key->name;
+}
+
+std::string_view CJsonPrinter::PairKey(CValue& pair) const
+{
+    // A tree read as written holds only tokens: a type test is enough, and
+    // costs less than a cast on every key.
+    if (CKeywordValue* key = pair.AsKeyword(); words == Words::AsWritten && key != nullptr &&
+                                                typeid(*key) == typeid(CTokenValue))
+        return static_cast<const CTokenValue*>(key)->text;
+    return KeyWord(pair);
 }
 
 void CJsonPrinter::Item(bool first, int depth)
@@ -132,7 +149,7 @@ void CJsonPrinter::List(const CListValue& list, int depth)
             object = false;
             break;
         }
-        const std::string_view key = KeyWord(*item);
+        const std::string_view key = PairKey(*item);
         if (!keys.empty() && keys.back() == key)
             continue;
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
@@ -141,6 +158,8 @@ void CJsonPrinter::List(const CListValue& list, int depth)
         }
         keys.push_back(key);
     }
+    if (object && keys.size() == 1 && IsMarkKey(keys.front()))
+        object = false;
     if (object)
         ObjectBlock(list, depth);
     else
@@ -152,9 +171,9 @@ void CJsonPrinter::ObjectBlock(const CListValue& list, int depth)
     Open('{');
     const CListValue::CItems& items = list.Items();
     for (std::size_t i = 0; i < items.size();) {
-        const std::string_view key = KeyWord(*items[i]);
+        const std::string_view key = PairKey(*items[i]);
         std::size_t next = i + 1;
-        while (next < items.size() && KeyWord(*items[next]) == key)
+        while (next < items.size() && PairKey(*items[next]) == key)
             ++next;
         Item(i == 0, depth + 1);
         if (next - i == 1) {
@@ -195,7 +214,7 @@ void CJsonPrinter::PairItem(CValue& pair, int depth)
     Key("=");
     Open('[');
     Item(true, depth + 2);
-    Text(KeyWord(pair));
+    Text(PairKey(pair));
     Item(false, depth + 2);
     Value(*pair.GetValue(), depth + 2);
     Close(']', false, depth + 1);
@@ -235,11 +254,12 @@ void CJsonPrinter::Decimal(double value)
     out.append(text, 0, end);
 }
 
-// A number kept as read: a JSON number where printing that back gives the
-// same text.
+// A number kept as read: a JSON number where from-json writes that back as
+// the same text (a whole number a scenario holds, a decimal that survives the
+// float a scenario keeps it in).
 void CJsonPrinter::KeptNumber(const std::string& text, int depth)
 {
-    long long whole = 0;
+    int whole = 0;
     const char* end = text.data() + text.size();
     if (auto [stop, error] = std::from_chars(text.data(), end, whole);
         error == std::errc() && stop == end && std::to_string(whole) == text) {
@@ -247,14 +267,33 @@ void CJsonPrinter::KeptNumber(const std::string& text, int depth)
         return;
     }
     const double decimal = std::strtod(text.c_str(), nullptr);
-    if (!text.empty() && FormatFixed3(decimal) == text)
+    if (!text.empty() && FormatFixed3(static_cast<double>(static_cast<float>(decimal))) == text)
         Decimal(decimal);
     else
         Marked("number", text, depth);
 }
 
+// A token of a tree read as written; false for any other value.
+bool CJsonPrinter::WrittenToken(CValue& value, int depth)
+{
+    if (words != Words::AsWritten || typeid(value) != typeid(CTokenValue))
+        return false;
+    const auto* token = static_cast<const CTokenValue*>(&value);
+    if (token->tokenType == TOKEN_NUMBER)
+        KeptNumber(token->text, depth);
+    else if (token->quoted && ScriptLexing::IsWholeWord(token->text))
+        Marked("quoted", token->text, depth);
+    else if (token->tokenType != TOKEN_STRING && (token->text == "yes" || token->text == "no"))
+        out += token->text == "yes" ? "true" : "false";
+    else
+        Text(token->text);
+    return true;
+}
+
 void CJsonPrinter::Leaf(CValue& value, int depth)
 {
+    if (WrittenToken(value, depth))
+        return;
     switch (value.Type()) {
     case VALUE_INT: out += std::to_string(value.GetInt()); return;
     case VALUE_FLOAT: Decimal(static_cast<double>(value.GetFloat())); return;

@@ -1,7 +1,7 @@
 #include "ScenarioJson.h"
 
 #include "JsonPrinter.h"
-#include "ValueFromJson.h"
+#include "JsonScriptText.h"
 
 #include "document/ScenarioFile.h"
 #include "script/KeywordTable.h"
@@ -9,8 +9,6 @@
 #include "script/ScriptWriter.h"
 
 #include <array>
-
-using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -33,6 +31,15 @@ constexpr std::array<CTopLevelKey, 7> kTopLevelKeys = {{
     {KW_event, "event", Shape::Texts},
 }};
 
+const CTopLevelKey* FindTopLevelKey(std::string_view name)
+{
+    for (const CTopLevelKey& key : kTopLevelKeys) {
+        if (name == key.name)
+            return &key;
+    }
+    return nullptr;
+}
+
 std::string KnownKeys()
 {
     std::string names;
@@ -41,44 +48,52 @@ std::string KnownKeys()
     return names;
 }
 
-CResult CheckTopLevel(const Json& json)
+CResult CheckTopLevel(const CJsonTape& tape)
 {
-    if (!json.is_object())
-        return CResult::Failure("$: a scenario is an object, not " + std::string(json.type_name()));
-    for (const auto& [name, value] : json.items()) {
-        const CTopLevelKey* known = nullptr;
-        for (const CTopLevelKey& key : kTopLevelKeys)
-            known = name == key.name ? &key : known;
+    if (tape[0].kind != CJsonTape::Kind::Object)
+        return CResult::Failure("$: a scenario is an object, not " + std::string(CJsonTape::TypeName(tape[0].kind)));
+    if (CResult once = RepeatedKey(tape, 0, CJsonPath()); !once)
+        return once;
+    std::size_t member = 1;
+    for (std::uint32_t m = 0; m < tape[0].size; ++m, member = tape[member + 1].next) {
+        const std::string name(tape[member].text);
+        const CJsonTape::CNode& value = tape[member + 1];
+        const CTopLevelKey* known = FindTopLevelKey(name);
         const std::string path = "$." + name;
         if (known == nullptr)
             return CResult::Failure(path + ": unknown key (a scenario has " + KnownKeys() + ")");
+        const bool block = value.kind == CJsonTape::Kind::Object || value.kind == CJsonTape::Kind::Array;
         // An empty block is written as an empty array.
-        if (known->shape == Shape::Block && !value.is_object() && !value.is_array())
-            return CResult::Failure(path + ": must be an object, not " + std::string(value.type_name()));
-        if (known->shape != Shape::Block && !value.is_array())
-            return CResult::Failure(path + ": must be an array, not " + std::string(value.type_name()));
-        for (std::size_t i = 0; known->shape != Shape::Block && i < value.size(); ++i) {
-            const bool fits = known->shape == Shape::Texts ? value[i].is_string()
-                                                           : value[i].is_object() || value[i].is_array();
+        if (known->shape == Shape::Block && !block)
+            return CResult::Failure(path + ": must be an object, not " + CJsonTape::TypeName(value.kind));
+        if (known->shape != Shape::Block && value.kind != CJsonTape::Kind::Array)
+            return CResult::Failure(path + ": must be an array, not " + CJsonTape::TypeName(value.kind));
+        if (known->shape == Shape::Block)
+            continue;
+        std::size_t item = member + 2;
+        for (std::uint32_t i = 0; i < value.size; ++i, item = tape[item].next) {
+            const CJsonTape::Kind kind = tape[item].kind;
+            const bool fits = known->shape == Shape::Texts
+                                  ? kind == CJsonTape::Kind::String
+                                  : kind == CJsonTape::Kind::Object || kind == CJsonTape::Kind::Array;
             if (!fits)
                 return CResult::Failure(path + "[" + std::to_string(i) + "]: must be " +
                                         (known->shape == Shape::Texts ? "a string" : "a block") + ", not " +
-                                        value[i].type_name());
+                                        CJsonTape::TypeName(kind));
         }
     }
     return CResult::Ok();
 }
 
-CResult WriteStatement(CScriptWriter& out, int keyword, const Json& json, const CJsonPath& path)
+// The member of the top-level object with that name: its value's node, or 0.
+std::size_t TopLevelValue(const CJsonTape& tape, std::string_view name)
 {
-    CValue* value = nullptr;
-    if (CResult made = ValueFromJson(json, path, value); !made)
-        return made;
-    CValueRef pair(MakePair(keyword, value));
-    pair->Print(out, 0);
-    out.LineBreak(0);
-    out.LineBreak(0);
-    return CResult::Ok();
+    std::size_t member = 1;
+    for (std::uint32_t m = 0; m < tape[0].size; ++m, member = tape[member + 1].next) {
+        if (tape[member].text == name)
+            return member + 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -128,27 +143,29 @@ std::string ScenarioToJson()
     return text;
 }
 
-CResult ScenarioTextFromJson(const Json& json, std::string& text)
+CResult ScenarioTextFromJson(const CJsonTape& tape, std::string& text)
 {
-    if (CResult checked = CheckTopLevel(json); !checked)
+    if (CResult checked = CheckTopLevel(tape); !checked)
         return checked;
-    CScriptWriter out;
+    text.clear();
+    text.reserve(tape.Size() * 4);
+    CJsonScriptText out(tape, text);
+    const CJsonPath root;
     for (const CTopLevelKey& key : kTopLevelKeys) {
-        if (!json.contains(key.name))
+        const std::size_t part = TopLevelValue(tape, key.name);
+        if (part == 0)
             continue;
-        const Json& part = json[key.name];
-        const CJsonPath root;
         const CJsonPath path(root, key.name);
         if (key.shape == Shape::Block) {
-            if (CResult written = WriteStatement(out, key.keyword, part, path); !written)
+            if (CResult written = out.Statement(key.keyword, part, path); !written)
                 return written;
             continue;
         }
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            if (CResult written = WriteStatement(out, key.keyword, part[i], CJsonPath(path, i)); !written)
+        std::size_t item = part + 1;
+        for (std::uint32_t i = 0; i < tape[part].size; ++i, item = tape[item].next) {
+            if (CResult written = out.Statement(key.keyword, item, CJsonPath(path, i)); !written)
                 return written;
         }
     }
-    text = out.TakeText();
     return CResult::Ok();
 }

@@ -2,8 +2,9 @@
 
 #include "base/Result.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+class CJsonTape;
 
 // The open scenario as JSON text: the value trees that Save writes, each top-level
 // statement under its keyword. "header" and "globaldata" are objects,
@@ -15,5 +16,6 @@ std::string ScenarioToJson();
 // The scenario text of JSON in that form (top-level keys in any order, each
 // optional), in Save's order of statements, for the reader to take. A
 // failure names the JSON path: a key that is not one of those above, a part
-// of the wrong type, a value the script cannot hold.
-CResult ScenarioTextFromJson(const nlohmann::ordered_json& json, std::string& text);
+// of the wrong type, a value the script cannot hold, a key given twice in one
+// object.
+CResult ScenarioTextFromJson(const CJsonTape& tape, std::string& text);
