@@ -30,6 +30,8 @@ BoxAnswer CAbortScope::MessageBox(const CMessageBox& box)
 void CAbortScope::ExitProcess(int code)
 {
     previous.ExitProcess(code);
+    // Ends the program even if the handler before this one returned.
+    CBoxHandler::ExitProcess(code);
 }
 
 void CAbortScope::DebugBreak()

@@ -40,6 +40,8 @@ BoxAnswer CDiagnosticLog::MessageBox(const CMessageBox& box)
 void CDiagnosticLog::ExitProcess(int code)
 {
     previous.ExitProcess(code);
+    // Ends the program even if the handler before this one returned.
+    CBoxHandler::ExitProcess(code);
 }
 
 void CDiagnosticLog::DebugBreak()

@@ -94,6 +94,8 @@ BoxAnswer COpeningBoxes::MessageBox(const CMessageBox& box)
 void COpeningBoxes::ExitProcess(int code)
 {
     previous.ExitProcess(code);
+    // Ends the program even if the handler before this one returned.
+    CBoxHandler::ExitProcess(code);
 }
 
 void COpeningBoxes::DebugBreak()
