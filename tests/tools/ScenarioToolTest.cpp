@@ -522,6 +522,8 @@ TEST(ScenarioTool, FromJsonRefusesBadJsonAndWritesNothing)
     const std::string existing = dir.Write("existing.scn", "old bytes\r\n");
     const Case cases[] = {
         {{"{\"header\": {"}, "not valid JSON: parse error at line 1, column 13"},
+        {{"{\"header\": {\n\"x\": 0e400}}"},
+         "not valid JSON: parse error at line 2, column 6: Number too big to be stored in double."},
         {{"[]"}, "$: a scenario is an object, not array"},
         {{"{\"countries\": []}"}, "$.countries: unknown key (a scenario has header, globaldata, province, cot, country, history, event)"},
         {{"{\"country\": {}}"}, "$.country: must be an array, not object"},

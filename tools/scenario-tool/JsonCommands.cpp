@@ -20,6 +20,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 using Json = nlohmann::ordered_json;
 
@@ -104,10 +105,22 @@ std::string ReadStandardInput()
     return bytes;
 }
 
+// Where the tape's reader refused the text, in the JSON library's form:
+// for the few texts the library takes and the reader does not (the tape's
+// tests list them).
+std::string ReaderRefusal(const std::string& bytes, const CJsonTape& tape)
+{
+    const std::string_view before = std::string_view(bytes).substr(0, tape.RefusedAt());
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line
+    return "parse error at line " + std::to_string(line) + ", column " +
+           std::to_string(before.size() - lineStart + 1) + ": " + tape.Refusal();
+}
+
 // The JSON library's own words for a syntax error, without its exception's
 // name: "parse error at line 3, column 7: syntax error while parsing value
-// ...". Asked only once the text is known not to be JSON.
-std::string SyntaxError(const std::string& bytes)
+// ...". Asked only once the tape has refused the text.
+std::string SyntaxError(const std::string& bytes, const CJsonTape& tape)
 {
     try {
         static_cast<void>(Json::parse(bytes));
@@ -116,7 +129,7 @@ std::string SyntaxError(const std::string& bytes)
         const std::size_t named = what.find("] ");
         return named == std::string::npos ? what : what.substr(named + 2);
     }
-    return "the tool's reading refuses what the JSON library takes"; // the tape's tests rule this out
+    return ReaderRefusal(bytes, tape);
 }
 
 // The tape of the JSON text, or the message that refuses it.
@@ -131,7 +144,7 @@ CResult ReadJson(const std::string& bytes, CJsonTape& tape)
                                     " deep");
         break;
     }
-    return CResult::Failure("not valid JSON: " + SyntaxError(bytes));
+    return CResult::Failure("not valid JSON: " + SyntaxError(bytes, tape));
 }
 
 int ReportFailure(std::FILE* err, const std::string& message)

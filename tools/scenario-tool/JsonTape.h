@@ -9,9 +9,10 @@
 // JSON text read in one pass into a flat array of its values in document
 // order, with no allocation per value: a scenario's JSON is a megabyte of
 // small values, and a tree of nodes made and freed one by one costs more than
-// the scenario's own reading. It only tells whether the text is JSON; the
-// words for a syntax error are the JSON library's, asked for when this says
-// the text is not JSON.
+// the scenario's own reading. The JSON reader is RapidJSON's, in place on the
+// tape's own copy of the text, so no string is copied again. It only tells
+// whether the text is JSON; the words for a syntax error are the JSON
+// library's, asked for when this says the text is not JSON.
 class CJsonTape {
 public:
     enum class Kind : std::uint8_t { Null, False, True, Integer, Unsigned, Float, String, Array, Object };
@@ -35,8 +36,16 @@ public:
     // recurses once per level.
     static constexpr int kMostNesting = 512;
 
-    // The text must outlive the tape: strings without escapes point into it.
+    // The strings point into the tape's copy of the text: they last until
+    // the next Read.
     Outcome Read(std::string_view json);
+
+    // Where and why the reader refused the text, once Read has said it is
+    // not JSON: an offset into the text and RapidJSON's words. The JSON
+    // library's words are the ones to show; these serve for the few texts it
+    // takes and the reader does not.
+    std::size_t RefusedAt() const { return refusedAt; }
+    const char* Refusal() const { return refusal; }
 
     const CNode& operator[](std::size_t index) const { return nodes[index]; }
     std::size_t Size() const { return nodes.size(); }
@@ -46,17 +55,10 @@ public:
     static const char* TypeName(Kind kind);
 
 private:
-    bool Value(int depth);
-    bool Container(Kind kind, char close, int depth);
-    bool String();
-    bool StringWithEscapes(const char* start);
-    bool Number();
-    bool Word(std::string_view word, Kind kind);
-    void SkipBlanks();
+    Outcome Refuse(std::size_t offset, int code, bool tooDeep);
 
-    const char* at = nullptr;
-    const char* end = nullptr;
-    bool tooDeep = false;
+    std::string text; // the JSON, its strings unescaped in place
     std::vector<CNode> nodes;
-    std::string unescaped; // room for every escaped string, reserved up front
+    std::size_t refusedAt = 0;
+    const char* refusal = "";
 };
