@@ -123,7 +123,7 @@ std::string ReaderRefusal(const std::string& bytes, const CJsonTape& tape)
 std::string SyntaxError(const std::string& bytes, const CJsonTape& tape)
 {
     try {
-        static_cast<void>(Json::parse(bytes));
+        const Json parsed = Json::parse(bytes); // only its exception is wanted
     } catch (const Json::parse_error& failure) {
         const std::string what = failure.what();
         const std::size_t named = what.find("] ");
