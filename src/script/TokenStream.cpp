@@ -212,21 +212,22 @@ void CTokenStream::ReportError(const char* message)
                     "%s", line.c_str());
 }
 
+// The lists' tokens are taken inline, as ReadStatement takes its own.
 template <class Item, class IsItem, class Convert>
 int CTokenStream::ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert)
 {
     for (;;) {
-        if (Peek().type == TOKEN_RBRACE) {
+        if (PeekInline().type == TOKEN_RBRACE) {
             Next();
             return 0;
         }
         bool consumed = false;
-        if (isItem(Peek())) {
+        if (isItem(lexer->Token())) {
             Next();
             list.Add(convert(lexer->Token().text));
             consumed = true;
         }
-        if (Peek().type == TOKEN_COMMA) {
+        if (PeekInline().type == TOKEN_COMMA) {
             Next();
             consumed = true;
         }
@@ -280,6 +281,20 @@ int CTokenStream::ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier
     }
     Next();
     return 0;
+}
+
+// A ledger is mostly runs of numbers: taken inline, a token costs no call.
+int CTokenStream::TakeFloats(float* values, int room)
+{
+    int stored = 0;
+    for (;;) {
+        const CToken& token = PeekInline();
+        if (token.type == TOKEN_NUMBER && stored < room)
+            values[stored++] = TextToFloat(token.text);
+        else if (token.type != TOKEN_COMMA)
+            return stored;
+        lexer->peeked = false;
+    }
 }
 
 int CTokenStream::WriteToken(const CToken& token)
