@@ -7,7 +7,10 @@
 #include "script/Value.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <string>
@@ -18,6 +21,18 @@ void ClearToken(CToken& token)
 {
     token.type = TOKEN_NONE;
     token.text[0] = '\0';
+}
+
+// Whether a token's text is "0.000", most of what a ledger holds: its first
+// eight bytes compared at once (a token's text always has room for them).
+bool IsSavedZero(const CToken& token)
+{
+    constexpr std::array<char, 8> kZero = {'0', '.', '0', '0', '0', '\0', '\0', '\0'};
+    constexpr std::uint64_t kTextBytes = 0xFFFFFFFFFFFFu; // the text and its NUL
+    static_assert(sizeof token.text >= sizeof(std::uint64_t));
+    std::uint64_t word;
+    std::memcpy(&word, token.text, sizeof word);
+    return (word & kTextBytes) == (std::bit_cast<std::uint64_t>(kZero) & kTextBytes);
 }
 
 } // namespace
@@ -290,7 +305,7 @@ int CTokenStream::TakeFloats(float* values, int room)
     for (;;) {
         const CToken& token = PeekInline();
         if (token.type == TOKEN_NUMBER && stored < room)
-            values[stored++] = TextToFloat(token.text);
+            values[stored++] = IsSavedZero(token) ? 0.0f : TextToFloat(token.text);
         else if (token.type != TOKEN_COMMA)
             return stored;
         lexer->peeked = false;

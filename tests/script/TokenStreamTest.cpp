@@ -200,6 +200,7 @@ TEST(TokenStream, TakeFloatsTakesNumbersAndCommasWhileThereIsRoom)
         {"1, 2, x 4", 8, {1.0f, 2.0f}, "x"},
         {"{ 1 }", 8, {}, "{"},
         {"7", 8, {7.0f}, nullptr}, // the end of the file
+        {"0.000 0.0001 10.000 0.00 0.0009 }", 8, {0.0f, 0.0001f, 10.0f, 0.0f, 0.0009f}, "}"},
     };
     for (const CCase& c : cases) {
         StreamOn s(c.text);
