@@ -25,4 +25,10 @@ void CLandscapeSprite::LoadLandscapePicture(int terrain, int pictureNumber)
     if (CImageBase* image = Picture())
         image->SetPalette(FindPalette(kLandscapePalette));
     number = pictureNumber;
+    shownTerrain = terrain;
+}
+
+bool CLandscapeSprite::Shows(int terrain, int pictureNumber) const
+{
+    return shownTerrain >= 0 && shownTerrain == terrain && number == pictureNumber;
 }

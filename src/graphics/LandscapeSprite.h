@@ -11,7 +11,11 @@ public:
     // 3 desert, 4 marsh, 5 sea. Any other terrain leaves the sprite as it is.
     void LoadLandscapePicture(int terrain, int number);
     int Number() const { return number; }
+    // Whether the picture shown is the one LoadLandscapePicture(terrain,
+    // number) loads.
+    bool Shows(int terrain, int number) const;
 
 private:
     int number = 0;
+    int shownTerrain = -1; // none loaded
 };

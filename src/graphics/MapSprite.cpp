@@ -112,6 +112,12 @@ void CMapSprite::SetPicture(const char* fileName)
     AttachCachedPicture(fileName);
 }
 
+void CMapSprite::PassOverFirstFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        NextRandom();
+}
+
 void CMapSprite::SetFrameCount(int n)
 {
     CSprite::SetFrameCount(n);

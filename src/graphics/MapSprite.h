@@ -28,6 +28,11 @@ public:
     int GetValue() const { return value; }
     void SetValue(int newValue) { value = newValue; }
 
+    // Moves the first-frame sequence on as `count` new pictures would: a
+    // sprite kept instead of made again leaves the later sprites the frames
+    // they would have started at.
+    static void PassOverFirstFrames(int count);
+
 private:
     // The picture's reduction: 2^(zoom + scale), held to 1..16.
     int ShownScale() const;

@@ -5,6 +5,7 @@
 #include "data/CultureTable.h"
 #include "data/GoodsTable.h"
 #include "graphics/ImageCache.h"
+#include "graphics/LandscapeSprite.h"
 #include "map/GeographyNames.h"
 #include "map/MapLoader.h"
 #include "map/MapProvinces.h"
@@ -17,7 +18,9 @@
 #include "world/ProvinceTable.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -236,8 +239,13 @@ RowResult ReadRow(CCsvTape& tape, const CProvince& province, CRowValues& values,
     return RowResult::kRead;
 }
 
-// Fills the record with what its row gave.
-void ApplyRow(const CRowValues& values, CProvince& province)
+using CDecorations = std::vector<std::unique_ptr<CLandscapeSprite>>;
+// Each record's decorations from before this load, in record order.
+using CDecorationsByRecord = std::vector<CDecorations>;
+
+// Fills the record with what its row gave; the decorations it had before
+// the load are taken back when the row asks for the same ones.
+void ApplyRow(const CRowValues& values, CProvince& province, CDecorations& earlier)
 {
     province.id = values.id;
     province.SetIdentifier(CIdentifier{kProvinceIdentifierType, values.id});
@@ -273,9 +281,10 @@ void ApplyRow(const CRowValues& values, CProvince& province)
     }
     province.portSeaZone = values.portSeaZone;
     province.ClearDecorations();
-    for (int i = 0; i < values.decorationCount; ++i) {
-        const int (&decoration)[3] = values.decorations[i];
-        province.AddDecoration(decoration[0], decoration[1], decoration[2]);
+    const std::span<const int[3]> decorations(values.decorations, static_cast<std::size_t>(values.decorationCount));
+    if (!province.TakeBackDecorations(earlier, decorations)) {
+        for (const int (&decoration)[3] : decorations)
+            province.AddDecoration(decoration[0], decoration[1], decoration[2]);
     }
     province.area = values.area;
     province.region = values.region;
@@ -313,7 +322,7 @@ bool BoxesUnchanged(const CLastRows& last)
 }
 
 // Every row read from the tape into its record; true when there were 1615.
-bool ReadRows(CCsvTape& rows, CLastRows& last)
+bool ReadRows(CCsvTape& rows, CLastRows& last, CDecorationsByRecord& earlier)
 {
     last.results.clear();
     last.values.resize(kProvinceCount);
@@ -328,18 +337,18 @@ bool ReadRows(CCsvTape& rows, CLastRows& last)
         const RowResult result = ReadRow(rows, province, values, alive);
         last.results.push_back(result);
         if (result == RowResult::kRead)
-            ApplyRow(values, province);
+            ApplyRow(values, province, earlier[static_cast<std::size_t>(id)]);
         if (!alive)
             complete = id == kProvinceCount - 1; // the last row may end the file
     }
     return complete;
 }
 
-void ApplyLastRows(const CLastRows& last)
+void ApplyLastRows(const CLastRows& last, CDecorationsByRecord& earlier)
 {
     for (std::size_t id = 0; id < last.results.size(); ++id) {
         if (last.results[id] == RowResult::kRead)
-            ApplyRow(last.values[id], *GetProvince(static_cast<int>(id)));
+            ApplyRow(last.values[id], *GetProvince(static_cast<int>(id)), earlier[id]);
     }
 }
 
@@ -352,6 +361,8 @@ struct CLastRead {
     CCsvTape tape;
     std::string reading; // this load's bytes, kept with their room for the next
     CLastRows rows;
+    // Emptied by every load; kept for the room of its lists.
+    CDecorationsByRecord earlierDecorations;
 };
 
 CLastRead& LastRead()
@@ -408,12 +419,15 @@ int ProvinceDatabase::ReligionFromWord(const char* word)
 
 bool ProvinceDatabase::Load()
 {
-    // Every decoration is made again from the rows; their pictures (and the
-    // placeholder picture every new sprite starts with) are read from disk
-    // once.
+    // A record keeps the decorations its row asks for again; those made anew
+    // read their pictures (and the placeholder picture every new sprite
+    // starts with) from disk once.
     const CImageCacheHold keepPictures;
+    CDecorationsByRecord& earlier = LastRead().earlierDecorations;
+    earlier.resize(kProvinceCount);
     for (int id = 0; id < kProvinceCount; ++id) {
         if (CProvince* province = GetProvince(id)) {
+            earlier[static_cast<std::size_t>(id)].swap(province->sprites);
             province->ResetScenarioState();
             province->ClearDatabaseFields();
         }
@@ -427,10 +441,10 @@ bool ProvinceDatabase::Load()
     CLastRows& last = LastRead().rows;
     bool complete = false;
     if (replaying && last.kept && !DebugTraceEnabled() && BoxesUnchanged(last)) {
-        ApplyLastRows(last);
+        ApplyLastRows(last, earlier);
         complete = last.complete;
     } else if (file.IsOpen()) {
-        complete = ReadRows(rows, last);
+        complete = ReadRows(rows, last, earlier);
         last.complete = complete;
         last.kept = true;
     } else {
@@ -438,6 +452,8 @@ bool ProvinceDatabase::Load()
     }
     if (!complete)
         DebugTrace("province database: missing or shorter than 1615 rows");
+    for (CDecorations& left : earlier)
+        left.clear(); // while the hold lives, as the reset would have
 
     GetProvince(0)->visible = false;
     GetProvince(0)->SetColour(0);

@@ -6,7 +6,7 @@
 int ReadFloatArray(CTokenStream& stream, float* values, int count, const char* tooManyMessage,
                    const char* unexpectedMessage)
 {
-    int stored = 0;
+    int stored = stream.TakeFloats(values, count);
     for (;;) {
         const CToken& token = stream.Peek();
         if (token.type == TOKEN_RBRACE) {

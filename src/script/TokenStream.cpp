@@ -7,7 +7,10 @@
 #include "script/Value.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <string>
@@ -18,6 +21,18 @@ void ClearToken(CToken& token)
 {
     token.type = TOKEN_NONE;
     token.text[0] = '\0';
+}
+
+// Whether a token's text is "0.000", most of what a ledger holds: its first
+// eight bytes compared at once (a token's text always has room for them).
+bool IsSavedZero(const CToken& token)
+{
+    constexpr std::array<char, 8> kZero = {'0', '.', '0', '0', '0', '\0', '\0', '\0'};
+    constexpr std::uint64_t kTextBytes = 0xFFFFFFFFFFFFu; // the text and its NUL
+    static_assert(sizeof token.text >= sizeof(std::uint64_t));
+    std::uint64_t word;
+    std::memcpy(&word, token.text, sizeof word);
+    return (word & kTextBytes) == (std::bit_cast<std::uint64_t>(kZero) & kTextBytes);
 }
 
 } // namespace
@@ -212,21 +227,22 @@ void CTokenStream::ReportError(const char* message)
                     "%s", line.c_str());
 }
 
+// The lists' tokens are taken inline, as ReadStatement takes its own.
 template <class Item, class IsItem, class Convert>
 int CTokenStream::ReadList(CObjectList<Item>& list, IsItem isItem, Convert convert)
 {
     for (;;) {
-        if (Peek().type == TOKEN_RBRACE) {
+        if (PeekInline().type == TOKEN_RBRACE) {
             Next();
             return 0;
         }
         bool consumed = false;
-        if (isItem(Peek())) {
+        if (isItem(lexer->Token())) {
             Next();
             list.Add(convert(lexer->Token().text));
             consumed = true;
         }
-        if (Peek().type == TOKEN_COMMA) {
+        if (PeekInline().type == TOKEN_COMMA) {
             Next();
             consumed = true;
         }
@@ -280,6 +296,20 @@ int CTokenStream::ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier
     }
     Next();
     return 0;
+}
+
+// A ledger is mostly runs of numbers: taken inline, a token costs no call.
+int CTokenStream::TakeFloats(float* values, int room)
+{
+    int stored = 0;
+    for (;;) {
+        const CToken& token = PeekInline();
+        if (token.type == TOKEN_NUMBER && stored < room)
+            values[stored++] = IsSavedZero(token) ? 0.0f : TextToFloat(token.text);
+        else if (token.type != TOKEN_COMMA)
+            return stored;
+        lexer->peeked = false;
+    }
 }
 
 int CTokenStream::WriteToken(const CToken& token)

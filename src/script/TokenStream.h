@@ -102,6 +102,10 @@ public:
     // country tags belong to the data layer, which passes its lookup in).
     int ReadTagList(CObjectList<int>& list, int (*tagToId)(const char*));
     int ReadIdentifierList(std::uint16_t type, CObjectList<CIdentifier>& set);
+    // Takes number tokens as floats into values, and the commas between
+    // them, while there is room for the next (at most room); answers how
+    // many it stored. The first token it does not take is left unread.
+    int TakeFloats(float* values, int room);
 
     // Writing: the text of string, quote, line-end, indent and blank tokens as
     // they are, every other token's text followed by one blank. 0, or -2 when

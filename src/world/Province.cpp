@@ -453,3 +453,20 @@ void CProvince::AddDecoration(int x, int y, int number)
     sprites.push_back(std::move(sprite));
     spriteCount = static_cast<int>(sprites.size());
 }
+
+bool CProvince::TakeBackDecorations(std::vector<std::unique_ptr<CLandscapeSprite>>& earlier,
+                                    std::span<const int[3]> wanted)
+{
+    if (earlier.size() != wanted.size())
+        return false;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const CLandscapeSprite& sprite = *earlier[i];
+        const CPoint at = sprite.GetPosition();
+        if (!sprite.Shows(terrain, wanted[i][2]) || at.x != wanted[i][0] || at.y != wanted[i][1])
+            return false;
+    }
+    sprites.swap(earlier);
+    spriteCount = static_cast<int>(sprites.size());
+    CMapSprite::PassOverFirstFrames(spriteCount);
+    return true;
+}

@@ -121,6 +121,12 @@ public:
     // A decoration showing picture `number` of the province's terrain at the
     // world point (x, y).
     void AddDecoration(int x, int y, int number);
+    // Takes the earlier decorations as this record's own when they are what
+    // AddDecoration would make for each wanted (x, y, number) in order on
+    // the current terrain, which spares loading their pictures again; false
+    // leaves both as they were.
+    bool TakeBackDecorations(std::vector<std::unique_ptr<CLandscapeSprite>>& earlier,
+                             std::span<const int[3]> wanted);
 
     // Map display.
     int shade = kResetShade;

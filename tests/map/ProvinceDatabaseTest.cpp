@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -207,6 +208,54 @@ TEST_F(ProvinceDatabaseTest, ReadingTheSameFileAgainGivesWhatTheFirstReadGaveAnd
     EXPECT_STREQ(GetProvince(10)->name, "");
     ASSERT_TRUE(Load(text));
     EXPECT_EQ(Records(), first);
+}
+
+// A load takes back the decorations a record had only when its row asks for
+// the same pictures at the same points, in the same order.
+TEST_F(ProvinceDatabaseTest, ALoadKeepsOnlyTheDecorationsItsRowAsksForAgain)
+{
+    const auto load = [this](const std::string& decorations, int terrain) {
+        std::map<int, std::string> rows;
+        rows[10] = Row(10, "catholic", "GRAI", "0;0;0;0;0;0;0;0", decorations, "#N/A", terrain);
+        return Load(Database(rows));
+    };
+    const auto shown = [] {
+        std::vector<std::string> sprites;
+        for (const auto& sprite : GetProvince(10)->sprites) {
+            const CPoint at = sprite->GetPosition();
+            sprites.push_back(std::string(sprite->Name()) + "@" + std::to_string(at.x) + "," +
+                              std::to_string(at.y) + "#" + std::to_string(sprite->Number()));
+        }
+        return sprites;
+    };
+    const std::string given = "5;6;1;9;10;2;-1;0;0;-1;0;0";
+    ASSERT_TRUE(load(given, 1));
+    const CLandscapeSprite* first = GetProvince(10)->sprites[0].get();
+    ASSERT_TRUE(load(given, 1));
+    EXPECT_EQ(GetProvince(10)->sprites[0].get(), first);
+    EXPECT_EQ(GetProvince(10)->spriteCount, 2);
+
+    struct CCase {
+        const char* decorations;
+        int terrain;
+        std::vector<std::string> shown;
+    };
+    const std::string forest = "gfx\\map\\landscape\\Forest";
+    const CCase cases[] = {
+        {"5;6;3;9;10;2;-1;0;0;-1;0;0", 1, {forest + "3.bmp@5,6#3", forest + "2.bmp@9,10#2"}},
+        {"5;7;1;9;10;2;-1;0;0;-1;0;0", 1, {forest + "1.bmp@5,7#1", forest + "2.bmp@9,10#2"}},
+        {"9;10;2;5;6;1;-1;0;0;-1;0;0", 1, {forest + "2.bmp@9,10#2", forest + "1.bmp@5,6#1"}},
+        {"5;6;1;-1;0;0;-1;0;0;-1;0;0", 1, {forest + "1.bmp@5,6#1"}},
+        {"5;6;1;9;10;2;11;12;3;-1;0;0", 1, {forest + "1.bmp@5,6#1", forest + "2.bmp@9,10#2", forest + "3.bmp@11,12#3"}},
+        {given.c_str(), 2, {"gfx\\map\\landscape\\Mountain1.bmp@5,6#1", "gfx\\map\\landscape\\Mountain2.bmp@9,10#2"}},
+        {given.c_str(), 7, {"gfx\\dummy.bmp@5,6#0", "gfx\\dummy.bmp@9,10#0"}}, // terrain without pictures
+    };
+    for (const CCase& c : cases) {
+        ASSERT_TRUE(load(given, 1));
+        ASSERT_TRUE(load(c.decorations, c.terrain));
+        EXPECT_EQ(shown(), c.shown) << c.decorations << " terrain " << c.terrain;
+        EXPECT_EQ(GetProvince(10)->spriteCount, static_cast<int>(c.shown.size()));
+    }
 }
 
 // The rows a load of the same bytes gives again still say what they say to a

@@ -184,6 +184,36 @@ TEST(TokenStream, FloatAndTagLists)
     EXPECT_STREQ(stream.Peek().text, "5");
 }
 
+// TakeFloats stops at the first token it does not take, which stays unread,
+// and at a number it has no room for.
+TEST(TokenStream, TakeFloatsTakesNumbersAndCommasWhileThereIsRoom)
+{
+    struct CCase {
+        const char* text;
+        int room;
+        std::vector<float> taken;
+        const char* next;
+    };
+    const CCase cases[] = {
+        {"1.5, -2 ,, 0.125 }", 8, {1.5f, -2.0f, 0.125f}, "}"},
+        {"1 2 3 4", 2, {1.0f, 2.0f}, "3"},
+        {"1, 2, x 4", 8, {1.0f, 2.0f}, "x"},
+        {"{ 1 }", 8, {}, "{"},
+        {"7", 8, {7.0f}, nullptr}, // the end of the file
+        {"0.000 0.0001 10.000 0.00 0.0009 }", 8, {0.0f, 0.0001f, 10.0f, 0.0f, 0.0009f}, "}"},
+    };
+    for (const CCase& c : cases) {
+        StreamOn s(c.text);
+        float values[8] = {};
+        const int stored = s.stream.TakeFloats(values, c.room);
+        EXPECT_EQ(std::vector<float>(values, values + stored), c.taken) << c.text;
+        if (c.next == nullptr)
+            EXPECT_EQ(s.stream.Peek().type, TOKEN_EOF) << c.text;
+        else
+            EXPECT_STREQ(s.stream.Peek().text, c.next) << c.text;
+    }
+}
+
 // The tag ART is also the keyword `art`: it must read as the tag, while a
 // keyword that is no tag still ends the list.
 TEST(TokenStream, ATagThatIsAKeywordReadsAsTheTag)
