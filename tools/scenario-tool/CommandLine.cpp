@@ -152,6 +152,15 @@ const std::vector<CToolCommand>& ToolCommands()
     return commands;
 }
 
+const CToolCommand& ToolCommandNamed(const std::string& name)
+{
+    for (const CToolCommand& command : ToolCommands()) {
+        if (name == command.name)
+            return command;
+    }
+    return ToolCommands().front();
+}
+
 namespace {
 
 void PrintIndented(std::FILE* stream, const char* text)

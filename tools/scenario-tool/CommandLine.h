@@ -29,6 +29,9 @@ inline constexpr int kExitUsage = 2;
 // The subcommands, in the order --help lists them.
 const std::vector<CToolCommand>& ToolCommands();
 
+// The subcommand of that name (every caller names one of the table's).
+const CToolCommand& ToolCommandNamed(const std::string& name);
+
 // Prints the whole help text.
 void PrintHelp(std::FILE* stream);
 

@@ -27,15 +27,6 @@ struct CDiffOptions {
     bool json = false;
 };
 
-const CToolCommand& DiffCommand()
-{
-    for (const CToolCommand& command : ToolCommands()) {
-        if (std::string(command.name) == "diff")
-            return command;
-    }
-    return ToolCommands().front();
-}
-
 bool ParseDiffOptions(CCommandContext& context, CDiffOptions& options, int& exitCode)
 {
     const std::vector<std::string>& args = context.args;
@@ -45,14 +36,14 @@ bool ParseDiffOptions(CCommandContext& context, CDiffOptions& options, int& exit
         } else if (args[i] == "--json") {
             options.json = true;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
-            exitCode = UsageError(context.err, &DiffCommand(), "unknown or incomplete option " + args[i]);
+            exitCode = UsageError(context.err, &ToolCommandNamed("diff"), "unknown or incomplete option " + args[i]);
             return false;
         } else {
             options.inputs.push_back(args[i]);
         }
     }
     if (options.inputs.size() != 2) {
-        exitCode = UsageError(context.err, &DiffCommand(), "diff compares exactly two scenarios");
+        exitCode = UsageError(context.err, &ToolCommandNamed("diff"), "diff compares exactly two scenarios");
         return false;
     }
     return true;

@@ -33,19 +33,10 @@ struct CJsonOptions {
     bool raw = false;   // the file's own value tree, not the editor's reading
 };
 
-const CToolCommand& FindCommand(const std::string& name)
-{
-    for (const CToolCommand& command : ToolCommands()) {
-        if (name == command.name)
-            return command;
-    }
-    return ToolCommands().front();
-}
-
 // [--data DIR] IN [-o OUT]; false after printing the usage error.
 bool ParseJsonOptions(CCommandContext& context, const char* commandName, CJsonOptions& options, int& exitCode)
 {
-    const CToolCommand& command = FindCommand(commandName);
+    const CToolCommand& command = ToolCommandNamed(commandName);
     const auto fail = [&](const std::string& problem) {
         exitCode = UsageError(context.err, &command, problem);
         return false;

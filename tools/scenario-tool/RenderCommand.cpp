@@ -55,15 +55,6 @@ struct CRenderOptions {
     bool decorations = false;
 };
 
-const CToolCommand& RenderCommand()
-{
-    for (const CToolCommand& command : ToolCommands()) {
-        if (std::string(command.name) == "render")
-            return command;
-    }
-    return ToolCommands().front();
-}
-
 bool ParseInt(const std::string& text, int low, int high, int& value)
 {
     if (text.empty())
@@ -107,7 +98,7 @@ bool ParseSize(const std::string& text, int& width, int& height)
 
 bool ParseRenderOptions(CCommandContext& context, CRenderOptions& options, int& exitCode)
 {
-    const CToolCommand& command = RenderCommand();
+    const CToolCommand& command = ToolCommandNamed("render");
     const std::vector<std::string>& args = context.args;
     const auto fail = [&](const std::string& problem) {
         exitCode = UsageError(context.err, &command, problem);
@@ -352,7 +343,7 @@ int RunRenderCommand(CCommandContext& context)
         unknownTag = &options.unitsTag;
     if (unknownTag != nullptr) {
         ReleaseStartupData();
-        return UsageError(context.err, &RenderCommand(), "unknown country tag " + *unknownTag);
+        return UsageError(context.err, &ToolCommandNamed("render"), "unknown country tag " + *unknownTag);
     }
 
     CHeadlessPresentTarget target(CHeadlessPresentTarget::Format565());

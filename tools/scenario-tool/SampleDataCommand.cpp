@@ -7,11 +7,7 @@
 
 int RunMakeSampleDataCommand(CCommandContext& context)
 {
-    const CToolCommand* command = nullptr;
-    for (const CToolCommand& candidate : ToolCommands()) {
-        if (std::string(candidate.name) == "make-sample-data")
-            command = &candidate;
-    }
+    const CToolCommand* command = &ToolCommandNamed("make-sample-data");
     if (context.args.size() != 1 || context.args[0].empty() || context.args[0][0] == '-')
         return UsageError(context.err, command, "give exactly one output directory");
     // The scenarios are saved through the editor's writer, which takes a

@@ -27,15 +27,6 @@ struct CScenarioOptions {
     bool boxes = false;
 };
 
-const CToolCommand& FindCommand(const char* name)
-{
-    for (const CToolCommand& command : ToolCommands()) {
-        if (std::string(name) == command.name)
-            return command;
-    }
-    return ToolCommands().front();
-}
-
 // format: [--data DIR] [--strict] IN [-o OUT] | -i IN...
 // check:  [--data DIR] [--boxes] IN...
 // Answers false after printing the usage error.
@@ -43,7 +34,7 @@ bool ParseScenarioOptions(CCommandContext& context, const char* commandName, CSc
                           int& exitCode)
 {
     const bool format = std::string(commandName) == "format";
-    const CToolCommand& command = FindCommand(commandName);
+    const CToolCommand& command = ToolCommandNamed(commandName);
     const auto fail = [&](const std::string& problem) {
         exitCode = UsageError(context.err, &command, problem);
         return false;
