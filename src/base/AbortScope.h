@@ -12,12 +12,10 @@
 // button without showing it: the user has asked to stop. Readers poll
 // Requested() (once per statement) and end their file early. Scopes do not
 // nest; without one, Abort exits as before.
-class CAbortScope final : public CBoxHandler {
+class CAbortScope final : public CStackedBoxHandler {
 public:
     explicit CAbortScope(std::string note);
     ~CAbortScope() override;
-    CAbortScope(const CAbortScope&) = delete;
-    CAbortScope& operator=(const CAbortScope&) = delete;
 
     // Whether the user answered Abort while this scope lived.
     bool Aborted() const { return aborted; }
@@ -33,14 +31,11 @@ public:
 
     // CBoxHandler: the previous handler's, until an Abort; then silent.
     BoxAnswer MessageBox(const CMessageBox& box) override;
-    [[noreturn]] void ExitProcess(int code) override;
-    void DebugBreak() override;
 
 private:
     static inline CAbortScope* active = nullptr;
     static inline bool requested = false;
 
-    CBoxHandler& previous;
     std::string note;
     bool aborted = false;
 };

@@ -140,28 +140,29 @@ void SetBoxHandler(CBoxHandler* handler)
     installed = handler;
 }
 
-CQuietBoxes::CQuietBoxes() : previous(BoxHandler())
+CStackedBoxHandler::CStackedBoxHandler() : previous(BoxHandler())
 {
     SetBoxHandler(this);
 }
 
-CQuietBoxes::~CQuietBoxes()
+CStackedBoxHandler::~CStackedBoxHandler()
 {
     SetBoxHandler(&previous);
+}
+
+void CStackedBoxHandler::ExitProcess(int code)
+{
+    previous.ExitProcess(code);
+    CBoxHandler::ExitProcess(code);
+}
+
+void CStackedBoxHandler::DebugBreak()
+{
+    previous.DebugBreak();
 }
 
 BoxAnswer CQuietBoxes::MessageBox(const CMessageBox& box)
 {
     ++answered;
     return box.DefaultAnswer();
-}
-
-void CQuietBoxes::ExitProcess(int code)
-{
-    previous.ExitProcess(code);
-}
-
-void CQuietBoxes::DebugBreak()
-{
-    previous.DebugBreak();
 }

@@ -72,25 +72,39 @@ CBoxHandler& BoxHandler();
 // ownership and must keep it alive while it is installed.
 void SetBoxHandler(CBoxHandler* handler);
 
+// A handler installed over the one in force for its own lifetime, which it
+// puts back when it goes. Exits and debugger breaks go on to the handler it
+// covers; an exit ends the program even if that handler returns.
+class CStackedBoxHandler : public CBoxHandler {
+public:
+    ~CStackedBoxHandler() override;
+    CStackedBoxHandler(const CStackedBoxHandler&) = delete;
+    CStackedBoxHandler& operator=(const CStackedBoxHandler&) = delete;
+
+    [[noreturn]] void ExitProcess(int code) override;
+    void DebugBreak() override;
+
+protected:
+    CStackedBoxHandler();
+
+    // The handler this one covers.
+    CBoxHandler& Previous() const { return previous; }
+
+private:
+    CBoxHandler& previous;
+};
+
 // For the lifetime of a scope every box is answered with its default button
 // and shown to nobody: for work that reads back a state the user has already
 // seen, whose messages would only repeat. Exits and debugger breaks still go
 // to the handler that was installed before.
-class CQuietBoxes final : public CBoxHandler {
+class CQuietBoxes final : public CStackedBoxHandler {
 public:
-    CQuietBoxes();
-    ~CQuietBoxes() override;
-    CQuietBoxes(const CQuietBoxes&) = delete;
-    CQuietBoxes& operator=(const CQuietBoxes&) = delete;
-
     BoxAnswer MessageBox(const CMessageBox& box) override;
-    void ExitProcess(int code) override; // the previous handler's: it never returns
-    void DebugBreak() override;
 
     // How many boxes were answered.
     int Answered() const { return answered; }
 
 private:
-    CBoxHandler& previous;
     int answered = 0;
 };

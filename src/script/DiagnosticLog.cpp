@@ -1,14 +1,12 @@
 #include "script/DiagnosticLog.h"
 
-CDiagnosticLog::CDiagnosticLog() : previous(BoxHandler()), outer(active)
+CDiagnosticLog::CDiagnosticLog() : outer(active)
 {
     active = this;
-    SetBoxHandler(this);
 }
 
 CDiagnosticLog::~CDiagnosticLog()
 {
-    SetBoxHandler(&previous);
     active = outer;
 }
 
@@ -34,17 +32,5 @@ void CDiagnosticLog::AssignSubject(std::size_t from, const CJumpTarget& subject)
 BoxAnswer CDiagnosticLog::MessageBox(const CMessageBox& box)
 {
     Add(CDiagnostic::FromBox(box));
-    return previous.MessageBox(box);
-}
-
-void CDiagnosticLog::ExitProcess(int code)
-{
-    previous.ExitProcess(code);
-    // Ends the program even if the handler before this one returned.
-    CBoxHandler::ExitProcess(code);
-}
-
-void CDiagnosticLog::DebugBreak()
-{
-    previous.DebugBreak();
+    return Previous().MessageBox(box);
 }

@@ -11,12 +11,10 @@
 // place the box names and goes on to the handler installed before, and the
 // checks add their findings without a box. The readers say what a message
 // is about through CDiagnosticSubject. Logs nest: the newest one collects.
-class CDiagnosticLog final : public CBoxHandler {
+class CDiagnosticLog final : public CStackedBoxHandler {
 public:
     CDiagnosticLog();
     ~CDiagnosticLog() override;
-    CDiagnosticLog(const CDiagnosticLog&) = delete;
-    CDiagnosticLog& operator=(const CDiagnosticLog&) = delete;
 
     // The log in force, or null.
     static CDiagnosticLog* Active() { return active; }
@@ -30,13 +28,10 @@ public:
 
     // CBoxHandler: recorded, then the previous handler's answer.
     BoxAnswer MessageBox(const CMessageBox& box) override;
-    [[noreturn]] void ExitProcess(int code) override;
-    void DebugBreak() override;
 
 private:
     static inline CDiagnosticLog* active = nullptr;
 
-    CBoxHandler& previous;
     CDiagnosticLog* outer;
     std::vector<CDiagnostic> diagnostics;
 };

@@ -39,15 +39,7 @@ std::string WhyNotOpened(const std::string& path)
 
 } // namespace
 
-COpeningBoxes::COpeningBoxes(std::string name) : previous(BoxHandler()), scenario(std::move(name))
-{
-    SetBoxHandler(this);
-}
-
-COpeningBoxes::~COpeningBoxes()
-{
-    SetBoxHandler(&previous);
-}
+COpeningBoxes::COpeningBoxes(std::string name) : scenario(std::move(name)) {}
 
 CMessageBox COpeningBoxes::InWords(const CMessageBox& box, const std::string& scenario, const std::string& abortNote)
 {
@@ -80,25 +72,13 @@ CMessageBox COpeningBoxes::CannotOpen(const std::string& path, bool hadScenario)
 BoxAnswer COpeningBoxes::MessageBox(const CMessageBox& box)
 {
     if (!IsReadingError(box))
-        return previous.MessageBox(box);
+        return Previous().MessageBox(box);
     if (ignoredAll)
         return BoxAnswer::Ignore;
     const CAbortScope* scope = CAbortScope::Active();
-    const BoxAnswer answer = previous.MessageBox(InWords(box, scenario, scope != nullptr ? scope->Note() : ""));
+    const BoxAnswer answer = Previous().MessageBox(InWords(box, scenario, scope != nullptr ? scope->Note() : ""));
     if (answer != BoxAnswer::IgnoreAll)
         return answer;
     ignoredAll = true;
     return BoxAnswer::Ignore;
-}
-
-void COpeningBoxes::ExitProcess(int code)
-{
-    previous.ExitProcess(code);
-    // Ends the program even if the handler before this one returned.
-    CBoxHandler::ExitProcess(code);
-}
-
-void COpeningBoxes::DebugBreak()
-{
-    previous.DebugBreak();
 }

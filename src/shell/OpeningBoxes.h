@@ -12,13 +12,10 @@
 // It stands between that scope and the CDiagnosticLog that records every
 // box first, so the boxes it no longer shows are still listed. Other boxes
 // pass unchanged.
-class COpeningBoxes final : public CBoxHandler {
+class COpeningBoxes final : public CStackedBoxHandler {
 public:
     // scenario: the file being opened, as its name is shown.
     explicit COpeningBoxes(std::string scenario);
-    ~COpeningBoxes() override;
-    COpeningBoxes(const COpeningBoxes&) = delete;
-    COpeningBoxes& operator=(const COpeningBoxes&) = delete;
 
     bool IgnoredAll() const { return ignoredAll; }
 
@@ -32,11 +29,8 @@ public:
     // CBoxHandler: reading errors in words, or answered Ignore after Ignore
     // All; everything else the previous handler's.
     BoxAnswer MessageBox(const CMessageBox& box) override;
-    [[noreturn]] void ExitProcess(int code) override;
-    void DebugBreak() override;
 
 private:
-    CBoxHandler& previous;
     std::string scenario;
     bool ignoredAll = false;
 };
